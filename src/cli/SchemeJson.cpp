@@ -1,0 +1,144 @@
+#include "cli/SchemeJson.h"
+
+#include <QJsonArray>
+
+#include "cli/SolveOptions.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+QJsonObject ParametersJson(const TD2RPrm& prm, const std::optional<std::uint64_t>& seed)
+{
+    return QJsonObject{
+        {QStringLiteral("passes"), prm.OptTime},
+        {QStringLiteral("priority"), PriorityName(prm.Priority)},
+        {QStringLiteral("kerf"), prm.BladeWidth},
+        {QStringLiteral("tolerance"), prm.wucha},
+        {QStringLiteral("trim"), QJsonObject{{QStringLiteral("top"), prm.Edg.Top},
+                                             {QStringLiteral("bottom"), prm.Edg.Bottom},
+                                             {QStringLiteral("left"), prm.Edg.Left},
+                                             {QStringLiteral("right"), prm.Edg.Right}}},
+        {QStringLiteral("first_cut"), FirstCutName(prm.FirstCut)},
+        {QStringLiteral("layout"), LayoutName(prm.LayStyle)},
+        {QStringLiteral("bin"),
+         QJsonObject{{QStringLiteral("length"), prm.Bin.Length}, {QStringLiteral("width"), prm.Bin.Width}}},
+        {QStringLiteral("seed"), seed ? QJsonValue(static_cast<qint64>(*seed)) : QJsonValue()},
+    };
+}
+
+QJsonArray SheetsJson(const TD2RRawArr& raws)
+{
+    QJsonArray sheets;
+    for (const TD2RRaw& r : raws) {
+        sheets.append(QJsonObject{{QStringLiteral("xh"), r.XH},
+                                  {QStringLiteral("name"), r.Name},
+                                  {QStringLiteral("demo"), r.Demo},
+                                  {QStringLiteral("length"), r.Length},
+                                  {QStringLiteral("width"), r.Width},
+                                  {QStringLiteral("count"), r.Count},
+                                  {QStringLiteral("price"), r.Price},
+                                  {QStringLiteral("prio"), r.Prio},
+                                  {QStringLiteral("dbid"), r.DbID}});
+    }
+    return sheets;
+}
+
+QJsonArray PartsJson(const TD2REleArr& eles)
+{
+    QJsonArray parts;
+    for (const TD2REle& e : eles) {
+        parts.append(QJsonObject{{QStringLiteral("xh"), e.XH},
+                                 {QStringLiteral("name"), e.Name1},
+                                 {QStringLiteral("notes"), QJsonArray{e.Demo1, e.Demo2, e.Demo3}},
+                                 {QStringLiteral("length"), e.Length},
+                                 {QStringLiteral("width"), e.Width},
+                                 {QStringLiteral("count"), e.Count},
+                                 {QStringLiteral("rotation"), e.Rotation}});
+    }
+    return parts;
+}
+
+QJsonObject PatternJson(const TD2RGene& g)
+{
+    QJsonArray parts;
+    for (const TRectEle& e : g.EleList) {
+        parts.append(QJsonObject{{QStringLiteral("xh"), e.XH},
+                                 {QStringLiteral("eindex"), e.eIndex},
+                                 {QStringLiteral("name"), e.Name},
+                                 {QStringLiteral("x"), e.px},
+                                 {QStringLiteral("y"), e.py},
+                                 {QStringLiteral("length"), e.Length},
+                                 {QStringLiteral("width"), e.Width}});
+    }
+    QJsonArray leftovers;
+    for (const TRectR& r : g.RectArr) {
+        if (r.IsEmpty())
+            continue;
+        leftovers.append(QJsonObject{{QStringLiteral("x"), r.px},
+                                     {QStringLiteral("y"), r.py},
+                                     {QStringLiteral("length"), r.Length},
+                                     {QStringLiteral("width"), r.Width}});
+    }
+    return QJsonObject{{QStringLiteral("sheet_index"), g.RawIndex},
+                       {QStringLiteral("sheet_name"), g.RawName},
+                       {QStringLiteral("sheet_dbid"), g.RawDbID},
+                       {QStringLiteral("sheet_price"), g.RawPrice},
+                       {QStringLiteral("sheet_length"), g.RawLength},
+                       {QStringLiteral("sheet_width"), g.RawWidth},
+                       {QStringLiteral("count"), g.RawCount},
+                       {QStringLiteral("part_area"), g.EleArea},
+                       {QStringLiteral("max_leftover"), g.maxBin},
+                       {QStringLiteral("parts"), parts},
+                       {QStringLiteral("leftovers"), leftovers}};
+}
+
+QJsonObject SummaryJson(const TD2Rslt& r)
+{
+    QJsonArray bySize;
+    for (const TUseRaw& u : r.UseRawArr) {
+        // the size text with a full stop, whatever the locale
+        QString size = u.rawSize;
+        size.replace(LocaleDecimalPoint(), QLatin1Char('.'));
+        bySize.append(QJsonObject{
+            {QStringLiteral("name"), u.rawName}, {QStringLiteral("size"), size}, {QStringLiteral("count"), u.Count}});
+    }
+    QJsonArray uncut;
+    for (const TEleCut& e : r.NoCutArr) {
+        uncut.append(QJsonObject{{QStringLiteral("xh"), e.XH},
+                                 {QStringLiteral("name"), e.Name},
+                                 {QStringLiteral("length"), e.length},
+                                 {QStringLiteral("width"), e.width},
+                                 {QStringLiteral("count"), e.count}});
+    }
+    QJsonArray offcuts;
+    for (const TBinSize& b : r.BinSizeArr) {
+        offcuts.append(QJsonObject{{QStringLiteral("dbid"), b.rawDbID},
+                                   {QStringLiteral("name"), b.rawName},
+                                   {QStringLiteral("length"), b.length},
+                                   {QStringLiteral("width"), b.width},
+                                   {QStringLiteral("count"), b.count}});
+    }
+    return QJsonObject{{QStringLiteral("part_area"), r.eleTotalArea},
+                       {QStringLiteral("sheet_area"), r.rawUseArea},
+                       {QStringLiteral("utilisation"), r.UltiRate},
+                       {QStringLiteral("sheets_used"), r.RawUseCount},
+                       {QStringLiteral("price"), r.TotalPrice},
+                       {QStringLiteral("sheets_by_size"), bySize},
+                       {QStringLiteral("uncut"), uncut},
+                       {QStringLiteral("offcuts"), offcuts}};
+}
+
+} // namespace
+
+QJsonObject SchemeJson(const TSolvedJob& solved)
+{
+    QJsonArray patterns;
+    for (const TD2RGene& g : solved.schame)
+        patterns.append(PatternJson(g));
+    return QJsonObject{{QStringLiteral("parameters"), ParametersJson(solved.prm, solved.seed)},
+                       {QStringLiteral("sheets"), SheetsJson(solved.job.raws)},
+                       {QStringLiteral("parts"), PartsJson(solved.job.eles)},
+                       {QStringLiteral("patterns"), patterns},
+                       {QStringLiteral("summary"), SummaryJson(solved.result)},
+                       {QStringLiteral("elapsed_seconds"), solved.elapsedSeconds}};
+}

@@ -1,0 +1,159 @@
+#include "cli/SolveOptions.h"
+
+#include <cmath>
+
+#include "cli/JobCsv.h"
+
+namespace {
+
+[[noreturn]] void UsageError(const QString& message)
+{
+    throw TJobError(message + QStringLiteral("\n") + UsageText());
+}
+
+template <typename Enum>
+Enum NamedValue(const QString& option, const QString& text, const QStringList& names)
+{
+    const qsizetype index = names.indexOf(text.toLower());
+    if (index < 0)
+        UsageError(QStringLiteral("%1: \"%2\" is not one of %3").arg(option, text, names.join(QLatin1Char('|'))));
+    return static_cast<Enum>(index);
+}
+
+QList<int> WholeNumbers(const QString& option, const QString& text, qsizetype count)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    QList<int> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        if (!ok || value < 0)
+            UsageError(QStringLiteral("%1: \"%2\" is not a whole number of millimetres").arg(option, part));
+        values.append(value);
+    }
+    if (values.size() != count)
+        UsageError(QStringLiteral("%1: %2 comma-separated values expected").arg(option).arg(count));
+    return values;
+}
+
+double NonNegative(const QString& option, const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0)
+        UsageError(QStringLiteral("%1: \"%2\" is not a number of at least 0").arg(option, text));
+    return value;
+}
+
+int WholeAtLeast(const QString& option, const QString& text, int low)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low)
+        UsageError(QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(low));
+    return value;
+}
+
+const QStringList PriorityNames{QStringLiteral("uti"), QStringLiteral("cut"), QStringLiteral("price")};
+const QStringList FirstCutNames{QStringLiteral("hv"), QStringLiteral("hd"), QStringLiteral("vd")};
+const QStringList LayoutNames{QStringLiteral("regular"), QStringLiteral("hstrip"), QStringLiteral("vstrip")};
+
+} // namespace
+
+QString PriorityName(TD2RPriority priority)
+{
+    return PriorityNames[static_cast<int>(priority)];
+}
+
+QString FirstCutName(TD2RFirstCut firstCut)
+{
+    return FirstCutNames[static_cast<int>(firstCut)];
+}
+
+QString LayoutName(TD2RLayStyle layout)
+{
+    return LayoutNames[static_cast<int>(layout)];
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "usage: trvkcut solve INPUT [--passes N] [--priority uti|cut|price] [--kerf MM]\n"
+        "                    [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
+        "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
+        "                    [--bin L,W] [--seed S] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
+        "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]");
+}
+
+void TSolveOptions::ApplyTo(TD2RPrm& prm) const
+{
+    prm.OptTime = passes.value_or(prm.OptTime);
+    prm.Priority = priority.value_or(prm.Priority);
+    prm.BladeWidth = kerf.value_or(prm.BladeWidth);
+    prm.Edg = trim.value_or(prm.Edg);
+    prm.wucha = tolerance.value_or(prm.wucha);
+    prm.FirstCut = firstCut.value_or(prm.FirstCut);
+    prm.LayStyle = layout.value_or(prm.LayStyle);
+    prm.Bin = bin.value_or(prm.Bin);
+}
+
+TSolveOptions ParseSolveOptions(const QStringList& arguments)
+{
+    TSolveOptions options;
+    if (arguments.isEmpty())
+        UsageError(QStringLiteral("no command given"));
+    options.command = arguments[0];
+    if (options.command != QLatin1String("solve") && options.command != QLatin1String("show"))
+        UsageError(QStringLiteral("unknown command \"%1\"").arg(options.command));
+    const bool solve = options.command == QLatin1String("solve");
+
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!options.input.isEmpty())
+                UsageError(QStringLiteral("more than one input: \"%1\"").arg(arg));
+            options.input = arg;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            UsageError(QStringLiteral("%1 needs a value").arg(arg));
+        const QString value = arguments[++i];
+        const bool known = arg == QLatin1String("--key") || arg == QLatin1String("--json");
+        if (!solve && !known)
+            UsageError(QStringLiteral("show does not take %1").arg(arg));
+        if (arg == QLatin1String("--passes"))
+            options.passes = WholeAtLeast(arg, value, 0);
+        else if (arg == QLatin1String("--priority"))
+            options.priority = NamedValue<TD2RPriority>(arg, value, PriorityNames);
+        else if (arg == QLatin1String("--kerf"))
+            options.kerf = NonNegative(arg, value);
+        else if (arg == QLatin1String("--trim")) {
+            const QList<int> v = WholeNumbers(arg, value, 4);
+            options.trim = TEdge{v[0], v[1], v[2], v[3]};
+        } else if (arg == QLatin1String("--tolerance"))
+            options.tolerance = WholeAtLeast(arg, value, 0);
+        else if (arg == QLatin1String("--first-cut"))
+            options.firstCut = NamedValue<TD2RFirstCut>(arg, value, FirstCutNames);
+        else if (arg == QLatin1String("--layout"))
+            options.layout = NamedValue<TD2RLayStyle>(arg, value, LayoutNames);
+        else if (arg == QLatin1String("--bin")) {
+            const QList<int> v = WholeNumbers(arg, value, 2);
+            options.bin = TBin{v[0], v[1]};
+        } else if (arg == QLatin1String("--seed")) {
+            bool ok = false;
+            options.seed = value.toULongLong(&ok);
+            if (!ok || *options.seed > MaxSeed)
+                UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2").arg(value).arg(MaxSeed));
+        } else if (arg == QLatin1String("--key"))
+            options.key = value;
+        else if (arg == QLatin1String("--out"))
+            options.outFile = value;
+        else if (arg == QLatin1String("--json"))
+            options.jsonFile = value;
+        else
+            UsageError(QStringLiteral("unknown option %1").arg(arg));
+    }
+    if (options.input.isEmpty())
+        UsageError(QStringLiteral("no input file given"));
+    return options;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QStringList>
+
+#include "optimizer/UnitD2Rect.h"
+
+// Seeds stay exact as JSON numbers.
+constexpr std::uint64_t MaxSeed = (std::uint64_t(1) << 53) - 1;
+
+// What the command line asks of trvkcut. Option values override the parameters of the
+// input; an option not given leaves them.
+struct TSolveOptions
+{
+    QString command; // "solve" or "show"
+    QString input;
+    std::optional<int> passes;
+    std::optional<TD2RPriority> priority;
+    std::optional<double> kerf;
+    std::optional<TEdge> trim;
+    std::optional<int> tolerance;
+    std::optional<TD2RFirstCut> firstCut;
+    std::optional<TD2RLayStyle> layout;
+    std::optional<TBin> bin;
+    std::optional<std::uint64_t> seed;
+    QString key = QStringLiteral("D3C7E5A");
+    QString outFile;
+    QString jsonFile; // "-" for standard output
+
+    void ApplyTo(TD2RPrm& prm) const;
+};
+
+// Throws TJobError with a usage message for anything it cannot take.
+TSolveOptions ParseSolveOptions(const QStringList& arguments);
+
+QString UsageText();
+
+QString PriorityName(TD2RPriority priority);
+QString FirstCutName(TD2RFirstCut firstCut);
+QString LayoutName(TD2RLayStyle layout);

@@ -1,0 +1,53 @@
+#include "cli/SummaryText.h"
+
+#include "platform/NumberText.h"
+#include "results/UnitD2RectDisp.h"
+
+namespace {
+
+QString PartItem(const TEleCut& e)
+{
+    QString item = QString::number(e.XH);
+    if (!e.Name.isEmpty())
+        item += QLatin1Char('-') + e.Name;
+    return item + QLatin1Char('-') + SizeText(e.length) + QStringLiteral("×") + SizeText(e.width) +
+           QStringLiteral("×") + QString::number(e.count);
+}
+
+} // namespace
+
+QString SummaryText(const TSolvedJob& solved)
+{
+    const TD2Rslt& r = solved.result;
+    QStringList lines;
+    lines << QStringLiteral("成品面积：%1   原材面积：%2   净出材率：%3")
+                 .arg(AreaText(r.eleTotalArea), AreaText(r.rawUseArea), PercentText(r.UltiRate));
+    lines << QStringLiteral("原材用量：%1 张   价格合计：%2")
+                 .arg(r.RawUseCount)
+                 .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
+    for (qsizetype i = 0; i < r.UseRawArr.size(); ++i) {
+        const TUseRaw& u = r.UseRawArr[i];
+        lines << QStringLiteral("  ") + QString::number(i + 1) + QStringLiteral("# ") + u.rawName +
+                     QStringLiteral("   ") + u.rawSize + QStringLiteral("   ") + QString::number(u.Count) +
+                     QStringLiteral(" 张");
+    }
+    for (qsizetype p = 0; p < solved.schame.size(); ++p) {
+        lines << PatternTitle(static_cast<int>(p), solved.schame[p]);
+        QStringList items;
+        for (const TEleCut& e : r.EleCutArr.value(p))
+            items << PartItem(e);
+        lines << QStringLiteral("  切割尺寸：") + items.join(QStringLiteral("  "));
+    }
+    if (!r.NoCutArr.isEmpty()) {
+        lines << QStringLiteral("未切割尺寸：");
+        for (const TEleCut& e : r.NoCutArr)
+            lines << QStringLiteral("  ") + PartItem(e);
+    }
+    if (!r.BinSizeArr.isEmpty()) {
+        lines << QStringLiteral("余料尺寸：");
+        for (const TBinSize& b : r.BinSizeArr)
+            lines << QStringLiteral("  ") + b.rawName + QStringLiteral("   ") + SizeText(b.length) +
+                         QStringLiteral("×") + SizeText(b.width) + QStringLiteral("   ") + QString::number(b.count);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

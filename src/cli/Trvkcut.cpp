@@ -1,0 +1,111 @@
+#include "cli/Trvkcut.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include "cli/JobCsv.h"
+#include "cli/SchemeJson.h"
+#include "cli/SolveOptions.h"
+#include "cli/SummaryText.h"
+#include "optimizer/D2RectThread.h"
+#include "results/UnitD2RectDisp.h"
+
+namespace {
+
+// Runs the optimizer on this thread: progress goes to the terminal.
+class TProgressSink final : public TMessageSink
+{
+public:
+    TProgressSink(QTextStream& err, bool terminal, int passes) : err(err), terminal(terminal), passes(passes) {}
+
+    void SendMessage(THandle, quint32 msg, TWParam wParam, TLParam) override
+    {
+        if (msg != MSG_OPT_PASS)
+            return;
+        ++done;
+        const QString line = QStringLiteral("pass %1/%2  best %3").arg(done).arg(passes).arg(PassTextOf(wParam));
+        if (terminal)
+            err << '\r' << line << (done == passes ? "\n" : "") << Qt::flush;
+        else
+            err << line << '\n' << Qt::flush;
+    }
+
+    void Synchronize(const std::function<void()>& routine) override { routine(); }
+
+    void Finish()
+    {
+        if (terminal && done > 0 && done < passes)
+            err << '\n' << Qt::flush;
+    }
+
+private:
+    QTextStream& err;
+    const bool terminal;
+    const int passes;
+    int done = 0;
+};
+
+class TFailure : public std::runtime_error
+{
+public:
+    explicit TFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+void WriteFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw TFailure(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
+}
+
+TSolvedJob Solve(const TSolveOptions& options, QTextStream& err, bool errIsTerminal)
+{
+    TSolvedJob solved;
+    solved.job = ReadJobCsv(options.input);
+    options.ApplyTo(solved.prm);
+    solved.seed = options.seed.value_or(ClockSeed() & MaxSeed);
+
+    QElapsedTimer clock;
+    clock.start();
+    TProgressSink sink(err, errIsTerminal, solved.prm.OptTime);
+    TD2Rect optimizer(solved.job.raws, solved.job.eles, solved.prm, sink, *solved.seed);
+    optimizer.Execute();
+    sink.Finish();
+    solved.schame = optimizer.BestSchame;
+    solved.result = TD2Result().GetResult(solved.schame, solved.prm, solved.job.eles);
+    solved.elapsedSeconds = clock.nsecsElapsed() / 1e9;
+    return solved;
+}
+
+void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
+{
+    const QByteArray json = QJsonDocument(SchemeJson(solved)).toJson(QJsonDocument::Indented);
+    if (options.jsonFile == QLatin1String("-")) {
+        out << QString::fromUtf8(json) << Qt::flush;
+        return;
+    }
+    if (!options.jsonFile.isEmpty())
+        WriteFile(options.jsonFile, json);
+    out << SummaryText(solved) << Qt::flush;
+}
+
+} // namespace
+
+int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err, bool errIsTerminal)
+{
+    try {
+        const TSolveOptions options = ParseSolveOptions(arguments);
+        if (options.command != QLatin1String("solve"))
+            throw TJobError(QStringLiteral("show needs a project file; project files are not supported yet"));
+        Report(Solve(options, err, errIsTerminal), options, out);
+        return 0;
+    } catch (const TJobError& e) {
+        err << "trvkcut: " << e.Text() << '\n' << Qt::flush;
+        return 2;
+    } catch (const std::exception& e) {
+        err << "trvkcut: " << QString::fromStdString(e.what()) << '\n' << Qt::flush;
+        return 1;
+    }
+}

@@ -1,0 +1,193 @@
+#include "optimizer/D2RectThread.h"
+
+#include <algorithm>
+
+#include "optimizer/SchemeFinisher.h"
+#include "platform/NumberText.h"
+#include "platform/RandomPick.h"
+
+namespace {
+
+// Rows whose count is below 1 or whose sizes are not positive have nothing to offer or
+// to cut; counting them as 0 keeps the bookkeeping of the builder finite.
+TD2RRawArr UsableRaws(TD2RRawArr raws)
+{
+    for (TD2RRaw& raw : raws) {
+        if (raw.Count < 1 || !(raw.Length > 0) || !(raw.Width > 0))
+            raw.Count = 0;
+    }
+    return raws;
+}
+
+TD2REleArr UsableEles(TD2REleArr eles)
+{
+    for (TD2REle& ele : eles) {
+        if (ele.Count < 1 || !(ele.Length > 0) || !(ele.Width > 0))
+            ele.Count = 0;
+    }
+    return eles;
+}
+
+template <typename List, typename Key>
+void StableSortDescending(List& list, Key key)
+{
+    // Same order as a bubble sort that swaps neighbours only when the later key is
+    // strictly larger: equal keys keep their order.
+    std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) { return key(a) > key(b); });
+}
+
+} // namespace
+
+TD2Rect::TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm,
+                 TMessageSink& sink, std::uint64_t seed)
+    : rawArr(UsableRaws(_rawList)), eleArr(UsableEles(_eleList)), prm(_prm), sink(sink), seed(seed),
+      builder(rawArr, prm)
+{
+    SortRawsByArea();
+}
+
+void TD2Rect::SetFreeOnTerminate()
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TD2Rect::run()
+{
+    Execute();
+}
+
+void TD2Rect::Execute()
+{
+    RandomSeed(seed);
+    RunSearch();
+    sink.Synchronize([this] { NotifyDone(); });
+}
+
+void TD2Rect::SortRawsByArea()
+{
+    StableSortDescending(rawArr, [](const TD2RRaw& r) { return r.Length * r.Width; });
+}
+
+void TD2Rect::RunSearch()
+{
+    // The stop flag starts false when the object is made, so a stop sent before the
+    // thread got going is not lost.
+    alen = static_cast<int>(rawArr.size()) - 1;
+    elen = static_cast<int>(eleArr.size()) - 1;
+    if (alen < 0 || elen < 0)
+        return;
+    BestUti = 0;
+    minCate = 9999999;
+    lessPrice = 99999999.0;
+    BestBinRect = 0;
+
+    for (int pass = 0; pass < prm.OptTime; ++pass) {
+        sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+        if (IsEnd)
+            break;
+        TD2RPop pop;
+        for (int build = 1; build <= BuildsPerPass; ++build) {
+            if (IsEnd)
+                break;
+            ReorderEles();
+            TD2RSchame schame;
+            BuildSchame(schame);
+            AddToPop(pop, std::move(schame));
+            sink.SendMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
+        }
+        SelectBest(pop);
+        const QString text = PassText();
+        sink.SendMessage(prm.Hd, MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
+    }
+    ShrinkRaws();
+}
+
+QString TD2Rect::PassText() const
+{
+    return FixedText(BestUti * 100, 2, LocaleDecimalPoint()) + QStringLiteral("%:") + QString::number(minCate + 1);
+}
+
+void TD2Rect::ReorderEles()
+{
+    switch (RandomPick(7)) {
+    case 0:
+        StableSortDescending(eleArr, [](const TD2REle& e) { return e.Length * e.Width; });
+        break;
+    case 1:
+        StableSortDescending(eleArr, [](const TD2REle& e) { return e.Length + e.Width; });
+        break;
+    case 2:
+        StableSortDescending(eleArr, [](const TD2REle& e) { return e.Length; });
+        break;
+    case 3:
+        StableSortDescending(eleArr, [](const TD2REle& e) { return e.Width; });
+        break;
+    case 4:
+        StableSortDescending(eleArr, [](const TD2REle& e) { return e.Count; });
+        break;
+    default: // 5 and 6 leave the order as it is
+        break;
+    }
+}
+
+void TD2Rect::BuildSchame(TD2RSchame& schame)
+{
+    builder.BuildSchame(eleArr, schame);
+}
+
+void TD2Rect::AddToPop(TD2RPop& pop, TD2RSchame schame) const
+{
+    if (!schame.isEmpty())
+        pop.append(std::move(schame));
+}
+
+void TD2Rect::SelectBest(const TD2RPop& pop)
+{
+    const TD2RSchame* candidate = nullptr;
+    for (const TD2RSchame& s : pop) {
+        const int g = static_cast<int>(s.size()) - 1;
+        double S = 0;
+        double P = 0;
+        double U = 0;
+        double M = 0;
+        for (const TD2RGene& gene : s) {
+            S += gene.RawLength * gene.RawWidth * gene.RawCount;
+            P += gene.RawPrice * gene.RawLength * gene.RawWidth * gene.RawCount / 1000000;
+            U += gene.RawCount * gene.EleArea;
+            M += gene.maxBin;
+        }
+        const double u = U / S;
+        bool better = false;
+        switch (prm.Priority) {
+        case TD2RPriority::Uti:
+            better = u > BestUti || (u == BestUti && g < minCate) || (u == BestUti && M > BestBinRect);
+            break;
+        case TD2RPriority::Cut:
+            better = g < minCate;
+            break;
+        case TD2RPriority::Price:
+            better = P < lessPrice || (P == lessPrice && u > BestUti);
+            break;
+        }
+        if (better) {
+            BestUti = u;
+            minCate = g;
+            BestBinRect = M;
+            lessPrice = P;
+            candidate = &s;
+        }
+    }
+    if (candidate)
+        BestSchame = *candidate;
+}
+
+void TD2Rect::NotifyDone()
+{
+    sink.SendMessage(prm.Hd1, MSG_OPT_DONE, 0, 0);
+    sink.SendMessage(prm.Hd, MSG_OPT_DONE, 0, 0);
+}
+
+void TD2Rect::ShrinkRaws()
+{
+    ::ShrinkRaws(BestSchame, rawArr, prm);
+}

@@ -1,0 +1,101 @@
+#include "optimizer/SchemeBuilder.h"
+
+#include <algorithm>
+
+#include "platform/RandomPick.h"
+
+void DeleteInt2(Int2Arr& list, int position)
+{
+    list.removeAt(position);
+}
+
+TSchemeBuilder::TSchemeBuilder(const TD2RRawArr& raws, const TD2RPrm& prm) : raws(raws), packer(prm)
+{
+}
+
+int TSchemeBuilder::PickRaw(const Int2Arr& candidates, int& position)
+{
+    int preferred = 0;
+    for (const TRawCandidate& c : candidates)
+        preferred += c.Prio == 1;
+    if (preferred == 0) {
+        position = RandomPick(static_cast<int>(candidates.size()));
+        return candidates[position].Index;
+    }
+    int wanted = RandomPick(preferred);
+    for (position = 0; position < candidates.size(); ++position) {
+        if (candidates[position].Prio == 1 && wanted-- == 0)
+            break;
+    }
+    return candidates[position].Index;
+}
+
+int TSchemeBuilder::GetRepeatCount(const std::vector<int>& sheetCounts, const std::vector<int>& partCounts,
+                                   const TD2RGene& gene)
+{
+    occurrences.assign(partCounts.size(), 0);
+    for (const TRectEle& e : gene.EleList)
+        ++occurrences[static_cast<size_t>(e.eIndex)];
+    int a = 99999999;
+    for (size_t i = 0; i < occurrences.size(); ++i) {
+        if (occurrences[i] > 0)
+            a = std::min(a, partCounts[i] / occurrences[i]);
+    }
+    return std::min(a, sheetCounts[static_cast<size_t>(gene.RawIndex)]);
+}
+
+void TSchemeBuilder::BuildSchame(const TD2REleArr& eles, TD2RSchame& schame)
+{
+    sheetCounts.clear();
+    candidates.clear();
+    for (int i = 0; i < raws.size(); ++i) {
+        sheetCounts.push_back(raws[i].Count);
+        candidates.append(TRawCandidate{raws[i].Prio, i});
+    }
+    partCounts.clear();
+    available.clear();
+    for (int i = 0; i < eles.size(); ++i) {
+        partCounts.push_back(eles[i].Count);
+        if (eles[i].Count > 0) // a row with nothing to cut is never offered
+            available.append(i);
+    }
+
+    TD2RGene gene;
+    while (!candidates.isEmpty() && !available.isEmpty()) {
+        int position = 0;
+        const int b = PickRaw(candidates, position);
+        const TD2RRaw& sheet = raws[b];
+        if (sheetCounts[static_cast<size_t>(b)] == 0) {
+            DeleteInt2(candidates, position);
+            continue;
+        }
+        gene.EleList.clear();
+        gene.EleArea = 0;
+        packer.LayoutSheet(eles, partCounts, available, gene, sheet);
+        if (gene.EleList.isEmpty()) {
+            DeleteInt2(candidates, position);
+            continue;
+        }
+        gene.RawIndex = b;
+        gene.RawName = sheet.Name;
+        gene.RawPrice = sheet.Price;
+        gene.RawDbID = sheet.DbID;
+        gene.RawLength = sheet.Length;
+        gene.RawWidth = sheet.Width;
+        const int n = GetRepeatCount(sheetCounts, partCounts, gene);
+        gene.RawCount = n;
+        schame.append(gene);
+
+        int& stock = sheetCounts[static_cast<size_t>(b)];
+        stock -= n;
+        if (stock == 0)
+            DeleteInt2(candidates, position);
+        for (const TRectEle& e : gene.EleList)
+            partCounts[static_cast<size_t>(e.eIndex)] -= n;
+        available.clear();
+        for (int i = 0; i < static_cast<int>(partCounts.size()); ++i) {
+            if (partCounts[static_cast<size_t>(i)] > 0)
+                available.append(i);
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#include <QTest>
+class TestSearch : public QObject
+{
+    Q_OBJECT
+};
+QTEST_APPLESS_MAIN(TestSearch)
+#include "tst_search.moc"

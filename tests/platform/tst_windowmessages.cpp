@@ -1,0 +1,59 @@
+#include <atomic>
+#include <thread>
+
+#include <QTest>
+
+#include "platform/WindowMessages.h"
+
+class TestWindowMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workerWaitsForTheHandlerOnTheReceiversThread()
+    {
+        QObject window;
+        QStringList handled;
+        QThread* handlerThread = nullptr;
+        TWindowMessages& messages = TWindowMessages::Instance();
+        const THandle hd = messages.RegisterWindow(&window, [&](quint32 msg, TWParam wParam, TLParam) {
+            handlerThread = QThread::currentThread();
+            handled << (msg == MSG_OPT_PASS ? PassTextOf(wParam) : QString::number(wParam));
+        });
+
+        std::atomic<bool> done = false;
+        QStringList seenAfterSend;
+        std::thread worker([&] {
+            const QString text = QStringLiteral("87.35%:4");
+            messages.SendMessage(hd, MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
+            seenAfterSend = handled; // the handler has run before SendMessage returned
+            messages.SendMessage(hd, MSG_OPT_STEP, 7, 0);
+            messages.SendMessage(hd + 1000, MSG_OPT_STEP, 8, 0); // no such window: ignored
+            messages.Synchronize([&] { handled << QStringLiteral("sync"); });
+            done = true;
+        });
+        QTRY_VERIFY(done);
+        worker.join();
+        messages.UnregisterWindow(hd);
+
+        QCOMPARE(seenAfterSend, QStringList{QStringLiteral("87.35%:4")});
+        QCOMPARE(handled, (QStringList{QStringLiteral("87.35%:4"), QStringLiteral("7"), QStringLiteral("sync")}));
+        QCOMPARE(handlerThread, QThread::currentThread());
+    }
+
+    void sameThreadRunsAtOnce()
+    {
+        QObject window;
+        int calls = 0;
+        TWindowMessages& messages = TWindowMessages::Instance();
+        const THandle hd = messages.RegisterWindow(&window, [&](quint32, TWParam, TLParam) { ++calls; });
+        messages.SendMessage(hd, MSG_OPT_DONE, 0, 0);
+        QCOMPARE(calls, 1);
+        messages.UnregisterWindow(hd);
+        messages.SendMessage(hd, MSG_OPT_DONE, 0, 0);
+        QCOMPARE(calls, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowMessages)
+#include "tst_windowmessages.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+#include "optimizer/UnitD2Rect.h"
+#include "results/ResultTypes.h"
+
+// Geometric and bookkeeping rules every scheme must keep; each returns the broken ones
+// as readable texts (empty: valid).
+//  - every part and leftover lies in the usable sheet (the tolerance may overhang);
+//  - parts do not overlap, neighbours keep the kerf between them (less the tolerance);
+//  - a part with grain keeps its orientation, every part its sizes;
+//  - pieces within demand, sheets within stock; EleArea and maxBin as stated.
+// sortedRaws: the optimizer's area-sorted sheet list that RawIndex refers to.
+QStringList CheckScheme(const TD2RSchame& schame, const TD2RRawArr& sortedRaws, const TD2REleArr& eles,
+                        const TD2RPrm& prm);
+
+// The summary's figures and lists agree with the patterns.
+QStringList CheckSummary(const TD2Rslt& result, const TD2RSchame& schame, const TD2REleArr& eles);
