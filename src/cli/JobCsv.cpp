@@ -11,8 +11,7 @@ class RecordReader
 public:
     RecordReader(const QStringList& fields, const QString& fileName, int line)
         : fields(fields), place(fileName + QLatin1Char(':') + QString::number(line) + QStringLiteral(": "))
-    {
-    }
+    {}
 
     void ExpectAtMost(qsizetype count) const
     {
@@ -160,7 +159,8 @@ TJob ParseJobCsv(const QString& text, const QString& fileName)
         else if (kind == QLatin1String("part"))
             job.eles.append(ReadPart(reader, static_cast<int>(job.eles.size() + 1)));
         else
-            reader.Fail(QStringLiteral("unknown record kind \"%1\" (sheet or part expected)").arg(fields[0].trimmed()));
+            reader.Fail(QStringLiteral("unknown record kind \"%1\" (sheet or part expected)")
+                            .arg(fields[0].trimmed()));
     }
     return job;
 }

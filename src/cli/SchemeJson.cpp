@@ -79,17 +79,13 @@ QJsonObject PatternJson(const TD2RGene& g)
                                      {QStringLiteral("length"), r.Length},
                                      {QStringLiteral("width"), r.Width}});
     }
-    return QJsonObject{{QStringLiteral("sheet_index"), g.RawIndex},
-                       {QStringLiteral("sheet_name"), g.RawName},
-                       {QStringLiteral("sheet_dbid"), g.RawDbID},
-                       {QStringLiteral("sheet_price"), g.RawPrice},
-                       {QStringLiteral("sheet_length"), g.RawLength},
-                       {QStringLiteral("sheet_width"), g.RawWidth},
-                       {QStringLiteral("count"), g.RawCount},
-                       {QStringLiteral("part_area"), g.EleArea},
-                       {QStringLiteral("max_leftover"), g.maxBin},
-                       {QStringLiteral("parts"), parts},
-                       {QStringLiteral("leftovers"), leftovers}};
+    return QJsonObject{
+        {QStringLiteral("sheet_index"), g.RawIndex},   {QStringLiteral("sheet_name"), g.RawName},
+        {QStringLiteral("sheet_dbid"), g.RawDbID},     {QStringLiteral("sheet_price"), g.RawPrice},
+        {QStringLiteral("sheet_length"), g.RawLength}, {QStringLiteral("sheet_width"), g.RawWidth},
+        {QStringLiteral("count"), g.RawCount},         {QStringLiteral("part_area"), g.EleArea},
+        {QStringLiteral("max_leftover"), g.maxBin},    {QStringLiteral("parts"), parts},
+        {QStringLiteral("leftovers"), leftovers}};
 }
 
 QJsonObject SummaryJson(const TD2Rslt& r)
@@ -99,8 +95,9 @@ QJsonObject SummaryJson(const TD2Rslt& r)
         // the size text with a full stop, whatever the locale
         QString size = u.rawSize;
         size.replace(LocaleDecimalPoint(), QLatin1Char('.'));
-        bySize.append(QJsonObject{
-            {QStringLiteral("name"), u.rawName}, {QStringLiteral("size"), size}, {QStringLiteral("count"), u.Count}});
+        bySize.append(QJsonObject{{QStringLiteral("name"), u.rawName},
+                                  {QStringLiteral("size"), size},
+                                  {QStringLiteral("count"), u.Count}});
     }
     QJsonArray uncut;
     for (const TEleCut& e : r.NoCutArr) {

@@ -11,12 +11,12 @@ namespace {
     throw TJobError(message + QStringLiteral("\n") + UsageText());
 }
 
-template <typename Enum>
-Enum NamedValue(const QString& option, const QString& text, const QStringList& names)
+template <typename Enum> Enum NamedValue(const QString& option, const QString& text, const QStringList& names)
 {
     const qsizetype index = names.indexOf(text.toLower());
     if (index < 0)
-        UsageError(QStringLiteral("%1: \"%2\" is not one of %3").arg(option, text, names.join(QLatin1Char('|'))));
+        UsageError(
+            QStringLiteral("%1: \"%2\" is not one of %3").arg(option, text, names.join(QLatin1Char('|'))));
     return static_cast<Enum>(index);
 }
 
@@ -50,7 +50,8 @@ int WholeAtLeast(const QString& option, const QString& text, int low)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low)
-        UsageError(QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(low));
+        UsageError(
+            QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(low));
     return value;
 }
 
@@ -143,7 +144,9 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             bool ok = false;
             options.seed = value.toULongLong(&ok);
             if (!ok || *options.seed > MaxSeed)
-                UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2").arg(value).arg(MaxSeed));
+                UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
+                               .arg(value)
+                               .arg(MaxSeed));
         } else if (arg == QLatin1String("--key"))
             options.key = value;
         else if (arg == QLatin1String("--out"))

@@ -47,7 +47,8 @@ QString SummaryText(const TSolvedJob& solved)
         lines << QStringLiteral("余料尺寸：");
         for (const TBinSize& b : r.BinSizeArr)
             lines << QStringLiteral("  ") + b.rawName + QStringLiteral("   ") + SizeText(b.length) +
-                         QStringLiteral("×") + SizeText(b.width) + QStringLiteral("   ") + QString::number(b.count);
+                         QStringLiteral("×") + SizeText(b.width) + QStringLiteral("   ") +
+                         QString::number(b.count);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -18,14 +18,16 @@ namespace {
 class TProgressSink final : public TMessageSink
 {
 public:
-    TProgressSink(QTextStream& err, bool terminal, int passes) : err(err), terminal(terminal), passes(passes) {}
+    TProgressSink(QTextStream& err, bool terminal, int passes) : err(err), terminal(terminal), passes(passes)
+    {}
 
     void SendMessage(THandle, quint32 msg, TWParam wParam, TLParam) override
     {
         if (msg != MSG_OPT_PASS)
             return;
         ++done;
-        const QString line = QStringLiteral("pass %1/%2  best %3").arg(done).arg(passes).arg(PassTextOf(wParam));
+        const QString line =
+            QStringLiteral("pass %1/%2  best %3").arg(done).arg(passes).arg(PassTextOf(wParam));
         if (terminal)
             err << '\r' << line << (done == passes ? "\n" : "") << Qt::flush;
         else

@@ -28,8 +28,7 @@ TD2REleArr UsableEles(TD2REleArr eles)
     return eles;
 }
 
-template <typename List, typename Key>
-void StableSortDescending(List& list, Key key)
+template <typename List, typename Key> void StableSortDescending(List& list, Key key)
 {
     // Same order as a bubble sort that swaps neighbours only when the later key is
     // strictly larger: equal keys keep their order.
@@ -104,7 +103,8 @@ void TD2Rect::RunSearch()
 
 QString TD2Rect::PassText() const
 {
-    return FixedText(BestUti * 100, 2, LocaleDecimalPoint()) + QStringLiteral("%:") + QString::number(minCate + 1);
+    return FixedText(BestUti * 100, 2, LocaleDecimalPoint()) + QStringLiteral("%:") +
+           QString::number(minCate + 1);
 }
 
 void TD2Rect::ReorderEles()

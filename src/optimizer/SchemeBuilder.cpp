@@ -9,9 +9,7 @@ void DeleteInt2(Int2Arr& list, int position)
     list.removeAt(position);
 }
 
-TSchemeBuilder::TSchemeBuilder(const TD2RRawArr& raws, const TD2RPrm& prm) : raws(raws), packer(prm)
-{
-}
+TSchemeBuilder::TSchemeBuilder(const TD2RRawArr& raws, const TD2RPrm& prm) : raws(raws), packer(prm) {}
 
 int TSchemeBuilder::PickRaw(const Int2Arr& candidates, int& position)
 {

@@ -8,11 +8,9 @@
 TSheetPacker::TSheetPacker(const TD2RPrm& prm)
     : blade(prm.BladeWidth), tolerance(prm.wucha), firstCut(prm.FirstCut), layStyle(prm.LayStyle),
       edges(prm.Edg)
-{
-}
+{}
 
-void TSheetPacker::Load(const TD2REleArr& parts, const std::vector<int>& counts,
-                                const IntArr& available)
+void TSheetPacker::Load(const TD2REleArr& parts, const std::vector<int>& counts, const IntArr& available)
 {
     items.clear();
     startCounts.clear();
@@ -125,8 +123,8 @@ void TSheetPacker::WriteGene(const TD2REleArr& parts, double maxBin, TD2RGene& g
     for (const Placement& p : best.placed) {
         const int index = items[static_cast<size_t>(p.item)].eIndex;
         const TD2REle& part = parts[index];
-        gene.EleList.append(
-            TRectEle{index, part.XH, part.Name1, part.Demo1, part.Demo2, part.Demo3, p.px, p.py, p.Length, p.Width});
+        gene.EleList.append(TRectEle{index, part.XH, part.Name1, part.Demo1, part.Demo2, part.Demo3, p.px,
+                                     p.py, p.Length, p.Width});
     }
     gene.RectArr = TRectArr(best.rects.begin(), best.rects.end());
     gene.EleArea = best.EleArea;

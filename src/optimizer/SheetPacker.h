@@ -40,8 +40,8 @@ public:
 private:
     struct Item // one available part, in available-list order
     {
-        double pl, pw;   // as entered
-        double plt, pwt; // less the tolerance, for turnable parts
+        double pl, pw;            // as entered
+        double plt, pwt;          // less the tolerance, for turnable parts
         double fitShort, fitLong; // a rectangle needs at least these short and long sides
         int eIndex;
         bool turnable;
@@ -81,6 +81,6 @@ private:
     double startAllShort = 0, startAllLong = 0, allShort = 0, allLong = 0;
     std::vector<int> fitting; // random fit: the fitting items, one slot per item
     std::vector<char> fittingTurned;
-    std::vector<TRectR> pending;  // free rectangles still to pack
+    std::vector<TRectR> pending; // free rectangles still to pack
     Attempt attempt, best;
 };

@@ -66,7 +66,8 @@ QList<TEleCut> PartsPerPattern(const TD2RGene& g)
 {
     QList<TEleCut> parts;
     for (const TRectEle& e : g.EleList) {
-        auto found = std::find_if(parts.begin(), parts.end(), [&](const TEleCut& row) { return row.XH == e.XH; });
+        auto found =
+            std::find_if(parts.begin(), parts.end(), [&](const TEleCut& row) { return row.XH == e.XH; });
         if (found == parts.end())
             parts.append(TEleCut{e.XH, e.Name, e.Length, e.Width, 1});
         else

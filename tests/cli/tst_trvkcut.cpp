@@ -1,7 +1,316 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "RecordingSink.h"
+#include "SchemeCheck.h"
+#include "cli/Trvkcut.h"
+#include "optimizer/D2RectThread.h"
+#include "results/UnitD2RectDisp.h"
+
+namespace {
+
+struct TRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+TRun Run(const QStringList& arguments)
+{
+    TRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.code = RunTrvkcut(arguments, out, err, false);
+    return run;
+}
+
+QString WriteJob(const QTemporaryDir& dir, const QString& text)
+{
+    const QString path = dir.filePath(QStringLiteral("job.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the job");
+    file.write(text.toUtf8());
+    return path;
+}
+
+QJsonObject ParseJson(const QString& text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << error.errorString();
+    return doc.object();
+}
+
+// The job and scheme of a solver's JSON, back in the program's records.
+struct TJsonJob
+{
+    TD2RRawArr raws;
+    TD2REleArr eles;
+    TD2RPrm prm;
+    TD2RSchame schame;
+};
+
+TJsonJob FromJson(const QJsonObject& json)
+{
+    TJsonJob job;
+    for (const QJsonValue& v : json[QStringLiteral("sheets")].toArray()) {
+        const QJsonObject s = v.toObject();
+        TD2RRaw r;
+        r.XH = s[QStringLiteral("xh")].toInt();
+        r.Name = s[QStringLiteral("name")].toString();
+        r.DbID = s[QStringLiteral("dbid")].toString();
+        r.Length = s[QStringLiteral("length")].toDouble();
+        r.Width = s[QStringLiteral("width")].toDouble();
+        r.Count = s[QStringLiteral("count")].toInt();
+        r.Price = s[QStringLiteral("price")].toDouble();
+        r.Prio = s[QStringLiteral("prio")].toInt();
+        job.raws.append(r);
+    }
+    for (const QJsonValue& v : json[QStringLiteral("parts")].toArray()) {
+        const QJsonObject p = v.toObject();
+        TD2REle e;
+        e.XH = p[QStringLiteral("xh")].toInt();
+        e.Name1 = p[QStringLiteral("name")].toString();
+        e.Length = p[QStringLiteral("length")].toDouble();
+        e.Width = p[QStringLiteral("width")].toDouble();
+        e.Count = p[QStringLiteral("count")].toInt();
+        e.Rotation = p[QStringLiteral("rotation")].toInt();
+        job.eles.append(e);
+    }
+    const QJsonObject prm = json[QStringLiteral("parameters")].toObject();
+    job.prm.BladeWidth = prm[QStringLiteral("kerf")].toDouble();
+    job.prm.wucha = prm[QStringLiteral("tolerance")].toInt();
+    const QJsonObject trim = prm[QStringLiteral("trim")].toObject();
+    job.prm.Edg = TEdge{trim[QStringLiteral("top")].toInt(), trim[QStringLiteral("bottom")].toInt(),
+                        trim[QStringLiteral("left")].toInt(), trim[QStringLiteral("right")].toInt()};
+    const QJsonObject bin = prm[QStringLiteral("bin")].toObject();
+    job.prm.Bin = TBin{bin[QStringLiteral("length")].toInt(), bin[QStringLiteral("width")].toInt()};
+    for (const QJsonValue& v : json[QStringLiteral("patterns")].toArray()) {
+        const QJsonObject p = v.toObject();
+        TD2RGene g;
+        g.RawIndex = p[QStringLiteral("sheet_index")].toInt();
+        g.RawName = p[QStringLiteral("sheet_name")].toString();
+        g.RawDbID = p[QStringLiteral("sheet_dbid")].toString();
+        g.RawPrice = p[QStringLiteral("sheet_price")].toDouble();
+        g.RawLength = p[QStringLiteral("sheet_length")].toDouble();
+        g.RawWidth = p[QStringLiteral("sheet_width")].toDouble();
+        g.RawCount = p[QStringLiteral("count")].toInt();
+        g.EleArea = p[QStringLiteral("part_area")].toDouble();
+        g.maxBin = p[QStringLiteral("max_leftover")].toDouble();
+        for (const QJsonValue& pv : p[QStringLiteral("parts")].toArray()) {
+            const QJsonObject e = pv.toObject();
+            g.EleList.append(TRectEle{e[QStringLiteral("eindex")].toInt(),
+                                      e[QStringLiteral("xh")].toInt(),
+                                      e[QStringLiteral("name")].toString(),
+                                      {},
+                                      {},
+                                      {},
+                                      e[QStringLiteral("x")].toDouble(),
+                                      e[QStringLiteral("y")].toDouble(),
+                                      e[QStringLiteral("length")].toDouble(),
+                                      e[QStringLiteral("width")].toDouble()});
+        }
+        for (const QJsonValue& rv : p[QStringLiteral("leftovers")].toArray()) {
+            const QJsonObject r = rv.toObject();
+            g.RectArr.append(TRectR{r[QStringLiteral("x")].toDouble(), r[QStringLiteral("y")].toDouble(),
+                                    r[QStringLiteral("length")].toDouble(),
+                                    r[QStringLiteral("width")].toDouble()});
+        }
+        job.schame.append(g);
+    }
+    return job;
+}
+
+QString Example()
+{
+    return QFINDTESTDATA("../../bench/jobs/small-40.csv");
+}
+
+} // namespace
+
 class TestTrvkcut : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void badInputNamesFileLineAndField_data()
+    {
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown kind") << "sheet,2440,1220,5\nbox,1,2,3\n"
+                                      << "job.csv:2: unknown record kind \"box\"";
+        QTest::newRow("missing field") << "sheet,2440,1220,5\npart,600,,2,1\n"
+                                       << "job.csv:2: WIDTH: missing";
+        QTest::newRow("missing count") << "sheet,2440,1220\n"
+                                       << "job.csv:1: COUNT: missing";
+        QTest::newRow("not a number") << "sheet,2440,abc,5\n"
+                                      << "job.csv:1: WIDTH: \"abc\" is not a number";
+        QTest::newRow("zero size") << "sheet,2440,1220,5\npart,0,300,2,1\n"
+                                   << "job.csv:2: LENGTH: 0 is not a positive size";
+        QTest::newRow("negative size") << "sheet,-2440,1220,5\n"
+                                       << "job.csv:1: LENGTH: -2440 is not a positive size";
+        QTest::newRow("fractional count") << "sheet,2440,1220,2.5\n"
+                                          << "job.csv:1: COUNT: \"2.5\"";
+        QTest::newRow("grain flag") << "part,600,300,2,7\n"
+                                    << "job.csv:1: ROTATABLE: \"7\"";
+        QTest::newRow("too many fields") << "sheet,1,1,1,1,a,0,x\n"
+                                         << "job.csv:1: 8 fields";
+        QTest::newRow("comments and header count as lines")
+            << "# cabinet\nkind,length,width,count\n\nsheet,2440,1220,x\n"
+            << "job.csv:4: COUNT";
+    }
+
+    void badInputNamesFileLineAndField()
+    {
+        QFETCH(QString, csv);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString json = dir.filePath(QStringLiteral("out.json"));
+        const TRun run = Run({QStringLiteral("solve"), WriteJob(dir, csv), QStringLiteral("--json"), json});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFile::exists(json));
+    }
+
+    void badOptionsShowTheUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << "no command";
+        QTest::newRow("unknown command") << QStringList{"cut"} << "unknown command";
+        QTest::newRow("no input") << QStringList{"solve"} << "no input";
+        QTest::newRow("passes") << QStringList{"solve", "x.csv", "--passes", "many"} << "--passes";
+        QTest::newRow("priority") << QStringList{"solve", "x.csv", "--priority", "best"} << "uti|cut|price";
+        QTest::newRow("trim") << QStringList{"solve", "x.csv", "--trim", "1,2,3"} << "4 comma-separated";
+        QTest::newRow("kerf") << QStringList{"solve", "x.csv", "--kerf", "-1"} << "--kerf";
+        QTest::newRow("seed") << QStringList{"solve", "x.csv", "--seed", "-3"} << "--seed";
+        QTest::newRow("no value") << QStringList{"solve", "x.csv", "--json"} << "--json needs a value";
+        QTest::newRow("unknown option")
+            << QStringList{"solve", "x.csv", "--fast", "1"} << "unknown option --fast";
+        QTest::newRow("missing file")
+            << QStringList{"solve", "/nonexistent/job.csv"} << "/nonexistent/job.csv";
+    }
+
+    void badOptionsShowTheUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const TRun run = Run(arguments);
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void sameSeedSameResult()
+    {
+        const QStringList args{QStringLiteral("solve"),    Example(),
+                               QStringLiteral("--passes"), QStringLiteral("2"),
+                               QStringLiteral("--seed"),   QStringLiteral("99"),
+                               QStringLiteral("--json"),   QStringLiteral("-")};
+        QJsonObject first = ParseJson(Run(args).out);
+        QJsonObject second = ParseJson(Run(args).out);
+        QCOMPARE(first[QStringLiteral("parameters")].toObject()[QStringLiteral("seed")].toInteger(), 99);
+        first.remove(QStringLiteral("elapsed_seconds"));
+        second.remove(QStringLiteral("elapsed_seconds"));
+        QVERIFY(!first[QStringLiteral("patterns")].toArray().isEmpty());
+        QCOMPARE(first, second);
+    }
+
+    void jsonDescribesAValidScheme_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("kerf and trims")
+            << QStringList{"--kerf", "4", "--trim", "10,12,14,16", "--bin", "200,150"};
+        QTest::newRow("cut priority, strips")
+            << QStringList{"--priority", "cut", "--layout", "vstrip", "--kerf", "3"};
+        QTest::newRow("price, tolerance")
+            << QStringList{"--priority", "price", "--tolerance", "2", "--first-cut", "hd"};
+    }
+
+    void jsonDescribesAValidScheme()
+    {
+        QFETCH(QStringList, options);
+        const TRun run = Run(QStringList{QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
+                                         QStringLiteral("2"), QStringLiteral("--json"), QStringLiteral("-")} +
+                             options);
+        QCOMPARE(run.code, 0);
+        const QJsonObject json = ParseJson(run.out);
+        const TJsonJob job = FromJson(json);
+        TRecordingSink sink;
+        const TD2Rect sorted(job.raws, job.eles, job.prm, sink); // the sheet order of sheet_index
+        const TD2Rslt result = TD2Result().GetResult(job.schame, job.prm, job.eles);
+        const QStringList errors = CheckScheme(job.schame, sorted.rawArr, job.eles, job.prm) +
+                                   CheckSummary(result, job.schame, job.eles);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+
+        const QJsonObject summary = json[QStringLiteral("summary")].toObject();
+        QCOMPARE(summary[QStringLiteral("sheets_used")].toInt(), result.RawUseCount);
+        QCOMPARE(summary[QStringLiteral("part_area")].toDouble(), result.eleTotalArea);
+        QCOMPARE(summary[QStringLiteral("utilisation")].toDouble(), result.UltiRate);
+        QCOMPARE(summary[QStringLiteral("offcuts")].toArray().size(), result.BinSizeArr.size());
+        QCOMPARE(summary[QStringLiteral("uncut")].toArray().size(), result.NoCutArr.size());
+        QCOMPARE(job.raws.size(), 1);
+        QCOMPARE(job.raws[0].Name, QStringLiteral("玻璃5mm"));
+        QCOMPARE(job.eles.size(), 8);
+    }
+
+    void optionsReachTheParameters()
+    {
+        const TRun run = Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
+                              QStringLiteral("1"), QStringLiteral("--priority"), QStringLiteral("price"),
+                              QStringLiteral("--first-cut"), QStringLiteral("vd"), QStringLiteral("--layout"),
+                              QStringLiteral("hstrip"), QStringLiteral("--json"), QStringLiteral("-")});
+        const QJsonObject prm = ParseJson(run.out)[QStringLiteral("parameters")].toObject();
+        QCOMPARE(prm[QStringLiteral("passes")].toInt(), 1);
+        QCOMPARE(prm[QStringLiteral("priority")].toString(), QStringLiteral("price"));
+        QCOMPARE(prm[QStringLiteral("first_cut")].toString(), QStringLiteral("vd"));
+        QCOMPARE(prm[QStringLiteral("layout")].toString(), QStringLiteral("hstrip"));
+        QCOMPARE(prm[QStringLiteral("bin")].toObject()[QStringLiteral("length")].toInt(), 100);
+    }
+
+    void summaryAndProgress()
+    {
+        QTemporaryDir dir;
+        const QString json = dir.filePath(QStringLiteral("r.json"));
+        const TRun run = Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
+                              QStringLiteral("3"), QStringLiteral("--json"), json});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.startsWith(QStringLiteral("成品面积：")));
+        QVERIFY(run.out.contains(QStringLiteral("图[1] 原材尺寸：2440×1830")));
+        const QStringList progress = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(progress.size(), 3);
+        QVERIFY(progress[2].startsWith(QStringLiteral("pass 3/3  best ")));
+        QVERIFY(progress[2].contains(QStringLiteral("%:")));
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject());
+    }
+
+    void quotedFieldsAndSwappedTurnableParts()
+    {
+        QTemporaryDir dir;
+        const QString csv = QStringLiteral(
+            "sheet,2440,1220,3,,\"板, 白\",1\npart,300,1200,2,1,\"门\"\"板\"\npart,300,1200,1,0\n");
+        const QJsonObject json = ParseJson(
+            Run({QStringLiteral("solve"), WriteJob(dir, csv), QStringLiteral("--json"), QStringLiteral("-")})
+                .out);
+        const QJsonArray parts = json[QStringLiteral("parts")].toArray();
+        QCOMPARE(json[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("name")].toString(),
+                 QStringLiteral("板, 白"));
+        QCOMPARE(parts[0].toObject()[QStringLiteral("name")].toString(), QStringLiteral("门\"板"));
+        QCOMPARE(parts[0].toObject()[QStringLiteral("length")].toDouble(), 1200.0);
+        QCOMPARE(parts[1].toObject()[QStringLiteral("length")].toDouble(), 300.0);
+    }
 };
-QTEST_APPLESS_MAIN(TestTrvkcut)
+
+QTEST_GUILESS_MAIN(TestTrvkcut)
 #include "tst_trvkcut.moc"

@@ -19,8 +19,8 @@ TD2RPrm Params(TD2RLayStyle style, double blade = 0, int tolerance = 0, TD2RFirs
 }
 
 // One sheet packed with every draw answered by `fallback` after the script.
-TD2RGene Layout(const TD2RPrm& prm, const TD2REleArr& parts, const TD2RRaw& sheet, std::vector<int> script = {},
-                int fallback = 1)
+TD2RGene Layout(const TD2RPrm& prm, const TD2REleArr& parts, const TD2RRaw& sheet,
+                std::vector<int> script = {}, int fallback = 1)
 {
     TScriptedRandom random(std::move(script), fallback);
     TSheetPacker packer(prm);
@@ -53,20 +53,30 @@ private slots:
         QTest::addColumn<int>("rotation");
         QTest::addColumn<int>("tolerance");
         QTest::addColumn<int>("orientationDraw"); // answer to RandomPick(2), -1: no such draw
-        QTest::addColumn<double>("placedL");     // 0: nothing placed
+        QTest::addColumn<double>("placedL");      // 0: nothing placed
         QTest::addColumn<double>("placedW");
 
-        QTest::newRow("width matches: turned, no draw") << 1000.0 << 600.0 << 600.0 << 400.0 << 1 << 0 << -1 << 400.0 << 600.0;
-        QTest::newRow("width matches: as entered") << 1000.0 << 400.0 << 401.0 << 400.0 << 1 << 2 << -1 << 401.0 << 400.0;
-        QTest::newRow("length matches: as entered") << 800.0 << 800.0 << 800.0 << 300.0 << 1 << 0 << -1 << 800.0 << 300.0;
-        QTest::newRow("no match: draw 1 keeps") << 1000.0 << 900.0 << 600.0 << 300.0 << 1 << 0 << 1 << 600.0 << 300.0;
-        QTest::newRow("no match: draw 0 turns") << 1000.0 << 900.0 << 600.0 << 300.0 << 1 << 0 << 0 << 300.0 << 600.0;
-        QTest::newRow("fits only turned") << 500.0 << 1000.0 << 800.0 << 400.0 << 1 << 0 << -1 << 400.0 << 800.0;
-        QTest::newRow("overhang within tolerance") << 1000.0 << 500.0 << 1002.0 << 400.0 << 1 << 2 << -1 << 1002.0 << 400.0;
-        QTest::newRow("overhang beyond tolerance") << 1000.0 << 500.0 << 1003.0 << 400.0 << 1 << 2 << -1 << 0.0 << 0.0;
-        QTest::newRow("grain ignores tolerance") << 1000.0 << 500.0 << 1002.0 << 400.0 << 0 << 2 << -1 << 0.0 << 0.0;
+        QTest::newRow("width matches: turned, no draw")
+            << 1000.0 << 600.0 << 600.0 << 400.0 << 1 << 0 << -1 << 400.0 << 600.0;
+        QTest::newRow("width matches: as entered")
+            << 1000.0 << 400.0 << 401.0 << 400.0 << 1 << 2 << -1 << 401.0 << 400.0;
+        QTest::newRow("length matches: as entered")
+            << 800.0 << 800.0 << 800.0 << 300.0 << 1 << 0 << -1 << 800.0 << 300.0;
+        QTest::newRow("no match: draw 1 keeps")
+            << 1000.0 << 900.0 << 600.0 << 300.0 << 1 << 0 << 1 << 600.0 << 300.0;
+        QTest::newRow("no match: draw 0 turns")
+            << 1000.0 << 900.0 << 600.0 << 300.0 << 1 << 0 << 0 << 300.0 << 600.0;
+        QTest::newRow("fits only turned")
+            << 500.0 << 1000.0 << 800.0 << 400.0 << 1 << 0 << -1 << 400.0 << 800.0;
+        QTest::newRow("overhang within tolerance")
+            << 1000.0 << 500.0 << 1002.0 << 400.0 << 1 << 2 << -1 << 1002.0 << 400.0;
+        QTest::newRow("overhang beyond tolerance")
+            << 1000.0 << 500.0 << 1003.0 << 400.0 << 1 << 2 << -1 << 0.0 << 0.0;
+        QTest::newRow("grain ignores tolerance")
+            << 1000.0 << 500.0 << 1002.0 << 400.0 << 0 << 2 << -1 << 0.0 << 0.0;
         QTest::newRow("grain never turns") << 500.0 << 1000.0 << 800.0 << 400.0 << 0 << 0 << -1 << 0.0 << 0.0;
-        QTest::newRow("other rotation value keeps") << 1000.0 << 900.0 << 600.0 << 300.0 << 2 << 0 << -1 << 600.0 << 300.0;
+        QTest::newRow("other rotation value keeps")
+            << 1000.0 << 900.0 << 600.0 << 300.0 << 2 << 0 << -1 << 600.0 << 300.0;
     }
 
     void orientation()
@@ -107,14 +117,16 @@ private slots:
 
     void overhangDropsTheRemainderOnThatSide()
     {
-        const TD2RGene gene = Layout(Params(TD2RLayStyle::HStrip, 4, 2), {Part(1002, 400, 1)}, Sheet(1000, 500, 1));
+        const TD2RGene gene =
+            Layout(Params(TD2RLayStyle::HStrip, 4, 2), {Part(1002, 400, 1)}, Sheet(1000, 500, 1));
         QCOMPARE(Placed(gene), (QList<TRectR>{{0, 0, 1002, 400}}));
         QCOMPARE(gene.RectArr, (TRectArr{{0, 404, 1000, 96}})); // only the space below
     }
 
     void remainderOfKerfWidthIsDropped()
     {
-        const TD2RGene gene = Layout(Params(TD2RLayStyle::HStrip, 4), {Part(1000, 600, 1, 0)}, Sheet(1004, 600, 1));
+        const TD2RGene gene =
+            Layout(Params(TD2RLayStyle::HStrip, 4), {Part(1000, 600, 1, 0)}, Sheet(1004, 600, 1));
         QCOMPARE(Placed(gene), (QList<TRectR>{{0, 0, 1000, 600}}));
         QVERIFY(gene.RectArr.isEmpty());
         QCOMPARE(gene.EleArea, 600000.0);
@@ -170,7 +182,8 @@ private slots:
 
     void firstFitTakesTheFirstInListOrder()
     {
-        const TD2REleArr parts = Numbered(TD2REleArr{Part(3000, 300, 1), Part(300, 300, 1), Part(200, 200, 1)});
+        const TD2REleArr parts =
+            Numbered(TD2REleArr{Part(3000, 300, 1), Part(300, 300, 1), Part(200, 200, 1)});
         TScriptedRandom random({7, 1}, std::nullopt);
         TSheetPacker packer(Params(TD2RLayStyle::HStrip));
         packer.Load(parts, CountsOf(parts), IntArr{0, 1, 2});
@@ -185,8 +198,8 @@ private slots:
 
     void randomFitDrawsAmongAllThatFit()
     {
-        const TD2REleArr parts = Numbered(TD2REleArr{Part(300, 300, 1), Part(3000, 20, 1), Part(200, 200, 1),
-                                                     Part(100, 100, 1, 0)});
+        const TD2REleArr parts = Numbered(
+            TD2REleArr{Part(300, 300, 1), Part(3000, 20, 1), Part(200, 200, 1), Part(100, 100, 1, 0)});
         // random fit; orientation draws of the fitting turnable parts; then the pick
         TScriptedRandom random({0, 1, 0, 2}, std::nullopt);
         TSheetPacker packer(Params(TD2RLayStyle::HStrip));

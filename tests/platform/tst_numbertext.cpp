@@ -13,17 +13,28 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 2440.0 << "." << "2440";
-        QTest::newRow("half") << 1219.5 << "." << "1219.5";
-        QTest::newRow("fraction") << 0.3 << "." << "0.3";
-        QTest::newRow("binary noise rounded away") << 0.1 + 0.2 << "." << "0.3";
-        QTest::newRow("zero") << 0.0 << "." << "0";
-        QTest::newRow("negative") << -2.5 << "." << "-2.5";
-        QTest::newRow("fifteen digits") << 123456789012345.0 << "." << "123456789012345";
-        QTest::newRow("smallest fixed") << 0.00001 << "." << "0.00001";
-        QTest::newRow("small exponent") << 0.0000015 << "." << "1.5E-6";
-        QTest::newRow("large exponent") << 1e15 << "." << "1E15";
-        QTest::newRow("comma") << 615.5 << "," << "615,5";
+        QTest::newRow("whole") << 2440.0 << "."
+                               << "2440";
+        QTest::newRow("half") << 1219.5 << "."
+                              << "1219.5";
+        QTest::newRow("fraction") << 0.3 << "."
+                                  << "0.3";
+        QTest::newRow("binary noise rounded away") << 0.1 + 0.2 << "."
+                                                   << "0.3";
+        QTest::newRow("zero") << 0.0 << "."
+                              << "0";
+        QTest::newRow("negative") << -2.5 << "."
+                                  << "-2.5";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "."
+                                        << "123456789012345";
+        QTest::newRow("smallest fixed") << 0.00001 << "."
+                                        << "0.00001";
+        QTest::newRow("small exponent") << 0.0000015 << "."
+                                        << "1.5E-6";
+        QTest::newRow("large exponent") << 1e15 << "."
+                                        << "1E15";
+        QTest::newRow("comma") << 615.5 << ","
+                               << "615,5";
     }
 
     void generalText()

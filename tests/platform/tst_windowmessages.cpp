@@ -37,7 +37,8 @@ private slots:
         messages.UnregisterWindow(hd);
 
         QCOMPARE(seenAfterSend, QStringList{QStringLiteral("87.35%:4")});
-        QCOMPARE(handled, (QStringList{QStringLiteral("87.35%:4"), QStringLiteral("7"), QStringLiteral("sync")}));
+        QCOMPARE(handled,
+                 (QStringList{QStringLiteral("87.35%:4"), QStringLiteral("7"), QStringLiteral("sync")}));
         QCOMPARE(handlerThread, QThread::currentThread());
     }
 

@@ -36,8 +36,7 @@ inline TD2RRaw Sheet(double length, double width, int count, int prio = 0, int x
 }
 
 // Numbers the rows 1, 2, 3 ... as the business layer does.
-template <typename List>
-List Numbered(List rows)
+template <typename List> List Numbered(List rows)
 {
     for (qsizetype i = 0; i < rows.size(); ++i)
         rows[i].XH = static_cast<int>(i + 1);

@@ -57,7 +57,8 @@ void CheckPattern(QStringList& errors, qsizetype g, const TD2RGene& gene, const 
         if (e.px < prm.Edg.Left - Eps || e.py < prm.Edg.Top - Eps ||
             e.px + e.Length > gene.RawLength - prm.Edg.Right + t + Eps ||
             e.py + e.Width > gene.RawWidth - prm.Edg.Bottom + t + Eps)
-            errors << Where(g, i) + QStringLiteral(": outside the usable sheet at (%1, %2)").arg(e.px).arg(e.py);
+            errors << Where(g, i) +
+                          QStringLiteral(": outside the usable sheet at (%1, %2)").arg(e.px).arg(e.py);
         for (qsizetype j = 0; j < i; ++j) {
             if (!Separated(gene.EleList[j], e, prm.BladeWidth - t))
                 errors << Where(g, i) + QStringLiteral(": overlaps or lacks the kerf to part %1").arg(j + 1);
@@ -78,10 +79,13 @@ void CheckPattern(QStringList& errors, qsizetype g, const TD2RGene& gene, const 
         largest = std::max(largest, r.Length * r.Width);
         if (r.px < -Eps || r.py < -Eps || r.px + r.Length > gene.RawLength + Eps ||
             r.py + r.Width > gene.RawWidth + Eps || r.Length < 0 || r.Width < 0)
-            errors << Where(g) + QStringLiteral(": leftover outside the sheet at (%1, %2)").arg(r.px).arg(r.py);
+            errors << Where(g) +
+                          QStringLiteral(": leftover outside the sheet at (%1, %2)").arg(r.px).arg(r.py);
     }
     if (gene.maxBin < largest - Eps)
-        errors << Where(g) + QStringLiteral(": maxBin %1 below the largest leftover %2").arg(gene.maxBin).arg(largest);
+        errors
+            << Where(g) +
+                   QStringLiteral(": maxBin %1 below the largest leftover %2").arg(gene.maxBin).arg(largest);
 }
 
 } // namespace
@@ -113,7 +117,10 @@ QStringList CheckScheme(const TD2RSchame& schame, const TD2RRawArr& sortedRaws, 
     }
     for (const auto& [xh, pieces] : piecesCut) {
         if (xh >= 1 && xh <= eles.size() && pieces > eles[xh - 1].Count)
-            errors << QStringLiteral("part %1: %2 pieces cut, %3 wanted").arg(xh).arg(pieces).arg(eles[xh - 1].Count);
+            errors << QStringLiteral("part %1: %2 pieces cut, %3 wanted")
+                          .arg(xh)
+                          .arg(pieces)
+                          .arg(eles[xh - 1].Count);
     }
     for (const auto& [index, sheets] : sheetsUsed) {
         if (sheets > sortedRaws[index].Count)
@@ -155,14 +162,19 @@ QStringList CheckSummary(const TD2Rslt& result, const TD2RSchame& schame, const 
     if (sheetsBySize != sheets)
         errors << QStringLiteral("sheets by size add up to %1, not %2").arg(sheetsBySize).arg(sheets);
     if (result.EleCutArr.size() != schame.size())
-        errors << QStringLiteral("%1 part lists for %2 patterns").arg(result.EleCutArr.size()).arg(schame.size());
+        errors << QStringLiteral("%1 part lists for %2 patterns")
+                      .arg(result.EleCutArr.size())
+                      .arg(schame.size());
     std::map<int, qint64> uncut;
     for (const TEleCut& e : result.NoCutArr)
         uncut[e.XH] = e.count;
     for (const TD2REle& part : eles) {
         const qint64 left = part.Count - cut[part.XH];
         if (left != uncut[part.XH])
-            errors << QStringLiteral("part %1: %2 uncut listed, %3 left").arg(part.XH).arg(uncut[part.XH]).arg(left);
+            errors << QStringLiteral("part %1: %2 uncut listed, %3 left")
+                          .arg(part.XH)
+                          .arg(uncut[part.XH])
+                          .arg(left);
     }
     return errors;
 }

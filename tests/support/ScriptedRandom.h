@@ -15,8 +15,7 @@ class TScriptedRandom final : public TRandomSource
 public:
     explicit TScriptedRandom(std::vector<int> script, std::optional<int> fallback = std::nullopt)
         : script(script.begin(), script.end()), fallback(fallback), install(this)
-    {
-    }
+    {}
 
     int Pick(int n) override
     {
@@ -31,7 +30,8 @@ public:
             throw std::logic_error("RandomPick(" + std::to_string(n) + ") beyond the script");
         }
         if (value < 0 || value >= n)
-            throw std::logic_error("scripted " + std::to_string(value) + " outside 0.." + std::to_string(n - 1));
+            throw std::logic_error("scripted " + std::to_string(value) + " outside 0.." +
+                                   std::to_string(n - 1));
         return value;
     }
 

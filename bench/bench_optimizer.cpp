@@ -1,0 +1,62 @@
+// Builds per second of the scheme builder on the standard jobs (kerf 4, trims 10), the
+// unit of work of the search: every pass is thirty builds.
+#include <benchmark/benchmark.h>
+
+#include "cli/JobCsv.h"
+#include "optimizer/D2RectThread.h"
+
+namespace {
+
+class TNullSink final : public TMessageSink
+{
+public:
+    void SendMessage(THandle, quint32, TWParam, TLParam) override {}
+    void Synchronize(const std::function<void()>& routine) override { routine(); }
+};
+
+void Builds(benchmark::State& state, const char* job)
+{
+    const TJob input = ReadJobCsv(QStringLiteral(TRVK_JOBS_DIR "/") + QLatin1String(job));
+    TD2RPrm prm;
+    prm.BladeWidth = 4;
+    prm.Edg = TEdge{10, 10, 10, 10};
+    TNullSink sink;
+    TD2Rect optimizer(input.raws, input.eles, prm, sink, 1);
+    RandomSeed(1);
+    for (auto _ : state) {
+        optimizer.ReorderEles();
+        TD2RSchame schame;
+        optimizer.BuildSchame(schame);
+        benchmark::DoNotOptimize(schame);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["builds/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void Run(benchmark::State& state, const char* job, int passes)
+{
+    const TJob input = ReadJobCsv(QStringLiteral(TRVK_JOBS_DIR "/") + QLatin1String(job));
+    TD2RPrm prm;
+    prm.OptTime = passes;
+    prm.BladeWidth = 4;
+    prm.Edg = TEdge{10, 10, 10, 10};
+    TNullSink sink;
+    for (auto _ : state) {
+        TD2Rect optimizer(input.raws, input.eles, prm, sink, 1);
+        optimizer.Execute();
+        benchmark::DoNotOptimize(optimizer.BestSchame);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Builds, cabinet_400, "cabinet-400.csv")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Builds, large_3000, "large-3000.csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, cabinet_400_100_passes, "cabinet-400.csv", 100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Run, large_3000_10_passes, "large-3000.csv", 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+BENCHMARK_MAIN();
