@@ -240,7 +240,8 @@ private slots:
     {
         QFETCH(QStringList, options);
         const TRun run = Run(QStringList{QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
-                                         QStringLiteral("2"), QStringLiteral("--json"), QStringLiteral("-")} +
+                                         QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("5"),
+                                         QStringLiteral("--json"), QStringLiteral("-")} +
                              options);
         QCOMPARE(run.code, 0);
         const QJsonObject json = ParseJson(run.out);

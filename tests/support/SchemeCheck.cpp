@@ -77,8 +77,8 @@ void CheckPattern(QStringList& errors, qsizetype g, const TD2RGene& gene, const 
         if (r.IsEmpty())
             continue;
         largest = std::max(largest, r.Length * r.Width);
-        if (r.px < -Eps || r.py < -Eps || r.px + r.Length > gene.RawLength + Eps ||
-            r.py + r.Width > gene.RawWidth + Eps || r.Length < 0 || r.Width < 0)
+        if (r.px < -Eps || r.py < -Eps || r.px + r.Length > gene.RawLength + t + Eps ||
+            r.py + r.Width > gene.RawWidth + t + Eps || r.Length < 0 || r.Width < 0)
             errors << Where(g) +
                           QStringLiteral(": leftover outside the sheet at (%1, %2)").arg(r.px).arg(r.py);
     }

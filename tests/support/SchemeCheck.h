@@ -7,7 +7,8 @@
 
 // Geometric and bookkeeping rules every scheme must keep; each returns the broken ones
 // as readable texts (empty: valid).
-//  - every part and leftover lies in the usable sheet (the tolerance may overhang);
+//  - every part lies in the usable sheet and every leftover in the sheet, save for the
+//    tolerance by which a turnable part may overhang its space;
 //  - parts do not overlap, neighbours keep the kerf between them (less the tolerance);
 //  - a part with grain keeps its orientation, every part its sizes;
 //  - pieces within demand, sheets within stock; EleArea and maxBin as stated.
