@@ -10,6 +10,8 @@
 #include "cli/SolveOptions.h"
 #include "cli/SummaryText.h"
 #include "optimizer/D2RectThread.h"
+#include "projectfile/TextEnvelope.h"
+#include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
@@ -62,10 +64,34 @@ void WriteFile(const QString& fileName, const QByteArray& bytes)
         throw TFailure(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
 }
 
-TSolvedJob Solve(const TSolveOptions& options, QTextStream& err, bool errIsTerminal)
+bool IsProjectFile(const QString& fileName)
 {
-    TSolvedJob solved;
-    solved.job = ReadJobCsv(options.input);
+    return fileName.endsWith(QStringLiteral(".ftc"), Qt::CaseInsensitive);
+}
+
+// The job of the input; a project file also brings its parameters and scheme.
+TSolvedJob Load(const TSolveOptions& options)
+{
+    TSolvedJob loaded;
+    if (!IsProjectFile(options.input)) {
+        if (options.command == QLatin1String("show"))
+            throw TJobError(options.input + QStringLiteral(": show needs a project file (.FTC)"));
+        loaded.job = ReadJobCsv(options.input);
+        return loaded;
+    }
+    try {
+        const TProjectContent content = ReadProjectFile(options.input, options.key);
+        loaded.job = TJob{content.raws, content.eles};
+        content.params.ApplyTo(loaded.prm);
+        loaded.schame = content.schame;
+    } catch (const TFileError& e) {
+        throw TJobError(e.Text());
+    }
+    return loaded;
+}
+
+void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, bool errIsTerminal)
+{
     options.ApplyTo(solved.prm);
     solved.seed = options.seed.value_or(ClockSeed() & MaxSeed);
 
@@ -76,9 +102,15 @@ TSolvedJob Solve(const TSolveOptions& options, QTextStream& err, bool errIsTermi
     optimizer.Execute();
     sink.Finish();
     solved.schame = optimizer.BestSchame;
-    solved.result = TD2Result().GetResult(solved.schame, solved.prm, solved.job.eles);
     solved.elapsedSeconds = clock.nsecsElapsed() / 1e9;
-    return solved;
+    if (!options.outFile.isEmpty()) {
+        try {
+            TD2File().SaveToFile(solved.job.raws, solved.job.eles, solved.prm, solved.schame, options.outFile,
+                                 options.key);
+        } catch (const TFileError& e) {
+            throw TFailure(e.Text());
+        }
+    }
 }
 
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
@@ -99,9 +131,11 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
 {
     try {
         const TSolveOptions options = ParseSolveOptions(arguments);
-        if (options.command != QLatin1String("solve"))
-            throw TJobError(QStringLiteral("show needs a project file; project files are not supported yet"));
-        Report(Solve(options, err, errIsTerminal), options, out);
+        TSolvedJob solved = Load(options);
+        if (options.command == QLatin1String("solve"))
+            Solve(solved, options, err, errIsTerminal);
+        solved.result = TD2Result().GetResult(solved.schame, solved.prm, solved.job.eles);
+        Report(solved, options, out);
         return 0;
     } catch (const TJobError& e) {
         err << "trvkcut: " << e.Text() << '\n' << Qt::flush;

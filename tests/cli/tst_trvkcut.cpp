@@ -296,6 +296,66 @@ private slots:
         QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject());
     }
 
+    void projectFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job 1.FTC"));
+        const TRun solved =
+            Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"), QStringLiteral("2"),
+                 QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--kerf"), QStringLiteral("4"),
+                 QStringLiteral("--out"), file, QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(solved.code, 0);
+        const TRun shown = Run({QStringLiteral("show"), file, QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(shown.code, 0);
+        const QJsonObject a = ParseJson(solved.out);
+        const QJsonObject b = ParseJson(shown.out);
+        for (const char* key : {"sheets", "parts", "patterns", "summary"})
+            QCOMPARE(b[QLatin1String(key)], a[QLatin1String(key)]);
+        QCOMPARE(b[QStringLiteral("parameters")].toObject()[QStringLiteral("kerf")].toDouble(), 4.0);
+        QVERIFY(b[QStringLiteral("parameters")].toObject()[QStringLiteral("seed")].isNull());
+
+        const TRun text = Run({QStringLiteral("show"), file});
+        QVERIFY(text.out.startsWith(QStringLiteral("成品面积：")));
+    }
+
+    void projectFileAsSolverInput()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"), QStringLiteral("1"),
+             QStringLiteral("--kerf"), QStringLiteral("4"), QStringLiteral("--priority"),
+             QStringLiteral("cut"), QStringLiteral("--out"), file, QStringLiteral("--key"),
+             QStringLiteral("k2")});
+        auto parameters = [&](const QStringList& extra) {
+            const TRun run =
+                Run(QStringList{QStringLiteral("solve"), file, QStringLiteral("--passes"),
+                                QStringLiteral("1"), QStringLiteral("--key"), QStringLiteral("k2"),
+                                QStringLiteral("--json"), QStringLiteral("-")} +
+                    extra);
+            return ParseJson(run.out)[QStringLiteral("parameters")].toObject();
+        };
+        QCOMPARE(parameters({})[QStringLiteral("kerf")].toDouble(), 4.0);
+        QCOMPARE(parameters({})[QStringLiteral("priority")].toString(), QStringLiteral("cut"));
+        QCOMPARE(
+            parameters({QStringLiteral("--kerf"), QStringLiteral("2")})[QStringLiteral("kerf")].toDouble(),
+            2.0);
+
+        const TRun wrongKey = Run({QStringLiteral("show"), file});
+        QCOMPARE(wrongKey.code, 2);
+        QVERIFY2(wrongKey.err.contains(file + QStringLiteral(": XML error")), qPrintable(wrongKey.err));
+    }
+
+    void showNeedsAProjectFile()
+    {
+        const TRun csv = Run({QStringLiteral("show"), Example()});
+        QCOMPARE(csv.code, 2);
+        QVERIFY(csv.err.contains(QStringLiteral("needs a project file")));
+        const TRun option = Run({QStringLiteral("show"), QStringLiteral("a.FTC"), QStringLiteral("--passes"),
+                                 QStringLiteral("3")});
+        QCOMPARE(option.code, 2);
+        QVERIFY(option.err.contains(QStringLiteral("show does not take --passes")));
+    }
+
     void quotedFieldsAndSwappedTurnableParts()
     {
         QTemporaryDir dir;

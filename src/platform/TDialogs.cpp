@@ -1,0 +1,42 @@
+#include "platform/TDialogs.h"
+
+#include <cstdio>
+
+namespace {
+
+class TConsoleDialogs final : public TDialogs
+{
+public:
+    void InfoBox(const QString& message) override { Print(InfoTitle, message); }
+    bool ConfirmBox(const QString& message) override
+    {
+        Print(InfoTitle, message);
+        return false;
+    }
+    void ErrorBox(const QString& message) override { Print(QStringLiteral("错误"), message); }
+    void MessageBox(const QString& title, const QString& message) override { Print(title, message); }
+    void WarningBox(const QString& title, const QString& message) override { Print(title, message); }
+    QString OpenFileName(const QString&, const QString&) override { return QString(); }
+    QString SaveFileName(const QString&, const QString&) override { return QString(); }
+
+private:
+    static void Print(const QString& title, const QString& message)
+    {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(message));
+    }
+};
+
+TConsoleDialogs consoleDialogs;
+TDialogs* installed = nullptr;
+
+} // namespace
+
+TDialogs& Dialogs()
+{
+    return installed ? *installed : consoleDialogs;
+}
+
+void InstallDialogs(TDialogs* dialogs)
+{
+    installed = dialogs;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Every message box and file dialog of the program goes through the installed
+// TDialogs: the application installs Qt dialogs, tests a scripted double. Without
+// either, messages go to standard error and questions are answered "no".
+class TDialogs
+{
+public:
+    virtual ~TDialogs() = default;
+
+    // "信息提示" boxes with the information icon.
+    virtual void InfoBox(const QString& message) = 0;
+    virtual bool ConfirmBox(const QString& message) = 0; // OK/Cancel; true on OK
+
+    // The general error box and the plain and warning boxes of other windows.
+    virtual void ErrorBox(const QString& message) = 0;
+    virtual void MessageBox(const QString& title, const QString& message) = 0;
+    virtual void WarningBox(const QString& title, const QString& message) = 0;
+
+    // Empty when the user cancels. filter: "FTC|*.FTC" style (description|pattern).
+    virtual QString OpenFileName(const QString& filter, const QString& defaultSuffix) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix) = 0;
+};
+
+TDialogs& Dialogs();
+void InstallDialogs(TDialogs* dialogs); // null: back to standard error
+
+inline const QString InfoTitle = QStringLiteral("信息提示");

@@ -1,0 +1,81 @@
+#include "projectfile/UnitFileOpt.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "platform/Places.h"
+#include "platform/TDialogs.h"
+#include "projectfile/FileType.h"
+#include "projectfile/TextEnvelope.h"
+
+namespace {
+
+void FillRows(TStringGrid& grid, const QList<QStringList>& rows)
+{
+    TStringGrid::TUpdateBlock block(grid);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        for (qsizetype c = 0; c < rows[i].size(); ++c)
+            grid.SetCell(static_cast<int>(c + 1), static_cast<int>(i + 1), rows[i][c]);
+    }
+}
+
+bool FitsGrid(const TStringGrid& grid, qsizetype rows, const QString& message)
+{
+    if (rows <= grid.RowCount() - 1)
+        return true;
+    Dialogs().InfoBox(message);
+    return false;
+}
+
+} // namespace
+
+TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TFileError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
+    QByteArray text = file.readAll();
+    text.replace('\r', QByteArray()).replace('\n', QByteArray()); // lines joined
+    try {
+        QByteArray plain = DecryptBytes(HexToBytes(QString::fromLatin1(text)), ToCodePage936(keyText));
+        while (plain.endsWith('\0'))
+            plain.chop(1);
+        return ParseProjectXml(FromCodePage936(plain));
+    } catch (const TFileError& e) {
+        throw TFileError(fileName + QStringLiteral(": ") + e.Text());
+    }
+}
+
+void TD2File::SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
+                         const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const
+{
+    const QByteArray line = EncryptText(ProjectXml(rawArr, eleArr, prm, Schame), keyText).toLatin1() + "\r\n";
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
+        throw TFileError(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
+}
+
+bool TD2File::OpenFile(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,
+                       TD2RPrm& prm, TD2RSchame& Schame, const QString& fileName,
+                       const QString& keyText) const
+{
+    const TProjectContent content = ReadProjectFile(fileName, keyText);
+    content.params.ApplyTo(prm);
+    if (!FitsGrid(rawTree, content.raws.size(), QStringLiteral("原材表格行数太少，请修改原材表格行数！")))
+        return false;
+    FillRows(rawTree, content.rawCells);
+    rawArr.append(content.raws);
+    if (!FitsGrid(eleTree, content.eles.size(),
+                  QStringLiteral("切割尺寸表格行数太少，请修改切割尺寸表格行数！")))
+        return false;
+    FillRows(eleTree, content.eleCells);
+    eleArr.append(content.eles);
+    Schame = content.schame;
+    return true;
+}
+
+void TD2File::RegFileType(const QString& typeName) const
+{
+    if (!RegisterFileType(typeName, AppDir(), XdgDataHome()))
+        Dialogs().InfoBox(QStringLiteral("权限受限，请使用\"管理员身份\"运行本软件！"));
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+
+#include <QList>
+#include <QString>
+
+#include "platform/TDialogs.h"
+
+// Records every box and answers questions and file dialogs from scripts; installed for
+// its lifetime. A question without a scripted answer throws, so no test blocks.
+class TScriptedDialogs final : public TDialogs
+{
+public:
+    struct Shown
+    {
+        QString kind; // "info", "confirm", "error", "message", "warning", "open", "save"
+        QString title;
+        QString text;
+    };
+
+    TScriptedDialogs() { InstallDialogs(this); }
+    ~TScriptedDialogs() override { InstallDialogs(nullptr); }
+
+    void InfoBox(const QString& message) override { Record(QStringLiteral("info"), InfoTitle, message); }
+    bool ConfirmBox(const QString& message) override
+    {
+        Record(QStringLiteral("confirm"), InfoTitle, message);
+        return Next(confirmations, "confirmation");
+    }
+    void ErrorBox(const QString& message) override { Record(QStringLiteral("error"), QString(), message); }
+    void MessageBox(const QString& title, const QString& message) override
+    {
+        Record(QStringLiteral("message"), title, message);
+    }
+    void WarningBox(const QString& title, const QString& message) override
+    {
+        Record(QStringLiteral("warning"), title, message);
+    }
+    QString OpenFileName(const QString& filter, const QString& suffix) override
+    {
+        Record(QStringLiteral("open"), filter, suffix);
+        return Next(fileNames, "file name");
+    }
+    QString SaveFileName(const QString& filter, const QString& suffix) override
+    {
+        Record(QStringLiteral("save"), filter, suffix);
+        return Next(fileNames, "file name");
+    }
+
+    QStringList Texts(const QString& kind) const
+    {
+        QStringList texts;
+        for (const Shown& s : shown) {
+            if (s.kind == kind)
+                texts << s.text;
+        }
+        return texts;
+    }
+
+    QList<Shown> shown;
+    std::deque<bool> confirmations;
+    std::deque<QString> fileNames; // "" stands for Cancel
+
+private:
+    void Record(const QString& kind, const QString& title, const QString& text)
+    {
+        shown.append(Shown{kind, title, text});
+    }
+
+    template <typename T> static T Next(std::deque<T>& answers, const char* what)
+    {
+        if (answers.empty())
+            throw std::logic_error(std::string("no scripted ") + what);
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
