@@ -1,0 +1,260 @@
+#include "store/UnitBLL.h"
+
+#include <algorithm>
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "store/UnitData.h"
+
+namespace Sql {
+const QString SelectDispSet = QStringLiteral(
+    "SELECT "
+    "rawRC,eleRC,rawName,rawShowName,rawDemo,rawShowDemo,rawLength,rawWidth,rawCount,rawPrio,rawShowPrio,"
+    "rawPrice,rawShowPrice,eleName,eleShowName,eleDemo,eleShowDemo,eleDemo2,eleShowDemo2,eleDemo3,"
+    "eleShowDemo3,"
+    "eleLength,eleWidth,eleCount,PnlWidth,eleWL,eleShowWL FROM DispSet");
+const QString UpdatePanelWidth = QStringLiteral("UPDATE DispSet SET PnlWidth=:PnlWidth");
+const QString SelectPrm = QStringLiteral("SELECT * FROM fxPrm");
+const QString SelectShowSet = QStringLiteral("SELECT * FROM ShowSet");
+const QString UpdateShowItem = QStringLiteral("UPDATE ShowSet SET %1=:val");
+} // namespace Sql
+
+namespace {
+
+const QString DefaultKey = QStringLiteral("D3C7E5A");
+
+const QStringList ShowItems{QStringLiteral("ShowXH"),    QStringLiteral("ShowName"),
+                            QStringLiteral("ShowDemo"),  QStringLiteral("ShowDemo2"),
+                            QStringLiteral("ShowDemo3"), QStringLiteral("ShowSize"),
+                            QStringLiteral("ShowBin")};
+
+// The first row of a query, read by column name.
+class TFirstRow
+{
+public:
+    explicit TFirstRow(const QString& sql) : query(TsysData::Instance().OpenQuery(sql))
+    {
+        readable = query.isActive();
+        present = readable && query.next();
+    }
+    bool Readable() const { return readable; }
+    bool Present() const { return present; }
+    int Int(const char* name) const { return query.value(QLatin1String(name)).toInt(); }
+    double Real(const char* name) const { return query.value(QLatin1String(name)).toDouble(); }
+    QString Text(const char* name) const { return query.value(QLatin1String(name)).toString(); }
+    bool Has(const char* name) const { return query.record().indexOf(QLatin1String(name)) >= 0; }
+
+private:
+    QSqlQuery query;
+    bool readable = false;
+    bool present = false;
+};
+
+template <typename Enum> Enum FromCode(int code, Enum fallback)
+{
+    return code >= 1 && code <= 3 ? static_cast<Enum>(code - 1) : fallback;
+}
+
+bool AllEmpty(const QStringList& cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [](const QString& c) { return c.isEmpty(); });
+}
+
+bool AnyEmpty(const QStringList& cells)
+{
+    return std::any_of(cells.begin(), cells.end(), [](const QString& c) { return c.isEmpty(); });
+}
+
+} // namespace
+
+double CellNumber(const QString& text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok)
+        throw TConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+int CellInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw TConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+TConfig TBLL::GetConfig() const
+{
+    const TFirstRow row(Sql::SelectDispSet);
+    TConfig c;
+    if (!row.Readable()) {
+        c.eleWL = QStringLiteral("有纹");
+        return c;
+    }
+    if (!row.Present())
+        return c;
+    c.TbRawRC = row.Int("rawRC");
+    c.TbEleRC = row.Int("eleRC");
+    c.rawShowName = row.Int("rawShowName");
+    c.rawShowDemo = row.Int("rawShowDemo");
+    c.eleShowDemo2 = row.Int("eleShowDemo2");
+    c.eleShowDemo3 = row.Int("eleShowDemo3");
+    c.eleShowName = row.Int("eleShowName");
+    c.eleShowDemo1 = row.Int("eleShowDemo");
+    c.rawShowPrio = row.Int("rawShowPrio");
+    c.PnlWidth = row.Int("PnlWidth");
+    c.rawShowPrice = row.Int("rawShowPrice");
+    c.eleShowWL = row.Int("eleShowWL");
+    c.rawName = row.Text("rawName");
+    c.rawDemo = row.Text("rawDemo");
+    c.rawLength = row.Text("rawLength");
+    c.rawWidth = row.Text("rawWidth");
+    c.rawCount = row.Text("rawCount");
+    c.rawPrio = row.Text("rawPrio");
+    c.rawPrice = row.Text("rawPrice");
+    c.eleName = row.Text("eleName");
+    c.eleDemo1 = row.Text("eleDemo");
+    c.eleLength = row.Text("eleLength");
+    c.eleWidth = row.Text("eleWidth");
+    c.eleCount = row.Text("eleCount");
+    c.eleWL = row.Text("eleWL");
+    c.eleDemo2 = row.Text("eleDemo2");
+    c.eleDemo3 = row.Text("eleDemo3");
+    return c;
+}
+
+TD2RPrm TBLL::GetPrm() const
+{
+    TD2RPrm prm; // the defaults
+    const TFirstRow row(Sql::SelectPrm);
+    if (!row.Present())
+        return prm;
+    prm.OptTime = row.Int("OptTm");
+    prm.BladeWidth = row.Real("Blade");
+    prm.Priority = FromCode(row.Int("PriCut"), prm.Priority);
+    prm.FirstCut = FromCode(row.Int("FirCut"), prm.FirstCut);
+    prm.LayStyle = FromCode(row.Int("LayOut"), prm.LayStyle);
+    prm.lingyin = row.Int("lingyin");
+    prm.FontSize = row.Int("fontSize");
+    prm.Edg = TEdge{row.Int("EdgT"), row.Int("EdgB"), row.Int("EdgL"), row.Int("EdgR")};
+    prm.Bin = TBin{row.Int("BinL"), row.Int("BinW")};
+    prm.wucha = row.Int("wucha");
+    return prm;
+}
+
+TShowSet TBLL::GetShowSet() const
+{
+    TShowSet show;
+    const TFirstRow row(Sql::SelectShowSet);
+    if (!row.Present())
+        return show;
+    show.ShowXH = row.Int("ShowXH");
+    show.ShowName = row.Int("ShowName");
+    show.ShowDemo1 = row.Int("ShowDemo");
+    show.ShowDemo2 = row.Int("ShowDemo2");
+    show.ShowDemo3 = row.Int("ShowDemo3");
+    show.ShowSize = row.Int("ShowSize");
+    show.ShowBin = row.Int("ShowBin");
+    return show;
+}
+
+QString TBLL::GetFileKey() const
+{
+    const TFirstRow row(Sql::SelectPrm);
+    const QString key = row.Present() && row.Has("fileKey") ? row.Text("fileKey") : QString();
+    return key.isEmpty() ? DefaultKey : key;
+}
+
+bool TBLL::SetShowItem(const QString& _Itm, int _val) const
+{
+    if (!ShowItems.contains(_Itm))
+        return false;
+    TsysData& data = TsysData::Instance();
+    data.SetSql(Sql::UpdateShowItem.arg(_Itm));
+    data.SetParam(QStringLiteral("val"), QString::number(_val));
+    data.ExecSql();
+    return true;
+}
+
+void TBLL::SetPanelWidth(int _w) const
+{
+    TsysData& data = TsysData::Instance();
+    data.SetSql(Sql::UpdatePanelWidth);
+    data.SetParam(QStringLiteral("PnlWidth"), QString::number(_w));
+    data.ExecSql();
+}
+
+bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RRawArr& rawArr,
+                   TD2REleArr& eleArr) const
+{
+    rawArr.clear();
+    for (int r = 1; r < treeRaw.RowCount(); ++r) {
+        auto cell = [&](int c) { return treeRaw.Cell(c, r); };
+        const QStringList sizes{cell(3), cell(4), cell(6)};
+        if (AllEmpty(sizes))
+            break;
+        if (AnyEmpty(sizes)) {
+            TsysData::InfoBox(QStringLiteral("原材第 %1 行有数据错误，请修改！").arg(r));
+            return false;
+        }
+        TD2RRaw raw;
+        raw.XH = r;
+        raw.Prio = cell(1).trimmed() == QStringLiteral("优先") ? 1 : 0;
+        raw.Name = cell(2).trimmed();
+        raw.Demo = cell(7).trimmed();
+        raw.Length = CellNumber(cell(3).trimmed());
+        raw.Width = CellNumber(cell(4).trimmed());
+        raw.Price = cell(5).isEmpty() ? 0 : CellNumber(cell(5).trimmed());
+        raw.Count = CellInteger(cell(6).trimmed());
+        raw.DbID = cell(8).isEmpty() ? QStringLiteral("-1") : cell(8).trimmed();
+        rawArr.append(raw);
+    }
+
+    eleArr.clear();
+    for (int r = 1; r < treeEle.RowCount(); ++r) {
+        auto cell = [&](int c) { return treeEle.Cell(c, r); };
+        const QStringList sizes{cell(2), cell(3), cell(4)};
+        if (AllEmpty(sizes))
+            return true;
+        if (AnyEmpty(sizes)) {
+            TsysData::InfoBox(QStringLiteral("下料尺寸第 %1 行有数据错误，请修改！").arg(r));
+            return false;
+        }
+        TD2REle ele;
+        ele.XH = r;
+        ele.Name1 = cell(1).trimmed();
+        ele.Demo1 = cell(6).trimmed();
+        ele.Demo2 = cell(7).trimmed();
+        ele.Demo3 = cell(8).trimmed();
+        ele.Length = CellNumber(cell(2).trimmed());
+        ele.Width = CellNumber(cell(3).trimmed());
+        ele.Count = CellInteger(cell(4).trimmed());
+        ele.Rotation = cell(5) == QStringLiteral("有") ? 0 : 1;
+        if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
+            std::swap(ele.Length, ele.Width);
+        eleArr.append(ele);
+    }
+    return true;
+}
+
+bool TBLL::CompareRawArr(const TD2RRawArr& Source, const TD2RRawArr& Dest) const
+{
+    return Source != Dest; // every field of a sheet row counts
+}
+
+bool TBLL::CompareEleArr(const TD2REleArr& Source, const TD2REleArr& Dest) const
+{
+    return Source != Dest; // every field of a part row counts
+}
+
+bool TBLL::ComparePrm(const TD2RPrm& Source, const TD2RPrm& Dest) const
+{
+    return Source.BladeWidth != Dest.BladeWidth || Source.Priority != Dest.Priority ||
+           Source.FirstCut != Dest.FirstCut || Source.LayStyle != Dest.LayStyle || Source.Edg != Dest.Edg;
+}

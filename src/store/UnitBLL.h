@@ -1,0 +1,81 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "optimizer/UnitD2Rect.h"
+#include "platform/TStringGrid.h"
+#include "results/ResultTypes.h"
+
+// Layout of the two input grids: row counts, captions and which columns show (1 shown,
+// 0 hidden), and the width of the input panel.
+struct TConfig
+{
+    int TbRawRC = 50;
+    int TbEleRC = 500;
+    int rawShowName = 1;
+    int rawShowDemo = 0;
+    int eleShowDemo2 = 0;
+    int eleShowDemo3 = 0;
+    int eleShowName = 1;
+    int eleShowDemo1 = 0;
+    int rawShowPrio = 0;
+    int PnlWidth = 240;
+    int rawShowPrice = 0;
+    int eleShowWL = 1;
+    QString rawName = QStringLiteral("名称");
+    QString rawDemo = QStringLiteral("备注");
+    QString rawLength = QStringLiteral("长(mm)");
+    QString rawWidth = QStringLiteral("宽(mm)");
+    QString rawCount = QStringLiteral("可用量");
+    QString rawPrio = QStringLiteral("优先");
+    QString rawPrice = QStringLiteral("单价");
+    QString eleName = QStringLiteral("名称");
+    QString eleDemo1 = QStringLiteral("备注");
+    QString eleLength = QStringLiteral("长(mm)");
+    QString eleWidth = QStringLiteral("宽(mm)");
+    QString eleCount = QStringLiteral("数量");
+    QString eleWL = QStringLiteral("有纹路");
+    QString eleDemo2 = QStringLiteral("备注2");
+    QString eleDemo3 = QStringLiteral("备注3");
+
+    bool operator==(const TConfig&) const = default;
+};
+
+// A grid cell that should hold a number and does not; shown by the general error box.
+class TConversionError : public std::runtime_error
+{
+public:
+    explicit TConversionError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Settings in and out of the database, and the input grids turned into a job. Holds no
+// state. The readers never fail: a missing row or an unreadable database gives defaults.
+class TBLL
+{
+public:
+    TConfig GetConfig() const;
+    TD2RPrm GetPrm() const;
+    TShowSet GetShowSet() const;
+    QString GetFileKey() const; // the key text of project files
+
+    // _Itm is one of ShowXH, ShowName, ShowDemo, ShowDemo2, ShowDemo3, ShowSize, ShowBin;
+    // any other name is refused (false) and nothing runs.
+    bool SetShowItem(const QString& _Itm, int _val) const;
+    void SetPanelWidth(int _w) const;
+
+    // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with
+    // some but not all of its size cells shows a message naming it and gives false; a cell
+    // that is not a number throws TConversionError.
+    bool InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RRawArr& rawArr,
+                 TD2REleArr& eleArr) const;
+
+    // True when the two sides differ.
+    bool CompareRawArr(const TD2RRawArr& Source, const TD2RRawArr& Dest) const;
+    bool CompareEleArr(const TD2REleArr& Source, const TD2REleArr& Dest) const;
+    bool ComparePrm(const TD2RPrm& Source, const TD2RPrm& Dest) const;
+};
+
+// A grid cell read as a number with the locale's decimal separator (throws
+// TConversionError).
+double CellNumber(const QString& text);
+int CellInteger(const QString& text);

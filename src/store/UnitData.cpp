@@ -1,0 +1,165 @@
+#include "store/UnitData.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSqlError>
+
+#include "platform/Places.h"
+#include "platform/TDialogs.h"
+#include "store/DatabaseSchema.h"
+
+namespace {
+
+TsysData* current = nullptr;
+int connections = 0;
+
+const QString UnreadableDatabase = QStringLiteral("无法正常访问数据库文件，请检查是否被禁止访问？");
+
+} // namespace
+
+TsysData::TsysData()
+    : fileName(AppDir() + QStringLiteral("TRVKDB.mdb")),
+      connectionName(QStringLiteral("TRVKDB-%1").arg(++connections))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(fileName);
+    current = this;
+}
+
+TsysData::~TsysData()
+{
+    if (current == this)
+        current = nullptr;
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+TsysData& TsysData::Instance()
+{
+    Q_ASSERT(current);
+    return *current;
+}
+
+QSqlDatabase TsysData::myCon() const
+{
+    return QSqlDatabase::database(connectionName, false);
+}
+
+bool TsysData::EnsureOpen()
+{
+    QSqlDatabase db = myCon();
+    if (db.isOpen())
+        return true;
+    const bool missing = !QFile::exists(fileName);
+    if (!db.open())
+        return false;
+    return !missing || CreateDatabase(db);
+}
+
+bool TsysData::CreateDatabase(QSqlDatabase& db)
+{
+    db.transaction();
+    for (const QString& statement : DatabaseSchema()) {
+        if (!QSqlQuery(db).exec(statement)) {
+            db.rollback();
+            db.close();
+            QFile::remove(fileName); // the next start tries again
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+QSqlQuery TsysData::OpenQuery(const QString& sql)
+{
+    if (EnsureOpen()) {
+        QSqlQuery query(myCon());
+        query.setForwardOnly(true);
+        if (query.exec(sql))
+            return query;
+    }
+    InfoBox(UnreadableDatabase);
+    return QSqlQuery(myCon());
+}
+
+void TsysData::SetSql(const QString& sql)
+{
+    commonSql = sql;
+    commonParams.clear();
+}
+
+void TsysData::SetParam(const QString& name, const QString& value)
+{
+    commonParams.emplace_back(QLatin1Char(':') + name, value.trimmed());
+}
+
+bool TsysData::ExecSql()
+{
+    if (!EnsureOpen())
+        throw TDataError(UnreadableDatabase + QLatin1Char(' ') + myCon().lastError().text());
+    QSqlQuery query(myCon());
+    if (!query.prepare(commonSql))
+        throw TDataError(query.lastError().text());
+    for (const auto& [name, value] : commonParams)
+        query.bindValue(name, value);
+    if (!query.exec())
+        throw TDataError(query.lastError().text());
+    return query.numRowsAffected() > 0;
+}
+
+void TsysData::Close()
+{
+    myCon().close();
+}
+
+void TsysData::InfoBox(const QString& message)
+{
+    Dialogs().InfoBox(message);
+}
+
+bool TsysData::ConfirmBox(const QString& message)
+{
+    return Dialogs().ConfirmBox(message);
+}
+
+bool TsysData::IsBlank(QLineEdit* control, const QString& message)
+{
+    if (!control->text().trimmed().isEmpty())
+        return false;
+    InfoBox(message);
+    control->setFocus();
+    return true;
+}
+
+bool TsysData::IsNumber(QLineEdit* control)
+{
+    const QString text = control->text().trimmed();
+    if (text.isEmpty())
+        return false;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    locale.toDouble(text, &ok);
+    if (ok)
+        return true;
+    control->clear();
+    InfoBox(QStringLiteral("数字非法！"));
+    return false;
+}
+
+QString TsysData::NewCode()
+{
+    return Now().toString(QStringLiteral("yyyyMMddhhmmss"));
+}
+
+void TsysData::LoadLabelModels(QStringList& names, QStringList& ids)
+{
+    QSqlQuery query = OpenQuery(QStringLiteral("SELECT mdID,mdName FROM labmdal"));
+    names.clear();
+    ids.clear();
+    while (query.next()) {
+        names.append(query.value(1).toString());
+        ids.append(query.value(0).toString());
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+class QLineEdit;
+
+// A statement the database refused (a write that failed, a text a numeric column does
+// not take). Uncaught, it reaches the general error box.
+class TDataError : public std::runtime_error
+{
+public:
+    explicit TDataError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The data module: the one database file "TRVKDB.mdb" in the program's folder, opened by
+// the first statement (and again after Close), created with its tables, views and first
+// rows when it is missing. Every insert, update and delete runs through the shared
+// command: SetSql, one SetParam per parameter (values as trimmed text), ExecSql.
+class TsysData
+{
+public:
+    TsysData();
+    ~TsysData();
+    TsysData(const TsysData&) = delete;
+    TsysData& operator=(const TsysData&) = delete;
+
+    // The data module of the running program (the last one made).
+    static TsysData& Instance();
+
+    QString DatabaseFile() const { return fileName; }
+    QSqlDatabase myCon() const;
+
+    // A read query, executed. When the database cannot be read it shows
+    // "无法正常访问数据库文件，请检查是否被禁止访问？" and returns the inactive query.
+    QSqlQuery OpenQuery(const QString& sql);
+
+    void SetSql(const QString& sql);
+    void SetParam(const QString& name, const QString& value);
+    // True when at least one row was affected; throws TDataError when the statement fails.
+    bool ExecSql();
+
+    // Lets the file go (backup and restore copy it); the next statement opens it again.
+    void Close();
+
+    static void InfoBox(const QString& message);
+    static bool ConfirmBox(const QString& message);
+    // Trimmed text empty: the message, the focus to the control, true.
+    static bool IsBlank(QLineEdit* control, const QString& message);
+    // Empty: false, silently. A number: true. Otherwise the text is cleared, "数字非法！".
+    static bool IsNumber(QLineEdit* control);
+    // The local date and time as "yyyymmddhhmmss".
+    static QString NewCode();
+
+    void LoadLabelModels(QStringList& names, QStringList& ids);
+
+private:
+    bool EnsureOpen();
+    bool CreateDatabase(QSqlDatabase& db);
+
+    const QString fileName;
+    const QString connectionName;
+    QString commonSql;
+    std::vector<std::pair<QString, QString>> commonParams;
+};

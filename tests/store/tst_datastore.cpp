@@ -1,0 +1,264 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "TempAppDir.h"
+#include "store/UnitBLL.h"
+#include "store/UnitData.h"
+
+namespace {
+
+const QString Unreadable = QStringLiteral("无法正常访问数据库文件，请检查是否被禁止访问？");
+
+QVariant Scalar(const QString& sql)
+{
+    QSqlQuery query = TsysData::Instance().OpenQuery(sql);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void Exec(const QString& sql)
+{
+    TsysData::Instance().SetSql(sql);
+    TsysData::Instance().ExecSql();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDataStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesTheDatabase()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        TsysData data;
+        QVERIFY(!QFile::exists(folder.File(QStringLiteral("TRVKDB.mdb")))); // nothing opened yet
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM DispSet")).toInt(), 1);
+        QVERIFY(QFile::exists(folder.File(QStringLiteral("TRVKDB.mdb"))));
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxPrm")).toInt(), 1);
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ShowSet")).toInt(), 1);
+        QCOMPARE(Scalar(QStringLiteral("SELECT fileKey FROM fxPrm")).toString(), QStringLiteral("D3C7E5A"));
+        QCOMPARE(Scalar(QStringLiteral(
+                            "SELECT mdName||','||lbRow||','||lbCol||','||marLeft||','||marTop||','||spCol||"
+                            "','||spRow||','||tmbl FROM labmdal"))
+                     .toString(),
+                 QStringLiteral("默认模板,8,3,4.0,4.0,42.0,24.0,2.0"));
+        QVERIFY(Scalar(QStringLiteral("SELECT COUNT(*) FROM lblmx WHERE mdID=1")).toInt() >= 3);
+        for (const char* view : {"vYuanliao", "vYCKC"}) {
+            QVERIFY(TsysData::Instance()
+                        .OpenQuery(
+                            QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,"
+                                           "color FROM %1 ORDER BY YI,length DESC")
+                                .arg(QLatin1String(view)))
+                        .isActive());
+        }
+        QVERIFY(TsysData::Instance()
+                    .OpenQuery(QStringLiteral("SELECT ID,ylCode,ylName,length,width,kcl,ylID FROM vYuliao"))
+                    .isActive());
+        QVERIFY(dialogs.shown.isEmpty());
+
+        // another program reads the same file
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {folder.File(QStringLiteral("TRVKDB.mdb")),
+                                                 QStringLiteral("SELECT rawRC, eleRC FROM DispSet;")});
+        QVERIFY(sqlite.waitForFinished());
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("50|500"));
+    }
+
+    void pickerViewListsMaterialsBeforeOffcuts()
+    {
+        TTempAppDir folder;
+        TsysData data;
+        Exec(QStringLiteral("INSERT INTO fxYlCate(cateName) VALUES('玻璃')"));
+        Exec(QStringLiteral(
+            "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,width,kcl) VALUES(1,'A1','白玻',2440,1830,5)"));
+        Exec(QStringLiteral("INSERT INTO fxYuliao(ylID,length,width,kcl) VALUES(1,3000,600,2)"));
+        QSqlQuery query = data.OpenQuery(
+            QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color FROM vYCKC "
+                           "ORDER BY YI,length DESC"));
+        QStringList rows;
+        while (query.next())
+            rows << query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString() +
+                        QLatin1Char(' ') + query.value(8).toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("白玻 2440 玻璃"), QStringLiteral("白玻 3000 余料")}));
+        QCOMPARE(Scalar(QStringLiteral("SELECT ylName FROM vYuliao WHERE ylID=1")).toString(),
+                 QStringLiteral("白玻"));
+    }
+
+    void writesReportAffectedRows()
+    {
+        TTempAppDir folder;
+        TsysData data;
+        data.SetSql(QStringLiteral("UPDATE ShowSet SET ShowBin=:val"));
+        data.SetParam(QStringLiteral("val"), QStringLiteral(" 0 "));
+        QVERIFY(data.ExecSql());
+        QCOMPARE(Scalar(QStringLiteral("SELECT ShowBin FROM ShowSet")).toInt(), 0);
+        Exec(QStringLiteral("DELETE FROM ShowSet"));
+        data.SetSql(QStringLiteral("UPDATE ShowSet SET ShowBin=:val"));
+        data.SetParam(QStringLiteral("val"), QStringLiteral("1"));
+        QVERIFY(!data.ExecSql());
+    }
+
+    void numericColumnsConvertOrRefuse_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("decimal text into a number") << "Blade"
+                                                    << "12.5" << true;
+        QTest::newRow("letters into a number") << "Blade"
+                                               << "12a" << false;
+        QTest::newRow("whole text into an integer") << "BinL"
+                                                    << "120" << true;
+        QTest::newRow("decimal into an integer") << "BinL"
+                                                 << "12.5" << false;
+        QTest::newRow("letters into an integer") << "OptTm"
+                                                 << "abc" << false;
+    }
+
+    void numericColumnsConvertOrRefuse()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        TTempAppDir folder;
+        TsysData data;
+        data.SetSql(QStringLiteral("UPDATE fxPrm SET %1=:v").arg(column));
+        data.SetParam(QStringLiteral("v"), text);
+        if (!taken) {
+            QVERIFY_THROWS_EXCEPTION(TDataError, data.ExecSql());
+            return;
+        }
+        QVERIFY(data.ExecSql());
+        QCOMPARE(Scalar(QStringLiteral("SELECT %1 FROM fxPrm").arg(column)).toDouble(), text.toDouble());
+        QCOMPARE(Scalar(QStringLiteral("SELECT typeof(%1) FROM fxPrm").arg(column)).toString(),
+                 column == QLatin1String("Blade") ? QStringLiteral("real") : QStringLiteral("integer"));
+    }
+
+    void unreadableFileGivesMessagesAndDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("this is not a database file, just text").repeated(40);
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void unreadableFileGivesMessagesAndDefaults()
+    {
+        QFETCH(QByteArray, content);
+        TTempAppDir folder;
+        WriteFile(folder.File(QStringLiteral("TRVKDB.mdb")), content);
+        TScriptedDialogs dialogs;
+        TsysData data;
+        TConfig expected;
+        expected.eleWL = QStringLiteral("有纹");
+        QCOMPARE(TBLL().GetConfig(), expected);
+        QCOMPARE(TBLL().GetPrm(), TD2RPrm());
+        QCOMPARE(TBLL().GetShowSet(), TShowSet());
+        QCOMPARE(TBLL().GetFileKey(), QStringLiteral("D3C7E5A"));
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList(4, Unreadable));
+        data.SetSql(QStringLiteral("UPDATE ShowSet SET ShowBin=:val"));
+        data.SetParam(QStringLiteral("val"), QStringLiteral("1"));
+        QVERIFY_THROWS_EXCEPTION(TDataError, data.ExecSql());
+        QStringList names{QStringLiteral("old")};
+        QStringList ids{QStringLiteral("9")};
+        data.LoadLabelModels(names, ids);
+        QVERIFY(names.isEmpty() && ids.isEmpty());
+    }
+
+    void closeAndReopen()
+    {
+        TTempAppDir folder;
+        TsysData data;
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxPrm")).toInt(), 1);
+        data.Close();
+        QVERIFY(!data.myCon().isOpen());
+        QVERIFY(
+            QFile::copy(folder.File(QStringLiteral("TRVKDB.mdb")), folder.File(QStringLiteral("copy.bak"))));
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxPrm")).toInt(), 1);
+        QVERIFY(data.myCon().isOpen());
+    }
+
+    void isNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("blanks around") << " 12.5 " << true << " 12.5 " << false;
+        QTest::newRow("empty") << "" << false << "" << false;
+        QTest::newRow("blank") << "   " << false << "   " << false;
+        QTest::newRow("letters") << "12a" << false << "" << true;
+    }
+
+    void isNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(QString, after);
+        QFETCH(bool, message);
+        TScriptedDialogs dialogs;
+        QLineEdit edit(text);
+        QCOMPARE(TsysData::IsNumber(&edit), number);
+        QCOMPARE(edit.text(), after);
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")),
+                 message ? QStringList{QStringLiteral("数字非法！")} : QStringList());
+    }
+
+    void isBlank()
+    {
+        TScriptedDialogs dialogs;
+        QWidget window;
+        auto* blank = new QLineEdit(QStringLiteral("   "), &window);
+        auto* filled = new QLineEdit(QStringLiteral(" x "), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        filled->setFocus();
+        QVERIFY(!TsysData::IsBlank(filled, QStringLiteral("请输入名称！")));
+        QVERIFY(TsysData::IsBlank(blank, QStringLiteral("请输入名称！")));
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("请输入名称！")});
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("信息提示"));
+        QTRY_VERIFY(blank->hasFocus());
+    }
+
+    void newCodeIsTheLocalTime()
+    {
+        SetNowForTesting(QDateTime(QDate(2016, 4, 3), QTime(14, 5, 9)));
+        QCOMPARE(TsysData::NewCode(), QStringLiteral("20160403140509"));
+        SetNowForTesting(QDateTime());
+        QCOMPARE(TsysData::NewCode().size(), 14);
+    }
+
+    void labelModels()
+    {
+        TTempAppDir folder;
+        TsysData data;
+        QStringList names{QStringLiteral("stale")};
+        QStringList ids;
+        data.LoadLabelModels(names, ids);
+        QCOMPARE(names, QStringList{QStringLiteral("默认模板")});
+        QCOMPARE(ids, QStringList{QStringLiteral("1")});
+        Exec(QStringLiteral("INSERT INTO labmdal(mdName) VALUES('小标签')"));
+        data.LoadLabelModels(names, ids);
+        QCOMPARE(names, (QStringList{QStringLiteral("默认模板"), QStringLiteral("小标签")}));
+        QCOMPARE(ids, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        Exec(QStringLiteral("DELETE FROM labmdal"));
+        data.LoadLabelModels(names, ids);
+        QVERIFY(names.isEmpty() && ids.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDataStore)
+#include "tst_datastore.moc"
