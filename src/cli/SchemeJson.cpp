@@ -4,6 +4,7 @@
 
 #include "cli/SolveOptions.h"
 #include "platform/NumberText.h"
+#include "results/CutStats.h"
 
 namespace {
 
@@ -58,7 +59,15 @@ QJsonArray PartsJson(const TD2REleArr& eles)
     return parts;
 }
 
-QJsonObject PatternJson(const TD2RGene& g)
+void AddCuts(QJsonObject& object, const TCutStats& cuts)
+{
+    object[QStringLiteral("cuts")] = cuts.cuts;
+    object[QStringLiteral("cut_length")] = cuts.length;
+    object[QStringLiteral("trim_cuts")] = cuts.trimCuts;
+    object[QStringLiteral("trim_length")] = cuts.trimLength;
+}
+
+QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts)
 {
     QJsonArray parts;
     for (const TRectEle& e : g.EleList) {
@@ -79,16 +88,18 @@ QJsonObject PatternJson(const TD2RGene& g)
                                      {QStringLiteral("length"), r.Length},
                                      {QStringLiteral("width"), r.Width}});
     }
-    return QJsonObject{
+    QJsonObject pattern{
         {QStringLiteral("sheet_index"), g.RawIndex},   {QStringLiteral("sheet_name"), g.RawName},
         {QStringLiteral("sheet_dbid"), g.RawDbID},     {QStringLiteral("sheet_price"), g.RawPrice},
         {QStringLiteral("sheet_length"), g.RawLength}, {QStringLiteral("sheet_width"), g.RawWidth},
         {QStringLiteral("count"), g.RawCount},         {QStringLiteral("part_area"), g.EleArea},
         {QStringLiteral("max_leftover"), g.maxBin},    {QStringLiteral("parts"), parts},
         {QStringLiteral("leftovers"), leftovers}};
+    AddCuts(pattern, cuts);
+    return pattern;
 }
 
-QJsonObject SummaryJson(const TD2Rslt& r)
+QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, int lowerBound)
 {
     QJsonArray bySize;
     for (const TUseRaw& u : r.UseRawArr) {
@@ -115,14 +126,17 @@ QJsonObject SummaryJson(const TD2Rslt& r)
                                    {QStringLiteral("width"), b.width},
                                    {QStringLiteral("count"), b.count}});
     }
-    return QJsonObject{{QStringLiteral("part_area"), r.eleTotalArea},
-                       {QStringLiteral("sheet_area"), r.rawUseArea},
-                       {QStringLiteral("utilisation"), r.UltiRate},
-                       {QStringLiteral("sheets_used"), r.RawUseCount},
-                       {QStringLiteral("price"), r.TotalPrice},
-                       {QStringLiteral("sheets_by_size"), bySize},
-                       {QStringLiteral("uncut"), uncut},
-                       {QStringLiteral("offcuts"), offcuts}};
+    QJsonObject summary{{QStringLiteral("part_area"), r.eleTotalArea},
+                        {QStringLiteral("sheet_area"), r.rawUseArea},
+                        {QStringLiteral("utilisation"), r.UltiRate},
+                        {QStringLiteral("sheets_used"), r.RawUseCount},
+                        {QStringLiteral("price"), r.TotalPrice},
+                        {QStringLiteral("sheets_by_size"), bySize},
+                        {QStringLiteral("uncut"), uncut},
+                        {QStringLiteral("offcuts"), offcuts},
+                        {QStringLiteral("sheets_lower_bound"), lowerBound}};
+    AddCuts(summary, cuts);
+    return summary;
 }
 
 } // namespace
@@ -130,12 +144,20 @@ QJsonObject SummaryJson(const TD2Rslt& r)
 QJsonObject SchemeJson(const TSolvedJob& solved)
 {
     QJsonArray patterns;
-    for (const TD2RGene& g : solved.schame)
-        patterns.append(PatternJson(g));
+    TCutStats total;
+    for (const TD2RGene& g : solved.schame) {
+        const TCutStats cuts = CountCuts(g, solved.prm);
+        patterns.append(PatternJson(g, cuts));
+        total.cuts += g.RawCount * cuts.cuts;
+        total.length += g.RawCount * cuts.length;
+        total.trimCuts += g.RawCount * cuts.trimCuts;
+        total.trimLength += g.RawCount * cuts.trimLength;
+    }
+    const int lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
     return QJsonObject{{QStringLiteral("parameters"), ParametersJson(solved.prm, solved.seed)},
                        {QStringLiteral("sheets"), SheetsJson(solved.job.raws)},
                        {QStringLiteral("parts"), PartsJson(solved.job.eles)},
                        {QStringLiteral("patterns"), patterns},
-                       {QStringLiteral("summary"), SummaryJson(solved.result)},
+                       {QStringLiteral("summary"), SummaryJson(solved.result, total, lowerBound)},
                        {QStringLiteral("elapsed_seconds"), solved.elapsedSeconds}};
 }

@@ -83,7 +83,8 @@ QString UsageText()
         "                    [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
         "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
         "                    [--bin L,W] [--seed S] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
-        "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]");
+        "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]\n"
+        "       trvkcut render FILE.FTC (--png DIR | --pdf FILE.pdf) [--width PX] [--key TEXT]");
 }
 
 void TSolveOptions::ApplyTo(TD2RPrm& prm) const
@@ -104,9 +105,12 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
     if (arguments.isEmpty())
         UsageError(QStringLiteral("no command given"));
     options.command = arguments[0];
-    if (options.command != QLatin1String("solve") && options.command != QLatin1String("show"))
+    const QStringList commands{QStringLiteral("solve"), QStringLiteral("show"), QStringLiteral("render")};
+    if (!commands.contains(options.command))
         UsageError(QStringLiteral("unknown command \"%1\"").arg(options.command));
-    const bool solve = options.command == QLatin1String("solve");
+    const QStringList showOptions{QStringLiteral("--key"), QStringLiteral("--json")};
+    const QStringList renderOptions{QStringLiteral("--key"), QStringLiteral("--png"), QStringLiteral("--pdf"),
+                                    QStringLiteral("--width")};
 
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -119,9 +123,10 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         if (i + 1 >= arguments.size())
             UsageError(QStringLiteral("%1 needs a value").arg(arg));
         const QString value = arguments[++i];
-        const bool known = arg == QLatin1String("--key") || arg == QLatin1String("--json");
-        if (!solve && !known)
-            UsageError(QStringLiteral("show does not take %1").arg(arg));
+        if ((options.command == QLatin1String("show") && !showOptions.contains(arg)) ||
+            (options.command == QLatin1String("render") && !renderOptions.contains(arg)) ||
+            (options.command == QLatin1String("solve") && renderOptions.mid(1).contains(arg)))
+            UsageError(QStringLiteral("%1 does not take %2").arg(options.command, arg));
         if (arg == QLatin1String("--passes"))
             options.passes = WholeAtLeast(arg, value, 0);
         else if (arg == QLatin1String("--priority"))
@@ -153,10 +158,20 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             options.outFile = value;
         else if (arg == QLatin1String("--json"))
             options.jsonFile = value;
-        else
+        else if (arg == QLatin1String("--png"))
+            options.pngDir = value;
+        else if (arg == QLatin1String("--pdf"))
+            options.pdfFile = value;
+        else if (arg == QLatin1String("--width")) {
+            options.width = WholeAtLeast(arg, value, 100);
+            if (options.width > MaxRenderWidth)
+                UsageError(QStringLiteral("--width: at most %1 pixels").arg(MaxRenderWidth));
+        } else
             UsageError(QStringLiteral("unknown option %1").arg(arg));
     }
     if (options.input.isEmpty())
         UsageError(QStringLiteral("no input file given"));
+    if (options.command == QLatin1String("render") && options.pngDir.isEmpty() == options.pdfFile.isEmpty())
+        UsageError(QStringLiteral("render needs either --png DIR or --pdf FILE"));
     return options;
 }

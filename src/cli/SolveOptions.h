@@ -10,11 +10,13 @@
 // Seeds stay exact as JSON numbers.
 constexpr std::uint64_t MaxSeed = (std::uint64_t(1) << 53) - 1;
 
+constexpr int MaxRenderWidth = 20000;
+
 // What the command line asks of trvkcut. Option values override the parameters of the
 // input; an option not given leaves them.
 struct TSolveOptions
 {
-    QString command; // "solve" or "show"
+    QString command; // "solve", "show" or "render"
     QString input;
     std::optional<int> passes;
     std::optional<TD2RPriority> priority;
@@ -28,6 +30,9 @@ struct TSolveOptions
     QString key = QStringLiteral("D3C7E5A");
     QString outFile;
     QString jsonFile; // "-" for standard output
+    QString pngDir;
+    QString pdfFile;
+    int width = 1200; // pixels of a rendered layout
 
     void ApplyTo(TD2RPrm& prm) const;
 };

@@ -1,6 +1,7 @@
 #include "cli/SummaryText.h"
 
 #include "platform/NumberText.h"
+#include "results/CutStats.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
@@ -25,6 +26,8 @@ QString SummaryText(const TSolvedJob& solved)
     lines << QStringLiteral("原材用量：%1 张   价格合计：%2")
                  .arg(r.RawUseCount)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
+    lines << QStringLiteral("面积下限：%1 张")
+                 .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg));
     for (qsizetype i = 0; i < r.UseRawArr.size(); ++i) {
         const TUseRaw& u = r.UseRawArr[i];
         lines << QStringLiteral("  ") + QString::number(i + 1) + QStringLiteral("# ") + u.rawName +
@@ -32,7 +35,9 @@ QString SummaryText(const TSolvedJob& solved)
                      QStringLiteral(" 张");
     }
     for (qsizetype p = 0; p < solved.schame.size(); ++p) {
-        lines << PatternTitle(static_cast<int>(p), solved.schame[p]);
+        const TCutStats cuts = CountCuts(solved.schame[p], solved.prm);
+        lines << PatternTitle(static_cast<int>(p), solved.schame[p]) +
+                     QStringLiteral("   锯切：%1 刀 %2 mm").arg(cuts.cuts).arg(SizeText(cuts.length));
         QStringList items;
         for (const TEleCut& e : r.EleCutArr.value(p))
             items << PartItem(e);

@@ -1,8 +1,11 @@
 #include "cli/Trvkcut.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QPdfWriter>
 #include <QSaveFile>
 
 #include "cli/JobCsv.h"
@@ -12,6 +15,7 @@
 #include "optimizer/D2RectThread.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
+#include "results/LayoutPages.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
@@ -74,8 +78,9 @@ TSolvedJob Load(const TSolveOptions& options)
 {
     TSolvedJob loaded;
     if (!IsProjectFile(options.input)) {
-        if (options.command == QLatin1String("show"))
-            throw TJobError(options.input + QStringLiteral(": show needs a project file (.FTC)"));
+        if (options.command != QLatin1String("solve"))
+            throw TJobError(options.input +
+                            QStringLiteral(": %1 needs a project file (.FTC)").arg(options.command));
         loaded.job = ReadJobCsv(options.input);
         return loaded;
     }
@@ -113,6 +118,39 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
     }
 }
 
+// Every layout with the display defaults: numbers, names, sizes and offcuts; a size
+// summary with sizes.
+void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
+{
+    TLayoutStyle style;
+    style.bin = solved.prm.Bin;
+    if (!options.pngDir.isEmpty()) {
+        if (!QDir().mkpath(options.pngDir))
+            throw TFailure(options.pngDir + QStringLiteral(": cannot be made"));
+        for (int i = 0; i < solved.schame.size(); ++i) {
+            const QString file = QDir(options.pngDir).filePath(QStringLiteral("layout-%1.png").arg(i + 1));
+            const QImage image = RenderLayoutImage(i, solved.schame, solved.result, style, options.width,
+                                                   solved.prm.Edg.Bottom);
+            if (!image.save(file, "PNG"))
+                throw TFailure(file + QStringLiteral(": cannot be written"));
+            out << file << '\n';
+        }
+    } else {
+        QPdfWriter pdf(options.pdfFile);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setResolution(600);
+        pdf.setTitle(QFileInfo(options.input).completeBaseName());
+        pdf.setCreator(QStringLiteral("TRVKCut"));
+        QList<int> all;
+        for (int i = 0; i < solved.schame.size(); ++i)
+            all.append(i);
+        PrintLayouts(pdf, all, solved.schame, solved.result, style);
+        out << options.pdfFile << '\n';
+    }
+    out << Qt::flush;
+}
+
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
 {
     const QByteArray json = QJsonDocument(SchemeJson(solved)).toJson(QJsonDocument::Indented);
@@ -135,7 +173,10 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
         if (options.command == QLatin1String("solve"))
             Solve(solved, options, err, errIsTerminal);
         solved.result = TD2Result().GetResult(solved.schame, solved.prm, solved.job.eles);
-        Report(solved, options, out);
+        if (options.command == QLatin1String("render"))
+            Render(solved, options, out);
+        else
+            Report(solved, options, out);
         return 0;
     } catch (const TJobError& e) {
         err << "trvkcut: " << e.Text() << '\n' << Qt::flush;

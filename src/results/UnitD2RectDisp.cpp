@@ -24,13 +24,19 @@ QString SheetSizeText(const TD2RGene& gene)
     return SizeText(gene.RawLength) + QStringLiteral("×") + SizeText(gene.RawWidth);
 }
 
+QString GeneUtilisationText(const TD2RGene& gene)
+{
+    return FixedText(100 * gene.EleArea / (gene.RawLength * gene.RawWidth), 1, LocaleDecimalPoint()) +
+           QLatin1Char('%');
+}
+
 QString PatternTitle(int pbID, const TD2RGene& gene)
 {
     return QStringLiteral("图[%1] 原材尺寸：%2   切割张数：%3   利用率：%4")
         .arg(pbID + 1)
         .arg(SheetSizeText(gene))
         .arg(gene.RawCount)
-        .arg(PercentText(gene.EleArea / (gene.RawLength * gene.RawWidth)));
+        .arg(GeneUtilisationText(gene));
 }
 
 namespace {
@@ -102,4 +108,166 @@ TD2Rslt TD2Result::GetResult(const TD2RSchame& _schame, const TD2RPrm& _prm, con
     }
     result.UltiRate = result.rawUseArea == 0 ? 0 : result.eleTotalArea / result.rawUseArea;
     return result;
+}
+
+void TD2Result::OutResult(TTreeList& treeResult, const TD2Rslt& SchRslt, int isShowPrice) const
+{
+    treeResult.Clear();
+    const bool price = isShowPrice == 1;
+    treeResult.AddRow({QStringLiteral("成品面积："), AreaText(SchRslt.eleTotalArea),
+                       QStringLiteral("原材面积："), AreaText(SchRslt.rawUseArea),
+                       QStringLiteral("净出材率："), PercentText(SchRslt.UltiRate)});
+    treeResult.AddRow({QStringLiteral("原材用量："),
+                       QString::number(SchRslt.RawUseCount) + QStringLiteral(" 张"), QString(), QString(),
+                       price ? QStringLiteral("价格合计：") : QString(),
+                       price ? FixedText(SchRslt.TotalPrice, 1, LocaleDecimalPoint()) : QString()});
+    treeResult.AddRow({QStringLiteral("原材名称"), QStringLiteral("原材尺寸"), QStringLiteral("切割张数")});
+    for (qsizetype n = 0; n < SchRslt.UseRawArr.size(); ++n) {
+        const TUseRaw& used = SchRslt.UseRawArr[n];
+        treeResult.AddRow({QString::number(n + 1) + QStringLiteral("# ") + used.rawName, used.rawSize,
+                           QString::number(used.Count)});
+    }
+}
+
+void TD2Result::OutBinSize(TTreeList& treeBinSize, const TD2Rslt& SchRslt) const
+{
+    treeBinSize.Clear();
+    for (const TBinSize& bin : SchRslt.BinSizeArr) {
+        treeBinSize.AddRow({bin.rawName, SizeText(bin.length), SizeText(bin.width),
+                            QString::number(bin.count), bin.rawDbID});
+    }
+}
+
+void TD2Result::OutNoCutEle(TTreeList& tree, const TD2Rslt& SchRslt) const
+{
+    tree.Clear();
+    for (const TEleCut& part : SchRslt.NoCutArr)
+        tree.AddRow({part.Name, SizeText(part.length), SizeText(part.width), QString::number(part.count)});
+}
+
+namespace {
+
+// The item of one part in the size summary line: "3-门板-600×400×2" with two blanks after
+// it, the parts chosen by the three switches.
+QString SummaryItem(const TEleCut& e, bool n7, bool n8, bool n9)
+{
+    QString t = n7 ? QString::number(e.XH) : QString();
+    if (n8)
+        t = t.isEmpty() ? e.Name : t + QLatin1Char('-') + e.Name;
+    if (n9) {
+        const QString size = SizeText(e.length) + QStringLiteral("×") + SizeText(e.width) +
+                             QStringLiteral("×") + QString::number(e.count);
+        t = t.isEmpty() ? size : t + QLatin1Char('-') + size;
+    }
+    return t.isEmpty() ? t : t + QStringLiteral("  ");
+}
+
+QString PartLabel(const TRectEle& e, const TShowSet& show)
+{
+    QString label = show.ShowXH == 1 ? QString::number(e.XH) : QString();
+    const std::pair<int, const QString*> texts[] = {{show.ShowName, &e.Name},
+                                                    {show.ShowDemo1, &e.Demo1},
+                                                    {show.ShowDemo2, &e.Demo2},
+                                                    {show.ShowDemo3, &e.Demo3}};
+    for (const auto& [on, text] : texts) {
+        if (on == 1)
+            label = label.isEmpty() ? *text : label + QLatin1Char('-') + *text;
+    }
+    return label;
+}
+
+// Millimetres to pixels, truncated.
+int Px(double mm, double dv)
+{
+    return static_cast<int>(mm / dv);
+}
+
+void DrawSizes(TCanvas& canvas, int x1, int y1, int x2, int y2, double length, double width)
+{
+    const QString l = SizeText(length);
+    const QString w = SizeText(width);
+    canvas.TextOut((x1 + x2 - canvas.TextWidth(l)) / 2, y1 + 1, l);
+    canvas.TextOut(x1 + 1, (y1 + y2 - canvas.TextHeight(w)) / 2, w);
+}
+
+} // namespace
+
+int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& gene, TCanvas& _canvas,
+                       const TD2Rslt& _schReslt, double dv, int binL, int binW, const TShowSet& showSet,
+                       bool n7, bool n8, bool n9, int _fontSize) const
+{
+    TCanvas& c = _canvas;
+    c.SetPenWidth(1);
+    c.SetFontSize(_fontSize);
+    const int x0 = posX * dpi;
+    int y = posY * dpi;
+
+    const QString title = PatternTitle(pbID, gene);
+    c.TextOut(x0, y, title);
+    y += c.TextHeight(title) + 2 * dpi;
+
+    QString line = QStringLiteral("切割尺寸：");
+    const int right = c.ClipRect().right() + 1;
+    for (const TEleCut& e : _schReslt.EleCutArr.value(pbID)) {
+        const QString t = SummaryItem(e, n7, n8, n9);
+        if (t.isEmpty())
+            line.clear();
+        if (x0 + c.TextWidth(line) + c.TextWidth(t) > right) {
+            c.TextOut(x0, y, line);
+            y += c.TextHeight(line) + 2 * dpi;
+            line = t;
+        } else {
+            line += t;
+        }
+    }
+    if (!line.isEmpty()) {
+        c.TextOut(x0, y, line);
+        y += c.TextHeight(line) + 2 * dpi;
+    }
+
+    const int yTop = y;
+    const int yB = yTop + Px(gene.RawWidth, dv);
+    c.Rectangle(x0, yTop, x0 + Px(gene.RawLength, dv), yB);
+
+    for (const TRectEle& e : gene.EleList) {
+        const int x1 = x0 + Px(e.px, dv);
+        const int y1 = yTop + Px(e.py, dv);
+        const int x2 = x0 + Px(e.px + e.Length, dv);
+        const int y2 = yTop + Px(e.py + e.Width, dv);
+        c.Rectangle(x1, y1, x2, y2);
+        c.SetBrushStyle(TCanvas::BrushStyle::Clear);
+        if (showSet.ShowSize == 1)
+            DrawSizes(c, x1, y1, x2, y2, e.Length, e.Width);
+        const QString label = PartLabel(e, showSet);
+        const int tw = c.TextWidth(label);
+        const int th = c.TextHeight(label);
+        int x = (x1 + x2 - tw) / 2;
+        int ly = (y1 + y2 - th) / 2;
+        if (e.Length >= e.Width) {
+            if (th > 0 && double(y2 - y1) / th < 3)
+                x = x2 - tw - 1; // low and long: against the right edge
+        } else if (tw > 0 && double(x2 - x1) / tw < 4) {
+            ly = y2 - th - 1; // narrow and tall: against the bottom edge
+        }
+        c.TextOut(x, ly, label);
+    }
+
+    if (showSet.ShowBin == 1) {
+        for (const TRectR& r : gene.RectArr) {
+            if (r.Length == 0 || r.Width == 0)
+                continue;
+            const int x1 = x0 + Px(r.px, dv);
+            const int y1 = yTop + Px(r.py, dv);
+            const int x2 = x0 + Px(r.px + r.Length, dv);
+            const int y2 = yTop + Px(r.py + r.Width, dv);
+            c.SetBrushColor(QColor(0, 128, 0));
+            c.SetBrushStyle(TCanvas::BrushStyle::FDiagonal);
+            c.Rectangle(x1, y1, x2, y2);
+            if (r.Length > binL && r.Width > binW) {
+                DrawSizes(c, x1, y1, x2, y2, r.Length, r.Width);
+                c.SetBrushStyle(TCanvas::BrushStyle::Clear);
+            }
+        }
+    }
+    return yB;
 }

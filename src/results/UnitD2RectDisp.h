@@ -1,13 +1,16 @@
 #pragma once
 
 #include "optimizer/UnitD2Rect.h"
+#include "results/Canvas.h"
 #include "results/ResultTypes.h"
+#include "results/TreeList.h"
 
 // Texts of the result views, with the locale's decimal separator.
-QString SizeText(double value);              // shortest form: 2440, 615.5
-QString AreaText(double squareMillimetres);  // "3.0㎡"
-QString PercentText(double rate);            // 0.8333 -> "83.3%"
-QString SheetSizeText(const TD2RGene& gene); // "2440×1830"
+QString SizeText(double value);                    // shortest form: 2440, 615.5
+QString AreaText(double squareMillimetres);        // "3.0㎡"
+QString PercentText(double rate);                  // 0.8333 -> "83.3%"
+QString GeneUtilisationText(const TD2RGene& gene); // 100 × EleArea / sheet area, "86.5%"
+QString SheetSizeText(const TD2RGene& gene);       // "2440×1830"
 // "图[1] 原材尺寸：2440×1830   切割张数：3   利用率：86.5%" for gene number pbID (from 0).
 QString PatternTitle(int pbID, const TD2RGene& gene);
 
@@ -18,4 +21,16 @@ public:
     // _eleArr: the job's part list in job order (part k has XH k + 1); of the
     // parameters only Bin is read.
     TD2Rslt GetResult(const TD2RSchame& _schame, const TD2RPrm& _prm, const TD2REleArr& _eleArr) const;
+
+    // The summary rows; the price total only when isShowPrice is 1.
+    void OutResult(TTreeList& treeResult, const TD2Rslt& SchRslt, int isShowPrice) const;
+    void OutBinSize(TTreeList& treeBinSize, const TD2Rslt& SchRslt) const;
+    void OutNoCutEle(TTreeList& tree, const TD2Rslt& SchRslt) const;
+
+    // Draws gene number pbID of its scheme: title, size summary line, the sheet to scale
+    // (dv mm per pixel) with its parts and hatched offcuts. posX/posY are margins in units
+    // of dpi (pixels per mm). Returns the pixel row of the sheet's bottom edge.
+    int DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& gene, TCanvas& _canvas,
+                const TD2Rslt& _schReslt, double dv, int binL, int binW, const TShowSet& showSet, bool n7,
+                bool n8, bool n9, int _fontSize) const;
 };

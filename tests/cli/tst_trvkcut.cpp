@@ -259,6 +259,18 @@ private slots:
         QCOMPARE(summary[QStringLiteral("utilisation")].toDouble(), result.UltiRate);
         QCOMPARE(summary[QStringLiteral("offcuts")].toArray().size(), result.BinSizeArr.size());
         QCOMPARE(summary[QStringLiteral("uncut")].toArray().size(), result.NoCutArr.size());
+        int cuts = 0;
+        for (const QJsonValue& p : json[QStringLiteral("patterns")].toArray()) {
+            const QJsonObject pattern = p.toObject();
+            QVERIFY(pattern[QStringLiteral("cuts")].toInt() >= 1);
+            QVERIFY(pattern[QStringLiteral("cut_length")].toDouble() > 0);
+            cuts += pattern[QStringLiteral("cuts")].toInt() * pattern[QStringLiteral("count")].toInt();
+        }
+        QCOMPARE(summary[QStringLiteral("cuts")].toInt(), cuts);
+        const int bound = summary[QStringLiteral("sheets_lower_bound")].toInt();
+        QVERIFY(bound >= 1);
+        if (result.NoCutArr.isEmpty() && job.prm.wucha == 0)
+            QVERIFY(bound <= result.RawUseCount);
         QCOMPARE(job.raws.size(), 1);
         QCOMPARE(job.raws[0].Name, QStringLiteral("玻璃5mm"));
         QCOMPARE(job.eles.size(), 8);

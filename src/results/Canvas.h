@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// What the layout and label drawings need of a canvas. Rectangles cover x1 .. x2 - 1 and
+// y1 .. y2 - 1: outlined with the pen, filled with the brush unless it is clear. Text is
+// placed by its top-left corner; its cell is filled with the brush colour unless the
+// brush is clear.
+class TCanvas
+{
+public:
+    enum class BrushStyle { Solid, Clear, FDiagonal };
+
+    virtual ~TCanvas() = default;
+
+    virtual void SetPenWidth(int width) = 0;
+    virtual void SetFontSize(int points) = 0;
+    virtual void SetBrushColor(const QColor& color) = 0;
+    virtual void SetBrushStyle(BrushStyle style) = 0;
+    virtual int TextWidth(const QString& text) = 0;
+    virtual int TextHeight(const QString& text) = 0;
+    virtual void TextOut(int x, int y, const QString& text) = 0;
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual QRect ClipRect() const = 0;
+    virtual void StretchDraw(const QRect& target, const QImage& picture) = 0;
+};

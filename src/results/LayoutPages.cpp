@@ -1,0 +1,90 @@
+#include "results/LayoutPages.h"
+
+#include <QFontMetrics>
+
+#include "results/QtCanvas.h"
+#include "results/UnitD2RectDisp.h"
+
+namespace {
+
+// Measures text on a device and paints nothing.
+class TMeasuringCanvas final : public TCanvas
+{
+public:
+    explicit TMeasuringCanvas(QPaintDevice* device) : device(device), font(TQtCanvas::DrawingFont(9)) {}
+
+    void SetPenWidth(int) override {}
+    void SetFontSize(int points) override { font.setPointSize(std::max(points, 1)); }
+    void SetBrushColor(const QColor&) override {}
+    void SetBrushStyle(BrushStyle) override {}
+    int TextWidth(const QString& text) override { return QFontMetrics(font, device).horizontalAdvance(text); }
+    int TextHeight(const QString&) override { return QFontMetrics(font, device).height(); }
+    void TextOut(int, int, const QString&) override {}
+    void Rectangle(int, int, int, int) override {}
+    QRect ClipRect() const override { return QRect(0, 0, device->width(), device->height()); }
+    void StretchDraw(const QRect&, const QImage&) override {}
+
+private:
+    QPaintDevice* device;
+    QFont font;
+};
+
+int Draw(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene& gene, const TD2Rslt& result,
+         double dv, const TLayoutStyle& style)
+{
+    return TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
+                               style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
+}
+
+int PixelsPerMm(const QPaintDevice& device)
+{
+    return static_cast<int>(device.logicalDpiX() / 25.4);
+}
+
+} // namespace
+
+int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
+                  const TD2Rslt& result, double dv, const TLayoutStyle& style)
+{
+    TMeasuringCanvas canvas(device);
+    return Draw(canvas, pbID, posX, posY, dpi, gene, result, dv, style);
+}
+
+QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
+                         int width, int bottomTrim)
+{
+    const TD2RGene& gene = schame[pbID];
+    const double dv = gene.RawLength / (width - 10);
+    QImage image(width, static_cast<int>(gene.RawWidth / dv) + 100, QImage::Format_RGB32);
+    const int dpi = PixelsPerMm(image);
+    const int bottom = MeasureLayout(&image, pbID, 1, 1, dpi, gene, result, dv, style);
+    image = QImage(width, bottom + static_cast<int>(bottomTrim / dv) + 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TQtCanvas canvas(&image);
+    Draw(canvas, pbID, 1, 1, dpi, gene, result, dv, style);
+    return image;
+}
+
+void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD2RSchame& schame,
+                  const TD2Rslt& result, const TLayoutStyle& style)
+{
+    const int dpi = PixelsPerMm(device);
+    TQtCanvas canvas(&device);
+    bool first = true;
+    for (const int pbID : indexes) {
+        if (pbID < 0 || pbID >= schame.size())
+            continue;
+        if (!first)
+            device.newPage();
+        first = false;
+        const TD2RGene& gene = schame[pbID];
+        double dv = gene.RawLength / (device.width() - 1);
+        // a sheet taller than the page is scaled down until the drawing fits
+        const int bottom = MeasureLayout(&device, pbID, 0, 0, dpi, gene, result, dv, style);
+        if (bottom >= device.height()) {
+            const int above = bottom - static_cast<int>(gene.RawWidth / dv);
+            dv = std::max(dv, gene.RawWidth / std::max(device.height() - above - 1, 1));
+        }
+        Draw(canvas, pbID, 0, 0, dpi, gene, result, dv, style);
+    }
+}

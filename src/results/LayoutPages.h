@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QPagedPaintDevice>
+
+#include "optimizer/UnitD2Rect.h"
+#include "results/ResultTypes.h"
+
+// What a layout drawing shows and how: display switches, the three size-summary
+// switches, the font size and the smallest reusable offcut.
+struct TLayoutStyle
+{
+    TShowSet showSet;
+    bool n7 = false; // row numbers in the size summary
+    bool n8 = false; // names
+    bool n9 = true;  // sizes
+    int fontSize = 9;
+    TBin bin;
+};
+
+// The pixel row of the sheet's bottom edge that DrawPBT would return on a device, found
+// without painting.
+int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
+                  const TD2Rslt& result, double dv, const TLayoutStyle& style);
+
+// Layout pbID drawn as the large view draws it: `width` pixels wide (more than 10),
+// dv = sheet length / (width - 10), margins of 1 mm, as high as the drawing needs plus
+// the bottom trim and 10 pixels.
+QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
+                         int width, int bottomTrim);
+
+// Each chosen layout on a page of its own, in the order given, scaled to the printable
+// width (and height) of the page, dpi from the device's resolution.
+void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD2RSchame& schame,
+                  const TD2Rslt& result, const TLayoutStyle& style);

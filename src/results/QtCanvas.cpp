@@ -1,0 +1,88 @@
+#include "results/QtCanvas.h"
+
+#include <QFontMetrics>
+
+TQtCanvas::TQtCanvas(QPaintDevice* device) : device(device), painter(device), font(DrawingFont(9))
+{
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 1));
+}
+
+QFont TQtCanvas::DrawingFont(int points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Sans Serif")});
+    font.setPointSize(std::max(points, 1));
+    return font;
+}
+
+void TQtCanvas::SetPenWidth(int width)
+{
+    painter.setPen(QPen(Qt::black, width));
+}
+
+void TQtCanvas::SetFontSize(int points)
+{
+    font.setPointSize(std::max(points, 1));
+    painter.setFont(font);
+}
+
+void TQtCanvas::SetBrushColor(const QColor& color)
+{
+    brushColor = color;
+}
+
+void TQtCanvas::SetBrushStyle(BrushStyle style)
+{
+    brushStyle = style;
+}
+
+int TQtCanvas::TextWidth(const QString& text)
+{
+    return QFontMetrics(font, device).horizontalAdvance(text);
+}
+
+int TQtCanvas::TextHeight(const QString&)
+{
+    return QFontMetrics(font, device).height();
+}
+
+void TQtCanvas::TextOut(int x, int y, const QString& text)
+{
+    const QFontMetrics metrics(font, device);
+    if (brushStyle != BrushStyle::Clear) // a hatch fills the cell with its lines, as under the text
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Brush());
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+QBrush TQtCanvas::Brush() const
+{
+    switch (brushStyle) {
+    case BrushStyle::Solid:
+        return QBrush(brushColor);
+    case BrushStyle::FDiagonal:
+        return QBrush(brushColor, Qt::FDiagPattern);
+    case BrushStyle::Clear:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    painter.setBrush(Brush());
+    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); // a 1-pixel outline on x1 and x2 - 1
+}
+
+QRect TQtCanvas::ClipRect() const
+{
+    return QRect(0, 0, device->width(), device->height());
+}
+
+void TQtCanvas::StretchDraw(const QRect& target, const QImage& picture)
+{
+    painter.drawImage(target, picture);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "results/Canvas.h"
+
+// TCanvas on a QPainter over any paint device: an image, a pixmap, a printer or a PDF
+// writer. Text uses the CJK font the program installs; point sizes follow the device's
+// resolution. The default brush is solid white, the pen black.
+class TQtCanvas final : public TCanvas
+{
+public:
+    explicit TQtCanvas(QPaintDevice* device);
+
+    void SetPenWidth(int width) override;
+    void SetFontSize(int points) override;
+    void SetBrushColor(const QColor& color) override;
+    void SetBrushStyle(BrushStyle style) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    QRect ClipRect() const override;
+    void StretchDraw(const QRect& target, const QImage& picture) override;
+
+    // The family list of the drawings' font, CJK first.
+    static QFont DrawingFont(int points);
+
+private:
+    QBrush Brush() const;
+
+    QPaintDevice* device;
+    QPainter painter;
+    QFont font;
+    QColor brushColor = Qt::white;
+    BrushStyle brushStyle = BrushStyle::Solid;
+};

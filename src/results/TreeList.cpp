@@ -1,0 +1,87 @@
+#include "results/TreeList.h"
+
+TTreeList::TTreeList(const QStringList& captions, QObject* parent)
+    : QAbstractTableModel(parent), captions(captions)
+{}
+
+void TTreeList::Clear()
+{
+    if (rows.isEmpty())
+        return;
+    beginResetModel();
+    rows.clear();
+    endResetModel();
+}
+
+void TTreeList::AddRow(const QStringList& cells)
+{
+    const int row = RowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    QStringList padded = cells;
+    while (padded.size() < captions.size())
+        padded.append(QString());
+    rows.append(padded);
+    endInsertRows();
+}
+
+QString TTreeList::Cell(int row, int col) const
+{
+    return rows.value(row).value(col);
+}
+
+void TTreeList::SetColumnHidden(int col, bool hidden)
+{
+    hiddenColumns.removeAll(col);
+    if (hidden)
+        hiddenColumns.append(col);
+}
+
+int TTreeList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int TTreeList::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount();
+}
+
+QVariant TTreeList::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    return Cell(index.row(), index.column());
+}
+
+QVariant TTreeList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QVariant();
+    return Caption(section);
+}
+
+TTreeList* MakeResultTree(QObject* parent)
+{
+    auto* tree =
+        new TTreeList({QStringLiteral("下料总长"), QStringLiteral("切割总长"), QStringLiteral("下料数量"),
+                       QStringLiteral("切割数量"), QStringLiteral("原材用量"), QStringLiteral("利用率")},
+                      parent);
+    tree->SetHeaderVisible(false);
+    return tree;
+}
+
+TTreeList* MakeBinTree(QObject* parent)
+{
+    auto* tree = new TTreeList({QStringLiteral("原材名称"), QStringLiteral("长"), QStringLiteral("宽"),
+                                QStringLiteral("数量"), QStringLiteral("rawDbID")},
+                               parent);
+    tree->SetColumnHidden(4, true);
+    return tree;
+}
+
+TTreeList* MakeNoCutTree(QObject* parent)
+{
+    return new TTreeList({QStringLiteral("零件名称"), QStringLiteral("长(mm)"), QStringLiteral("宽(mm)"),
+                          QStringLiteral("数量")},
+                         parent);
+}

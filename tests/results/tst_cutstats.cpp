@@ -1,0 +1,97 @@
+#include <QTest>
+
+#include "JobMaking.h"
+#include "results/CutStats.h"
+
+namespace {
+
+TD2RGene Pattern(double length, double width, const QList<TRectR>& parts)
+{
+    TD2RGene g;
+    g.RawLength = length;
+    g.RawWidth = width;
+    g.RawCount = 1;
+    for (const TRectR& p : parts)
+        g.EleList.append(TRectEle{0, 1, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width});
+    return g;
+}
+
+TD2RPrm Kerf(double kerf, TEdge edges = {})
+{
+    TD2RPrm prm;
+    prm.BladeWidth = kerf;
+    prm.Edg = edges;
+    return prm;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TRectR)
+
+class TestCutStats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cuts_data()
+    {
+        QTest::addColumn<QList<TRectR>>("parts");
+        QTest::addColumn<double>("kerf");
+        QTest::addColumn<int>("cuts");
+        QTest::addColumn<double>("length");
+        // a 1000 × 500 sheet without trims
+        QTest::newRow("nothing") << QList<TRectR>{} << 0.0 << 0 << 0.0;
+        QTest::newRow("one part fills the sheet") << QList<TRectR>{{0, 0, 1000, 500}} << 0.0 << 0 << 0.0;
+        QTest::newRow("one part in the corner: the shorter order")
+            << QList<TRectR>{{0, 0, 600, 200}} << 0.0 << 2 << 500.0 + 600.0;
+        QTest::newRow("two parts side by side")
+            << QList<TRectR>{{0, 0, 600, 500}, {600, 0, 400, 500}} << 0.0 << 1 << 500.0;
+        QTest::newRow("the kerf between them")
+            << QList<TRectR>{{0, 0, 600, 500}, {604, 0, 396, 500}} << 4.0 << 1 << 500.0;
+        QTest::newRow("a strip narrower than the kerf") << QList<TRectR>{{0, 0, 997, 500}} << 4.0 << 0 << 0.0;
+        QTest::newRow("four in a grid")
+            << QList<TRectR>{{0, 0, 500, 250}, {500, 0, 500, 250}, {0, 250, 500, 250}, {500, 250, 500, 250}}
+            << 0.0 << 3 << 1500.0;
+        // a row of two on top of one part, waste to the right: off with the waste first
+        // (3 cuts) rather than across the whole length first (4)
+        QTest::newRow("row above a part")
+            << QList<TRectR>{{0, 0, 300, 200}, {300, 0, 300, 200}, {0, 200, 600, 300}} << 0.0 << 3
+            << 500.0 + 600.0 + 200.0;
+    }
+
+    void cuts()
+    {
+        QFETCH(QList<TRectR>, parts);
+        QFETCH(double, kerf);
+        QFETCH(int, cuts);
+        QFETCH(double, length);
+        const TCutStats stats = CountCuts(Pattern(1000, 500, parts), Kerf(kerf));
+        QCOMPARE(stats.cuts, cuts);
+        QCOMPARE(stats.length, length);
+        QCOMPARE(stats.trimCuts, 0);
+    }
+
+    void trimsCountApart()
+    {
+        const TCutStats stats = CountCuts(Pattern(1000, 500, {{5, 10, 990, 490}}),
+                                          Kerf(0, TEdge{10, 0, 5, 5})); // top, bottom, left, right
+        QCOMPARE(stats.cuts, 0);
+        QCOMPARE(stats.trimCuts, 3);
+        QCOMPARE(stats.trimLength, 1000.0 + 490 + 490);
+    }
+
+    void lowerBound()
+    {
+        const TD2REleArr parts{Part(1000, 1000, 3), Part(500, 200, 1)}; // 3.1 m²
+        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10)}, parts, TEdge()), 4);
+        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10), Sheet(2000, 2000, 1)}, parts, TEdge()), 1);
+        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10), Sheet(2000, 2000, 0)}, parts, TEdge()), 4);
+        QCOMPARE(SheetLowerBound({Sheet(1020, 1020, 10)}, parts, TEdge{10, 10, 10, 10}), 4);
+        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10)}, {Part(1000, 1000, 3)}, TEdge()), 3);
+        QCOMPARE(SheetLowerBound({}, parts, TEdge()), 0);
+        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10)}, {}, TEdge()), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCutStats)
+#include "tst_cutstats.moc"
