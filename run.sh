@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and solves the example job.
+# Installs what is missing, builds, and starts the program (arguments: a project file).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
-exec build/trvkcut solve bench/jobs/small-40.csv --kerf 4 --trim 10,10,10,10 "$@"
+exec build/TRVKCut "$@"

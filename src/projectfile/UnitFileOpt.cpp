@@ -59,7 +59,12 @@ bool TD2File::OpenFile(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& r
                        TD2RPrm& prm, TD2RSchame& Schame, const QString& fileName,
                        const QString& keyText) const
 {
-    const TProjectContent content = ReadProjectFile(fileName, keyText);
+    return OpenContent(rawTree, eleTree, rawArr, eleArr, prm, Schame, ReadProjectFile(fileName, keyText));
+}
+
+bool TD2File::OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,
+                          TD2RPrm& prm, TD2RSchame& Schame, const TProjectContent& content) const
+{
     content.params.ApplyTo(prm);
     if (!FitsGrid(rawTree, content.raws.size(), QStringLiteral("原材表格行数太少，请修改原材表格行数！")))
         return false;

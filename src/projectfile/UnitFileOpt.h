@@ -20,6 +20,9 @@ public:
     void SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
                     const TD2RSchame& Schame, const QString& fileName,
                     const QString& keyText = DefaultFileKey) const;
+    // The second half of OpenFile, for a file already read.
+    bool OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,
+                     TD2RPrm& prm, TD2RSchame& Schame, const TProjectContent& content) const;
 
     // Reads the file first; a damaged one throws TFileError and changes nothing. Then,
     // in this order: the stored parameters into prm; the sheet grid and rawArr; the part

@@ -51,18 +51,56 @@ int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, c
 }
 
 QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
-                         int width, int bottomTrim)
+                         int width, int bottomTrim, double dotsPerInch)
 {
     const TD2RGene& gene = schame[pbID];
     const double dv = gene.RawLength / (width - 10);
+    const int dotsPerMeter = static_cast<int>(dotsPerInch / 0.0254);
     QImage image(width, static_cast<int>(gene.RawWidth / dv) + 100, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     const int dpi = PixelsPerMm(image);
     const int bottom = MeasureLayout(&image, pbID, 1, 1, dpi, gene, result, dv, style);
     image = QImage(width, bottom + static_cast<int>(bottomTrim / dv) + 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     TQtCanvas canvas(&image);
     Draw(canvas, pbID, 1, 1, dpi, gene, result, dv, style);
     return image;
+}
+
+QImage ThumbnailImage(const TD2RGene& gene)
+{
+    constexpr int Size = 128;
+    const bool wide = gene.RawLength >= gene.RawWidth;
+    const double s = (wide ? gene.RawLength : gene.RawWidth) / Size;
+    const int workWidth = wide ? Size : static_cast<int>(gene.RawLength / s);
+    const int workHeight = wide ? static_cast<int>(gene.RawWidth / s) : Size;
+    QImage work(std::max(workWidth, 1), std::max(workHeight, 1), QImage::Format_RGB888);
+    work.fill(Qt::white);
+    {
+        TQtCanvas canvas(&work);
+        canvas.SetFontSize(8);
+        canvas.Rectangle(0, 0, static_cast<int>(gene.RawLength / s), static_cast<int>(gene.RawWidth / s));
+        for (const TRectEle& e : gene.EleList) {
+            const int x1 = static_cast<int>(e.px / s);
+            const int y1 = static_cast<int>(e.py / s);
+            const int x2 = static_cast<int>((e.px + e.Length) / s);
+            const int y2 = static_cast<int>((e.py + e.Width) / s);
+            canvas.Rectangle(x1, y1, x2, y2);
+            const QString label = QString::number(e.XH);
+            const int tw = canvas.TextWidth(label);
+            const int th = canvas.TextHeight(label);
+            if (tw <= x2 - x1 && th <= y2 - y1)
+                canvas.TextOut((x1 + x2 - tw) / 2, (y1 + y2 - th) / 2, label);
+        }
+    }
+    QImage thumbnail(Size, Size, QImage::Format_RGB888);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    painter.drawImage((Size - workWidth) / 2, Size - workHeight, work);
+    return thumbnail;
 }
 
 void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD2RSchame& schame,

@@ -24,10 +24,14 @@ int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, c
                   const TD2Rslt& result, double dv, const TLayoutStyle& style);
 
 // Layout pbID drawn as the large view draws it: `width` pixels wide (more than 10),
-// dv = sheet length / (width - 10), margins of 1 mm, as high as the drawing needs plus
-// the bottom trim and 10 pixels.
+// dv = sheet length / (width - 10), margins of 1 mm at the screen's resolution, as high as
+// the drawing needs plus the bottom trim and 10 pixels.
 QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
-                         int width, int bottomTrim);
+                         int width, int bottomTrim, double dotsPerInch = 96);
+
+// A 128 × 128 thumbnail of a pattern: sheet outline and parts scaled to 128 pixels along
+// the sheet's longer side, part numbers where they fit, centred and flush with the bottom.
+QImage ThumbnailImage(const TD2RGene& gene);
 
 // Each chosen layout on a page of its own, in the order given, scaled to the printable
 // width (and height) of the page, dpi from the device's resolution.

@@ -1,0 +1,41 @@
+#include "app/unitAbout.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "results/QtCanvas.h"
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("关于"));
+    auto* picture = new QLabel;
+    picture->setPixmap(Picture());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPixmap TfrmAbout::Picture()
+{
+    QPixmap pixmap(420, 200);
+    pixmap.fill(QColor(0x1d, 0x4e, 0x7e));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    QFont title = TQtCanvas::DrawingFont(22);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 30, 420, 50), Qt::AlignCenter, QStringLiteral("TRVKCut 板材切割优化"));
+    painter.setFont(TQtCanvas::DrawingFont(11));
+    painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter,
+                     QStringLiteral("版本 ") + QCoreApplication::applicationVersion());
+    painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter,
+                     QStringLiteral("玻璃 · 板材 · 型板 矩形下料优化"));
+    return pixmap;
+}

@@ -1,0 +1,82 @@
+#include "platform/gui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* Owner(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+QString Run(QFileDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+}
+
+} // namespace
+
+QString TQtDialogs::NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << pattern;
+            if (pattern.toLower() != pattern)
+                patterns << pattern.toLower();
+        }
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void TQtDialogs::InfoBox(const QString& message)
+{
+    QMessageBox::information(Owner(parent), InfoTitle, message, QMessageBox::Ok);
+}
+
+bool TQtDialogs::ConfirmBox(const QString& message)
+{
+    return QMessageBox::information(Owner(parent), InfoTitle, message, QMessageBox::Ok | QMessageBox::Cancel,
+                                    QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void TQtDialogs::ErrorBox(const QString& message)
+{
+    QMessageBox::critical(Owner(parent), QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+}
+
+void TQtDialogs::MessageBox(const QString& title, const QString& message)
+{
+    QMessageBox::information(Owner(parent), title, message, QMessageBox::Ok);
+}
+
+void TQtDialogs::WarningBox(const QString& title, const QString& message)
+{
+    QMessageBox::warning(Owner(parent), title, message, QMessageBox::Ok);
+}
+
+QString TQtDialogs::OpenFileName(const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(Owner(parent));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(NameFilters(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    return Run(dialog);
+}
+
+QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(Owner(parent));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(NameFilters(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    return Run(dialog);
+}

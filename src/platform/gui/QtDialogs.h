@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/TDialogs.h"
+
+// The program's message boxes and file dialogs, centred on the main window.
+class TQtDialogs final : public TDialogs
+{
+public:
+    void SetParentWindow(QWidget* window) { parent = window; }
+
+    void InfoBox(const QString& message) override;
+    bool ConfirmBox(const QString& message) override;
+    void ErrorBox(const QString& message) override;
+    void MessageBox(const QString& title, const QString& message) override;
+    void WarningBox(const QString& title, const QString& message) override;
+    QString OpenFileName(const QString& filter, const QString& defaultSuffix) override;
+    QString SaveFileName(const QString& filter, const QString& defaultSuffix) override;
+
+    // "FTC|*.FTC" -> "FTC (*.FTC *.ftc)": every pattern in both cases.
+    static QString NameFilters(const QString& filter);
+
+private:
+    QPointer<QWidget> parent;
+};

@@ -1,0 +1,307 @@
+#include "store/UnitSettings.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/NumberText.h"
+#include "store/UnitBLL.h"
+#include "store/UnitData.h"
+
+namespace Sql {
+const QString UpdateDispSet = QStringLiteral(
+    "UPDATE DispSet SET rawRC=:rawRC,eleRC=:eleRC,rawName=:rawName,rawShowName=:rawShowName,rawDemo=:rawDemo,"
+    "rawShowDemo=:rawShowDemo,rawLength=:rawLength,rawWidth=:rawWidth,rawCount=:rawCount,eleName=:eleName,"
+    "eleShowName=:eleShowName,eleDemo=:eleDemo,eleShowDemo=:eleShowDemo,eleDemo2=:eleDemo2,"
+    "eleShowDemo2=:eleShowDemo2,eleDemo3=:eleDemo3,eleShowDemo3=:eleShowDemo3,eleLength=:eleLength,"
+    "eleWidth=:eleWidth,eleCount=:eleCount,rawPrio=:rawPrio,rawShowPrio=:rawShowPrio,rawPrice=:rawPrice,"
+    "rawShowPrice=:rawShowPrice");
+const QString UpdatePrm = QStringLiteral(
+    "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
+    "lingyin=:lingyin");
+} // namespace Sql
+
+namespace {
+
+constexpr int DataRows = 8;
+constexpr int TargetColumn = 2;
+constexpr int ShownColumn = 3;
+
+QLabel* RedBold(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    return label;
+}
+
+QString Flag(const QCheckBox* box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString OrDefault(const QString& text, const QString& fallback)
+{
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("设置"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->addTab(BuildParameterPage(), QStringLiteral("设置计算参数"));
+    pages->addTab(BuildGridPage(), QStringLiteral("设置数据表格"));
+
+    auto* btnOK = new QPushButton(QStringLiteral("保存(&S)"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    auto* btnClose = new QPushButton(QStringLiteral("取消(&C)"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmSettings::btnCloseClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addLayout(buttons);
+    FormCreate();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* TfrmSettings::BuildParameterPage()
+{
+    auto* page = new QWidget;
+    auto* priority = new QGroupBox(QStringLiteral("优先方案"));
+    optPrioUti = new QRadioButton(QStringLiteral("利用率最高"));
+    optPrioCut = new QRadioButton(QStringLiteral("切割图最少"));
+    optPrioPrice = new QRadioButton(QStringLiteral("按价格最低"));
+    optPrioUti->setObjectName(QStringLiteral("optPrioUti"));
+    optPrioCut->setObjectName(QStringLiteral("optPrioCut"));
+    optPrioPrice->setObjectName(QStringLiteral("optPrioPrice"));
+    optPrioUti->setChecked(true);
+    auto* priorityLayout = new QHBoxLayout(priority);
+    for (QRadioButton* option : {optPrioUti, optPrioCut, optPrioPrice})
+        priorityLayout->addWidget(option);
+
+    auto* loss = new QGroupBox(QStringLiteral("损耗设置"));
+    txtWucha = new QLineEdit(QStringLiteral("0"));
+    txtBinL = new QLineEdit(QStringLiteral("0"));
+    txtBinW = new QLineEdit(QStringLiteral("0"));
+    txtWucha->setObjectName(QStringLiteral("txtWucha"));
+    txtBinL->setObjectName(QStringLiteral("txtBinL"));
+    txtBinW->setObjectName(QStringLiteral("txtBinW"));
+    auto* binRow = new QHBoxLayout;
+    binRow->addWidget(txtBinL);
+    binRow->addWidget(new QLabel(QStringLiteral("×")));
+    binRow->addWidget(txtBinW);
+    auto* lossLayout = new QFormLayout(loss);
+    lossLayout->addRow(RedBold(QStringLiteral("切割误差：")), txtWucha);
+    lossLayout->addRow(new QLabel(QStringLiteral("余料可再利用尺寸：")), binRow);
+
+    auto* defaults = new QGroupBox(QStringLiteral("默认设置"));
+    spFontSize = new QSpinBox;
+    spFontSize->setObjectName(QStringLiteral("spFontSize"));
+    spFontSize->setRange(9, 30);
+    spFontSize->setValue(9);
+    CheckBox1 = new QCheckBox(QStringLiteral("计算结束后，铃音提示！"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    TrackBar1 = new QSlider(Qt::Horizontal);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(10, 100);
+    TrackBar1->setTickInterval(10);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setValue(10);
+    auto* defaultsLayout = new QFormLayout(defaults);
+    defaultsLayout->addRow(new QLabel(QStringLiteral("排版图字体大小：")), spFontSize);
+    defaultsLayout->addRow(CheckBox1);
+    defaultsLayout->addRow(RedBold(QStringLiteral("计算时间调节器：")), TrackBar1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(priority);
+    layout->addWidget(loss);
+    layout->addWidget(defaults);
+    layout->addStretch();
+    return page;
+}
+
+QTableWidget* TfrmSettings::BuildGrid(const QString& name)
+{
+    auto* grid = new QTableWidget(DataRows, 4);
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("当前名称"),
+                                     QStringLiteral("修改为"), QStringLiteral("是否显示")});
+    grid->verticalHeader()->hide();
+    grid->setMinimumSize(330, 24 + DataRows * 26);
+    for (int r = 0; r < DataRows; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(c == 0 ? QString::number(r + 1) : QString());
+            if (c != TargetColumn)
+                item->setFlags(Qt::ItemIsEnabled); // the first two columns are fixed
+            grid->setItem(r, c, item);
+        }
+    }
+    return grid;
+}
+
+QWidget* TfrmSettings::BuildGridPage()
+{
+    GridView1 = BuildGrid(QStringLiteral("GridView1"));
+    GridView2 = BuildGrid(QStringLiteral("GridView2"));
+    auto place = [this](QTableWidget* grid, int row, const char* name) {
+        auto* box = new QCheckBox;
+        box->setObjectName(QLatin1String(name));
+        grid->setCellWidget(row - 1, ShownColumn, box);
+        connect(box, &QCheckBox::clicked, this, &TfrmSettings::chkEleShowDemoClick);
+        return box;
+    };
+    chkRawShowName = place(GridView1, 1, "chkRawShowName");
+    chkRawShowDemo = place(GridView1, 2, "chkRawShowDemo");
+    chkRawPrio = place(GridView1, 3, "chkRawPrio");
+    chkRawPrice = place(GridView1, 4, "chkRawPrice");
+    chkEleShowName = place(GridView2, 1, "chkEleShowName");
+    chkEleShowDemo = place(GridView2, 2, "chkEleShowDemo");
+    chkEleShowDemo2 = place(GridView2, 7, "chkEleShowDemo2");
+    chkEleShowDemo3 = place(GridView2, 8, "chkEleShowDemo3");
+
+    auto* page = new QWidget;
+    auto* raw = new QGroupBox(QStringLiteral("原材表格"));
+    (new QVBoxLayout(raw))->addWidget(GridView1);
+    auto* ele = new QGroupBox(QStringLiteral("零件表格"));
+    (new QVBoxLayout(ele))->addWidget(GridView2);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(raw);
+    layout->addWidget(ele);
+    return page;
+}
+
+void TfrmSettings::FormCreate()
+{
+    const TConfig c = TBLL().GetConfig();
+    const TD2RPrm prm = TBLL().GetPrm();
+    auto fill = [](QTableWidget* grid, int row, const QString& current, const QString& target) {
+        grid->item(row - 1, 1)->setText(current);
+        grid->item(row - 1, TargetColumn)->setText(target);
+    };
+    const QString rows = QStringLiteral("表格行数");
+    const QStringList rawCaptions{c.rawName,   c.rawDemo,  c.rawPrio, c.rawPrice,
+                                  c.rawLength, c.rawWidth, c.rawCount};
+    for (int r = 1; r <= 7; ++r)
+        fill(GridView1, r, rawCaptions[r - 1], rawCaptions[r - 1]);
+    fill(GridView1, 8, rows, QString::number(c.TbRawRC));
+    const QStringList eleCaptions{c.eleName, c.eleDemo1, c.eleLength, c.eleWidth, c.eleCount};
+    for (int r = 1; r <= 5; ++r)
+        fill(GridView2, r, eleCaptions[r - 1], eleCaptions[r - 1]);
+    fill(GridView2, 6, rows, QString::number(c.TbEleRC));
+    fill(GridView2, 7, c.eleDemo2, c.eleDemo2);
+    fill(GridView2, 8, c.eleDemo3, c.eleDemo3);
+
+    chkRawShowName->setChecked(c.rawShowName == 1);
+    chkRawShowDemo->setChecked(c.rawShowDemo == 1);
+    chkRawPrio->setChecked(c.rawShowPrio == 1);
+    chkRawPrice->setChecked(c.rawShowPrice == 1);
+    chkEleShowName->setChecked(c.eleShowName == 1);
+    chkEleShowDemo->setChecked(c.eleShowDemo1 == 1);
+    chkEleShowDemo2->setChecked(c.eleShowDemo2 == 1);
+    chkEleShowDemo3->setChecked(c.eleShowDemo3 == 1);
+
+    optPrioUti->setChecked(prm.Priority == TD2RPriority::Uti);
+    optPrioCut->setChecked(prm.Priority == TD2RPriority::Cut);
+    optPrioPrice->setChecked(prm.Priority == TD2RPriority::Price);
+    txtWucha->setText(GeneralText(prm.wucha, LocaleDecimalPoint()));
+    txtBinL->setText(QString::number(prm.Bin.Length));
+    txtBinW->setText(QString::number(prm.Bin.Width));
+    CheckBox1->setChecked(prm.lingyin == 1);
+    spFontSize->setValue(prm.FontSize);
+    TrackBar1->setValue(prm.OptTime);
+}
+
+void TfrmSettings::showEvent(QShowEvent* event)
+{
+    IsEdit = false;
+    QDialog::showEvent(event);
+}
+
+void TfrmSettings::chkEleShowDemoClick()
+{
+    IsEdit = true;
+}
+
+void TfrmSettings::btnCloseClick()
+{
+    reject();
+}
+
+QString TfrmSettings::Target(QTableWidget* grid, int row) const
+{
+    return grid->item(row - 1, TargetColumn)->text().trimmed();
+}
+
+void TfrmSettings::btnOKClick()
+{
+    TsysData& data = TsysData::Instance();
+    data.SetSql(Sql::UpdateDispSet);
+    const std::pair<const char*, QString> layout[] = {
+        {"rawRC", OrDefault(Target(GridView1, 8), QStringLiteral("50"))},
+        {"eleRC", OrDefault(Target(GridView2, 6), QStringLiteral("500"))},
+        {"rawName", Target(GridView1, 1)},
+        {"rawShowName", Flag(chkRawShowName)},
+        {"rawDemo", Target(GridView1, 2)},
+        {"rawShowDemo", Flag(chkRawShowDemo)},
+        {"rawLength", Target(GridView1, 5)},
+        {"rawWidth", Target(GridView1, 6)},
+        {"rawCount", Target(GridView1, 7)},
+        {"eleName", Target(GridView2, 1)},
+        {"eleShowName", Flag(chkEleShowName)},
+        {"eleDemo", Target(GridView2, 2)},
+        {"eleShowDemo", Flag(chkEleShowDemo)},
+        {"eleDemo2", Target(GridView2, 7)},
+        {"eleShowDemo2", Flag(chkEleShowDemo2)},
+        {"eleDemo3", Target(GridView2, 8)},
+        {"eleShowDemo3", Flag(chkEleShowDemo3)},
+        {"eleLength", Target(GridView2, 3)},
+        {"eleWidth", Target(GridView2, 4)},
+        {"eleCount", Target(GridView2, 5)},
+        {"rawPrio", Target(GridView1, 3)},
+        {"rawShowPrio", Flag(chkRawPrio)},
+        {"rawPrice", Target(GridView1, 4)},
+        {"rawShowPrice", Flag(chkRawPrice)},
+    };
+    for (const auto& [name, value] : layout)
+        data.SetParam(QLatin1String(name), value);
+    data.ExecSql();
+
+    data.SetSql(Sql::UpdatePrm);
+    data.SetParam(QStringLiteral("wucha"), OrDefault(txtWucha->text().trimmed(), QStringLiteral("0")));
+    data.SetParam(QStringLiteral("BinL"), OrDefault(txtBinL->text().trimmed(), QStringLiteral("100")));
+    data.SetParam(QStringLiteral("BinW"), OrDefault(txtBinW->text().trimmed(), QStringLiteral("100")));
+    data.SetParam(QStringLiteral("fontSize"), QString::number(spFontSize->value()));
+    data.SetParam(QStringLiteral("OptTm"), QString::number(TrackBar1->value()));
+    data.SetParam(QStringLiteral("PriCut"), optPrioUti->isChecked()   ? QStringLiteral("1")
+                                            : optPrioCut->isChecked() ? QStringLiteral("2")
+                                                                      : QStringLiteral("3"));
+    data.SetParam(QStringLiteral("lingyin"), Flag(CheckBox1));
+    if (!data.ExecSql())
+        return;
+    TsysData::InfoBox(QStringLiteral("设置成功！"));
+    isOk = true;
+    accept();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
+
+// The settings dialog: calculation parameters and the layout of the two input grids,
+// saved to the database on "保存".
+class TfrmSettings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmSettings(QWidget* parent = nullptr);
+
+    bool isOk = false;   // saved
+    bool IsEdit = false; // a column check box was clicked while the dialog was open
+
+    void btnOKClick();
+    void btnCloseClick();
+    void chkEleShowDemoClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* BuildParameterPage();
+    QWidget* BuildGridPage();
+    QTableWidget* BuildGrid(const QString& name);
+    void FormCreate();
+    QString Target(QTableWidget* grid, int row) const; // "修改为" of a data row, trimmed
+
+    QRadioButton* optPrioUti = nullptr;
+    QRadioButton* optPrioCut = nullptr;
+    QRadioButton* optPrioPrice = nullptr;
+    QLineEdit* txtWucha = nullptr;
+    QLineEdit* txtBinL = nullptr;
+    QLineEdit* txtBinW = nullptr;
+    QSpinBox* spFontSize = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QTableWidget* GridView1 = nullptr;
+    QTableWidget* GridView2 = nullptr;
+    QCheckBox* chkRawShowName = nullptr;
+    QCheckBox* chkRawShowDemo = nullptr;
+    QCheckBox* chkRawPrio = nullptr;
+    QCheckBox* chkRawPrice = nullptr;
+    QCheckBox* chkEleShowName = nullptr;
+    QCheckBox* chkEleShowDemo = nullptr;
+    QCheckBox* chkEleShowDemo2 = nullptr;
+    QCheckBox* chkEleShowDemo3 = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "optimizer/UnitD2Rect.h"
+#include "results/ResultTypes.h"
+#include "store/UnitBLL.h"
+
+// The current job, owned by the main window for the life of the program.
+struct TJobState
+{
+    TD2RRawArr rawArr; // sheets of the last calculation started, or of the opened file
+    TD2REleArr eleArr; // parts likewise
+    TD2RPrm prm;       // parameters of the last calculation or of the opened file
+    TD2RPrm tmpPrm;    // parameters as currently set
+    TD2RSchame Schame; // the accepted scheme: shown, saved, printed, posted
+    TD2RSchame tmpSchame;
+    TD2Rslt SchRslt;
+    TD2Rslt tmpSchRslt;
+    TShowSet ShowSet;
+    QString curFileName;
+    int pbID = -1; // the layout in the large view
+    double dv = 0; // mm per pixel of the large view
+    TConfig Config;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+
+#include "workbench/JobState.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QTreeView;
+class QWidget;
+class TTreeList;
+
+// What the main window shows of the accepted scheme: the summary tree, the offcut and
+// uncut lists, one thumbnail per layout and the selected layout drawn large, with zoom
+// and the display switches. The main window places the widgets it makes.
+class TResultView : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StartWidth = 500;
+
+    TResultView(TJobState& job, QWidget* parentWindow);
+
+    QWidget* CentrePage() const { return centre; } // summary tree above the large image
+    QTabWidget* ThumbnailTabs() const { return thumbTabs; }
+    QTabWidget* ListTabs() const { return listTabs; } // offcuts, uncut parts
+    QMenu* SwitchMenu() const { return popMnuShow; }
+
+    // The three trees from SchRslt; uncut parts bring their tab up with a warning.
+    void OutResult();
+    // Thumbnails of a scheme; selecting the first draws it large.
+    void Draw2D(const TD2RSchame& schame);
+    // The selected layout in the large view (nothing when none is selected).
+    void DrawPBT();
+    void tlZoomMaxClick();
+    void tlZoomMinClick();
+    // New: empty lists and trees, a blank large image.
+    void Clear();
+
+    // Captions of the name and note switches from the part grid's headers.
+    void SetSwitchCaptions(const TConfig& config);
+    // Visibility (hidden part columns) and check marks of the switches; `hidden[i]` tells
+    // whether the part column of name, note 1, note 2, note 3 is hidden.
+    void LoadShowSet(const std::array<bool, 4>& hidden);
+
+    QImage LargeImage() const;
+    int LargeWidth() const { return imageWidth; }
+    static int MaxZoomWidth(const TD2RGene& gene);
+
+private:
+    void BuildSwitchMenu();
+    void SwitchClicked(QAction* item);
+    void SetLargeImage(const QImage& image);
+
+    TJobState& job;
+    QWidget* centre = nullptr;
+    QTabWidget* thumbTabs = nullptr;
+    QTabWidget* listTabs = nullptr;
+    QTreeView* treeResultView = nullptr;
+    TTreeList* treeResult = nullptr;
+    TTreeList* treeBin = nullptr;
+    TTreeList* treeNoCutEle = nullptr;
+    QListWidget* lstGrapSmall = nullptr;
+    QScrollArea* scrollBox = nullptr;
+    QLabel* imgPnl = nullptr;
+    QMenu* popMnuShow = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+    int imageWidth = StartWidth;
+};

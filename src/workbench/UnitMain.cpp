@@ -1,0 +1,399 @@
+#include "workbench/UnitMain.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/TDialogs.h"
+#include "projectfile/FileType.h"
+#include "projectfile/TextEnvelope.h"
+#include "projectfile/UnitFileOpt.h"
+#include "results/UnitD2RectDisp.h"
+#include "store/UnitSettings.h"
+#include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
+#include "workbench/UnitTbOpt.h"
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("TRVKCut 板材切割优化");
+const QString BrandLeft = QStringLiteral("TRVKCut 下料优化系统");
+const QString BrandRight = QStringLiteral("技术支持：trvkcut.example.com");
+
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(parent), arguments(arguments)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    resultView = new TResultView(job, this);
+    sgRaw = new TInputGrid(TInputGrid::Kind::Sheets);
+    sgEle = new TInputGrid(TInputGrid::Kind::Parts);
+    BuildActions();
+    BuildMenus();
+    BuildLayout();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QAction* TfrmMain::Action(const char* name, const QString& caption, void (TfrmMain::*slot)())
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void TfrmMain::BuildActions()
+{
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar1->setMovable(false);
+    addToolBar(ToolBar1);
+    auto button = [this](const char* name, const QString& caption, QStyle::StandardPixmap icon,
+                         void (TfrmMain::*slot)() = nullptr) {
+        QAction* action = Action(name, caption, slot);
+        action->setIcon(style()->standardIcon(icon));
+        ToolBar1->addAction(action);
+        if (QWidget* widget = ToolBar1->widgetForAction(action))
+            widget->setFixedSize(61, 52);
+        return action;
+    };
+    button("tlNew", QStringLiteral("新建"), QStyle::SP_FileIcon, &TfrmMain::tlNewClick);
+    button("tlOpenFile", QStringLiteral("打开"), QStyle::SP_DialogOpenButton, &TfrmMain::tlOpenFileClick);
+    button("tlSave", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, &TfrmMain::tlSaveClick)
+        ->setToolTip(QStringLiteral("保存数据"));
+    ToolBar1->addSeparator();
+    button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay);
+    button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView);
+    QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
+    auto* exports = new QMenu(this);
+    exports->setObjectName(QStringLiteral("popExport"));
+    for (const QString& caption :
+         {QStringLiteral("导出切割方案(有图示无明细)"), QStringLiteral("导出切割方案(有图示有明细)"),
+          QString(), QStringLiteral("导出余料尺寸"), QStringLiteral("导出未切割尺寸")}) {
+        if (caption.isEmpty())
+            exports->addSeparator();
+        else
+            exports->addAction(caption);
+    }
+    excel->setMenu(exports);
+    button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView);
+    QAction* draw = button("ToolButton5", QStringLiteral("绘制"), QStyle::SP_DesktopIcon);
+    draw->setMenu(resultView->SwitchMenu());
+    for (QAction* dropDown : {excel, draw}) {
+        if (auto* tool = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(dropDown)))
+            tool->setPopupMode(QToolButton::InstantPopup);
+    }
+    connect(button("tlZoomMax", QStringLiteral("放大"), QStyle::SP_ArrowUp), &QAction::triggered, resultView,
+            &TResultView::tlZoomMaxClick);
+    connect(button("tlZoomMin", QStringLiteral("缩小"), QStyle::SP_ArrowDown), &QAction::triggered,
+            resultView, &TResultView::tlZoomMinClick);
+    ToolBar1->addSeparator();
+    button("tlSetting", QStringLiteral("参数设置"), QStyle::SP_FileDialogContentsView,
+           &TfrmMain::tlSettingClick);
+    button("tlHome", QStringLiteral("主页"), QStyle::SP_DirHomeIcon, &TfrmMain::HomeClick);
+}
+
+void TfrmMain::BuildMenus()
+{
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = menuBar()->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    QMenu* file = menu("mnuFile", QStringLiteral("文件(&F)"));
+    file->addAction(Action("mnuNew", QStringLiteral("新建(&N)"), &TfrmMain::tlNewClick));
+    file->addAction(Action("mnuOpen", QStringLiteral("打开(&O)"), &TfrmMain::tlOpenFileClick));
+    file->addAction(Action("mnuSave", QStringLiteral("保存(&S)"), &TfrmMain::tlSaveClick));
+    file->addAction(Action("N3", QStringLiteral("另存为(&A)..."), &TfrmMain::N3Click));
+    QAction* exit = Action("mnuExit", QStringLiteral("退出(&X)"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    file->addAction(exit);
+    menu("mnuCalc", QStringLiteral("计算(&E)"))->addAction(Action("mnuOpt", QStringLiteral("优化计算(&C)")));
+    menu("mnuPrint", QStringLiteral("打印(&P)"))
+        ->addAction(Action("mnuPrintLayouts", QStringLiteral("打印排版图")));
+    QMenu* report = menu("mnuReport", QStringLiteral("报表(&R)"));
+    report->addAction(Action("mnuExportPlain", QStringLiteral("导出切割方案(有图示无明细)")));
+    report->addAction(Action("mnuExportDetail", QStringLiteral("导出切割方案(有图示有明细)")));
+    report->addSeparator();
+    report->addAction(Action("mnuExportBin", QStringLiteral("导出余料尺寸")));
+    report->addAction(Action("mnuExportNoCut", QStringLiteral("导出未切割尺寸")));
+    QMenu* stock = menu("mnuStock", QStringLiteral("物料(&O)"));
+    stock->addAction(Action("mnuMaterials", QStringLiteral("原材库存")));
+    stock->addAction(Action("mnuDeductStock", QStringLiteral("冲减库存")));
+    stock->addAction(Action("N21", QStringLiteral("余料入库")));
+    QMenu* tools = menu("mnuTools", QStringLiteral("工具(&T)"));
+    tools->addAction(Action("mnuLabels", QStringLiteral("标签打印")));
+    tools->addAction(Action("mnuMerge", QStringLiteral("尺寸合并工具")));
+    QMenu* data = menu("mnuData", QStringLiteral("数据维护(&D)"));
+    data->addAction(Action("mnuBackup", QStringLiteral("数据备份")));
+    data->addAction(Action("mnuRestore", QStringLiteral("数据还原")));
+    menu("mnuSettings", QStringLiteral("设置(&S)"))
+        ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));
+    menu("mnuHelp", QStringLiteral("帮助(&H)"))
+        ->addAction(Action("mnuAbout", QStringLiteral("关于(&A)"), &TfrmMain::AboutClick));
+}
+
+void TfrmMain::BuildLayout()
+{
+    auto tabbed = [](QWidget* page, const QString& caption, const char* name) {
+        auto* tabs = new QTabWidget;
+        tabs->setObjectName(QLatin1String(name));
+        tabs->addTab(page, caption);
+        return tabs;
+    };
+    pnlLeft = new QWidget;
+    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+    auto* grids = new QSplitter(Qt::Vertical);
+    grids->setObjectName(QStringLiteral("splitGrids"));
+    grids->addWidget(tabbed(sgRaw, QStringLiteral("原材尺寸"), "tabRaw"));
+    grids->addWidget(tabbed(sgEle, QStringLiteral("下料尺寸"), "tabEle"));
+    grids->setStretchFactor(1, 2);
+    auto* left = new QVBoxLayout(pnlLeft);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(grids);
+
+    pnlRight = new QWidget;
+    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    pnlRight->setFixedWidth(214);
+    auto* rightSplit = new QSplitter(Qt::Vertical);
+    rightSplit->addWidget(resultView->ThumbnailTabs());
+    rightSplit->addWidget(resultView->ListTabs());
+    auto* right = new QVBoxLayout(pnlRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(rightSplit);
+
+    Splitter1 = new QSplitter(Qt::Horizontal);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->addWidget(pnlLeft);
+    Splitter1->addWidget(tabbed(resultView->CentrePage(), QStringLiteral("切割方案"), "tabCentre"));
+    Splitter1->addWidget(pnlRight);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setStretchFactor(2, 0);
+    Splitter1->setCollapsible(0, false);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TfrmMain::Splitter1Moved);
+    setCentralWidget(Splitter1);
+
+    for (int i = 0; i < 3; ++i) {
+        statusPanels[i] = new QLabel;
+        statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    }
+    statusPanels[0]->setFixedWidth(200);
+    statusPanels[1]->setFixedWidth(400);
+    statusPanels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(statusPanels[0]);
+    statusBar()->addWidget(statusPanels[1]);
+    statusBar()->addPermanentWidget(statusPanels[2]);
+}
+
+QString TfrmMain::StatusText(int panel) const
+{
+    return statusPanels[panel]->text();
+}
+
+void TfrmMain::FormCreate()
+{
+    // a failing step leaves the rest undone; the window opens all the same
+    try {
+        LoadPrm();
+        job.pbID = -1;
+        InitFileType(QStringLiteral("FTC"));
+        ApplyConfig();
+        LoadShowSet();
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmMain::LoadPrm()
+{
+    job.tmpPrm = TBLL().GetPrm();
+}
+
+void TfrmMain::InitFileType(const QString& typeName)
+{
+    TD2File().RegFileType(typeName);
+    defaultExt = typeName;
+    fileFilter = typeName + QStringLiteral("|*.") + typeName;
+}
+
+void TfrmMain::ApplyConfig()
+{
+    try {
+        job.Config = TBLL().GetConfig();
+        ApplyPanelWidth();
+        sgRaw->ApplyLayout(job.Config);
+        sgEle->ApplyLayout(job.Config);
+        resultView->SetSwitchCaptions(job.Config);
+    } catch (const std::exception&) {
+        Dialogs().MessageBox(QStringLiteral("信息提示！"),
+                             QStringLiteral("软件访问数据库受到限制，请检查您的权限！"));
+    }
+}
+
+void TfrmMain::ApplyPanelWidth()
+{
+    const int total = std::max(Splitter1->width(), job.Config.PnlWidth + pnlRight->width() + 400);
+    const int left = std::max(job.Config.PnlWidth, 0);
+    const QSignalBlocker blocker(Splitter1);
+    Splitter1->setSizes({left, total - left - pnlRight->width(), pnlRight->width()});
+}
+
+void TfrmMain::LoadShowSet()
+{
+    job.ShowSet = TBLL().GetShowSet();
+    const TStringGrid& parts = sgEle->Grid();
+    resultView->LoadShowSet(
+        {parts.ColWidth(1) == -1, parts.ColWidth(6) == -1, parts.ColWidth(7) == -1, parts.ColWidth(8) == -1});
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown) {
+        shown = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    if (const QScreen* display = screen())
+        setGeometry(display->availableGeometry()); // where no window manager maximises
+    setWindowState(windowState() | Qt::WindowMaximized);
+    ApplyPanelWidth();
+    job.curFileName = JoinCommandLine(arguments);
+    if (!job.curFileName.isEmpty() && QFile::exists(job.curFileName))
+        OpenProject(job.curFileName, false);
+    setWindowTitle(WindowCaption);
+    statusPanels[0]->setText(BrandLeft);
+    statusPanels[2]->setText(BrandRight);
+}
+
+void TfrmMain::tlNewClick()
+{
+    if (!Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
+        return;
+    job.curFileName.clear();
+    TbClearRows(sgRaw->Grid());
+    TbClearRows(sgEle->Grid());
+    resultView->Clear();
+    job.rawArr.clear();
+    job.eleArr.clear();
+    job.Schame.clear();
+    statusPanels[1]->clear();
+}
+
+void TfrmMain::tlOpenFileClick()
+{
+    const QString fileName = Dialogs().OpenFileName(fileFilter, defaultExt);
+    if (!fileName.isEmpty())
+        OpenProject(fileName, true);
+}
+
+void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
+{
+    TProjectContent content;
+    try {
+        content = ReadProjectFile(fileName, TBLL().GetFileKey());
+    } catch (const TFileError& e) {
+        // nothing has changed: the job on screen stays as it was
+        Dialogs().ErrorBox(QStringLiteral("无法打开文件：") + e.Text());
+        return;
+    }
+    if (clearGrids) {
+        TbClearRows(sgRaw->Grid());
+        TbClearRows(sgEle->Grid());
+    }
+    job.rawArr.clear();
+    job.eleArr.clear();
+    job.Schame.clear(); // a file that stops part-way shows no scheme of another job
+    SetCurrentFile(fileName);
+    TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm, job.Schame, content);
+    job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
+    RefreshResults();
+}
+
+void TfrmMain::RefreshResults()
+{
+    resultView->OutResult();
+    resultView->Draw2D(job.Schame);
+}
+
+void TfrmMain::SetCurrentFile(const QString& fileName)
+{
+    job.curFileName = fileName;
+    statusPanels[1]->setText(fileName);
+}
+
+void TfrmMain::SaveCurrent()
+{
+    TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.Schame, job.curFileName, TBLL().GetFileKey());
+}
+
+void TfrmMain::tlSaveClick()
+{
+    if (job.curFileName.isEmpty())
+        SaveAs();
+    else
+        SaveCurrent();
+}
+
+void TfrmMain::N3Click()
+{
+    SaveAs();
+}
+
+void TfrmMain::SaveAs()
+{
+    const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt);
+    if (fileName.isEmpty())
+        return;
+    SetCurrentFile(fileName);
+    SaveCurrent();
+}
+
+void TfrmMain::tlSettingClick()
+{
+    TfrmSettings settings(this);
+    settings.exec();
+    if (!settings.isOk)
+        return;
+    LoadPrm();
+    if (settings.IsEdit) {
+        ApplyConfig();
+        LoadShowSet();
+    }
+}
+
+void TfrmMain::Splitter1Moved()
+{
+    TBLL().SetPanelWidth(pnlLeft->width());
+}
+
+void TfrmMain::HomeClick()
+{
+    QDesktopServices::openUrl(QUrl(HomePageAddress));
+}
+
+void TfrmMain::AboutClick()
+{
+    emit AboutRequested();
+}

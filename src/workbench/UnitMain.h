@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "projectfile/ProjectXml.h"
+#include "workbench/JobState.h"
+
+class QLabel;
+class QSplitter;
+class QToolBar;
+class TInputGrid;
+class TResultView;
+
+// The web site the Home button opens.
+inline const QString HomePageAddress = QStringLiteral("https://trvkcut.example.com/");
+
+// The workbench: owner of the current job, the two input grids, the result views, the
+// toolbar and the menus. The grids, the result view and the file commands do the work;
+// this class wires them.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    TJobState job;
+
+    TInputGrid* RawGrid() const { return sgRaw; }
+    TInputGrid* EleGrid() const { return sgEle; }
+    TResultView* Results() const { return resultView; }
+    QString StatusText(int panel) const;
+
+    // Start-up steps and the commands of the window.
+    void LoadPrm();
+    void InitFileType(const QString& typeName);
+    void ApplyConfig();
+    void LoadShowSet();
+    void SaveCurrent();
+    void FormShow();
+    void tlNewClick();
+    void tlOpenFileClick();
+    void tlSaveClick();
+    void N3Click(); // save as
+    void tlSettingClick();
+    void Splitter1Moved();
+    void HomeClick();
+    void AboutClick();
+
+    // Opens a project file as the Open command does after its dialog. A file that cannot
+    // be read changes nothing and is reported.
+    void OpenProject(const QString& fileName, bool clearGrids);
+
+signals:
+    void AboutRequested(); // the program shows its About box
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildActions();
+    void BuildMenus();
+    void BuildLayout();
+    QAction* Action(const char* name, const QString& caption, void (TfrmMain::*slot)() = nullptr);
+    void SaveAs();
+    void SetCurrentFile(const QString& fileName);
+    void ApplyPanelWidth();
+    void RefreshResults();
+
+    const QStringList arguments;
+    QString fileFilter;
+    QString defaultExt;
+    bool shown = false;
+
+    TInputGrid* sgRaw = nullptr;
+    TInputGrid* sgEle = nullptr;
+    TResultView* resultView = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QWidget* pnlLeft = nullptr;
+    QWidget* pnlRight = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QLabel* statusPanels[3] = {};
+};

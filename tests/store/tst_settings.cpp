@@ -1,0 +1,144 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "store/UnitBLL.h"
+#include "store/UnitSettings.h"
+
+namespace {
+
+template <typename T> T* Find(QWidget& dialog, const char* name)
+{
+    T* widget = dialog.findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s", name);
+    return widget;
+}
+
+void SetTarget(TfrmSettings& dialog, const char* grid, int row, const QString& text)
+{
+    Find<QTableWidget>(dialog, grid)->item(row - 1, 2)->setText(text);
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheStoredSettings()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral(
+            "UPDATE fxPrm SET PriCut=2,wucha=3,BinL=150,BinW=120,fontSize=14,OptTm=40,lingyin=1"));
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawRC=60,rawShowPrice=1,eleDemo3='封边'"));
+        TfrmSettings dialog;
+        QVERIFY(Find<QRadioButton>(dialog, "optPrioCut")->isChecked());
+        QCOMPARE(Find<QLineEdit>(dialog, "txtWucha")->text(), QStringLiteral("3"));
+        QCOMPARE(Find<QLineEdit>(dialog, "txtBinL")->text(), QStringLiteral("150"));
+        QCOMPARE(Find<QLineEdit>(dialog, "txtBinW")->text(), QStringLiteral("120"));
+        QCOMPARE(Find<QSpinBox>(dialog, "spFontSize")->value(), 14);
+        QCOMPARE(Find<QSlider>(dialog, "TrackBar1")->value(), 40);
+        QVERIFY(Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+        QVERIFY(Find<QCheckBox>(dialog, "chkRawPrice")->isChecked());
+        QVERIFY(!Find<QCheckBox>(dialog, "chkRawShowDemo")->isChecked());
+        auto* raw = Find<QTableWidget>(dialog, "GridView1");
+        QCOMPARE(raw->item(7, 1)->text(), QStringLiteral("表格行数"));
+        QCOMPARE(raw->item(7, 2)->text(), QStringLiteral("60"));
+        QCOMPARE(raw->item(3, 1)->text(), QStringLiteral("单价"));
+        QCOMPARE(raw->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(Find<QTableWidget>(dialog, "GridView2")->item(7, 2)->text(), QStringLiteral("封边"));
+        QCOMPARE(raw->horizontalHeaderItem(3)->text(), QStringLiteral("是否显示"));
+        QVERIFY(!(raw->item(0, 1)->flags() & Qt::ItemIsEditable));
+    }
+
+    void savingEmptyCellsStoresTheDefaults()
+    {
+        TWindowFixture fixture;
+        TfrmSettings dialog;
+        SetTarget(dialog, "GridView1", 8, QString());
+        SetTarget(dialog, "GridView2", 6, QStringLiteral("  "));
+        SetTarget(dialog, "GridView1", 1, QStringLiteral(" 材料 "));
+        Find<QLineEdit>(dialog, "txtBinL")->clear();
+        Find<QLineEdit>(dialog, "txtWucha")->clear();
+        Find<QRadioButton>(dialog, "optPrioPrice")->setChecked(true);
+        Find<QSlider>(dialog, "TrackBar1")->setValue(70);
+        dialog.btnOKClick();
+        QVERIFY(dialog.isOk);
+        QVERIFY(!dialog.IsEdit);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});
+        const TConfig config = TBLL().GetConfig();
+        QCOMPARE(config.TbRawRC, 50);
+        QCOMPARE(config.TbEleRC, 500);
+        QCOMPARE(config.rawName, QStringLiteral("材料"));
+        const TD2RPrm prm = TBLL().GetPrm();
+        QCOMPARE(prm.Bin.Length, 100);
+        QCOMPARE(prm.wucha, 0);
+        QCOMPARE(prm.Priority, TD2RPriority::Price);
+        QCOMPARE(prm.OptTime, 70);
+    }
+
+    void cancelChangesNothing()
+    {
+        TWindowFixture fixture;
+        const TConfig before = TBLL().GetConfig();
+        TfrmSettings dialog;
+        SetTarget(dialog, "GridView1", 1, QStringLiteral("x"));
+        Find<QLineEdit>(dialog, "txtBinL")->setText(QStringLiteral("7"));
+        dialog.btnCloseClick();
+        QVERIFY(!dialog.isOk);
+        QCOMPARE(TBLL().GetConfig(), before);
+        QCOMPARE(TBLL().GetPrm().Bin.Length, 100);
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+    }
+
+    void checkBoxClicksMarkTheDialogEdited()
+    {
+        TWindowFixture fixture;
+        TfrmSettings dialog;
+        dialog.show();
+        QVERIFY(!dialog.IsEdit);
+        QCheckBox* box = Find<QCheckBox>(dialog, "chkEleShowDemo3");
+        box->click();
+        box->click(); // back to where it was: still edited
+        QVERIFY(dialog.IsEdit);
+        dialog.hide();
+        dialog.show();
+        QVERIFY(!dialog.IsEdit);
+        SetTarget(dialog, "GridView2", 1, QStringLiteral("零件")); // a caption alone is no check box
+        QVERIFY(!dialog.IsEdit);
+    }
+
+    void withoutAParameterRowNothingIsReported()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("DELETE FROM fxPrm"));
+        TfrmSettings dialog;
+        SetTarget(dialog, "GridView1", 1, QStringLiteral("新名称"));
+        dialog.btnOKClick();
+        QVERIFY(!dialog.isOk);
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+        QCOMPARE(TBLL().GetConfig().rawName, QStringLiteral("新名称")); // the grid layout was saved first
+    }
+
+    void lettersInANumberFail()
+    {
+        TWindowFixture fixture;
+        TfrmSettings dialog;
+        Find<QLineEdit>(dialog, "txtBinL")->setText(QStringLiteral("abc"));
+        SetTarget(dialog, "GridView1", 1, QStringLiteral("先存"));
+        QVERIFY_THROWS_EXCEPTION(TDataError, dialog.btnOKClick());
+        QVERIFY(!dialog.isOk);
+        QCOMPARE(TBLL().GetConfig().rawName, QStringLiteral("先存"));
+        QCOMPARE(TBLL().GetPrm().Bin.Length, 100);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

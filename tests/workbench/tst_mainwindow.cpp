@@ -1,0 +1,402 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "JobMaking.h"
+#include "RecordingSink.h"
+#include "WindowFixture.h"
+#include "optimizer/D2RectThread.h"
+#include "projectfile/UnitFileOpt.h"
+#include "store/UnitSettings.h"
+#include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
+#include "workbench/UnitMain.h"
+
+namespace {
+
+struct TSavedJob
+{
+    TD2RRawArr raws;
+    TD2REleArr eles;
+    TD2RSchame schame;
+};
+
+// A solved job written to `path`.
+TSavedJob WriteJob(const QString& path, int sheetRows = 1)
+{
+    TSavedJob job;
+    for (int i = 0; i < sheetRows; ++i)
+        job.raws.append(Sheet(2440 - i, 1220, 10, 0, i + 1, QStringLiteral("板%1").arg(i + 1), 45));
+    job.eles = Numbered(TD2REleArr{Part(800, 400, 6, 1, 1, QStringLiteral("门板")),
+                                   Part(600, 300, 8, 0, 2, QStringLiteral("侧板"))});
+    TRecordingSink sink;
+    TD2Rect optimizer(job.raws, job.eles, TD2RPrm(), sink, 5);
+    optimizer.Execute();
+    job.schame = optimizer.BestSchame;
+    TD2File().SaveToFile(job.raws, job.eles, TD2RPrm(), job.schame, path, DefaultFileKey);
+    return job;
+}
+
+QStringList ToolCaptions(const QToolBar* bar)
+{
+    QStringList captions;
+    for (QAction* action : bar->actions())
+        captions << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return captions;
+}
+
+QLineEdit* OpenEditor(QTableView* view, int row, int col)
+{
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - 1, col));
+    return view->viewport()->findChild<QLineEdit*>();
+}
+
+// Runs `answer` on the next modal dialog as soon as it is up.
+void OnNextDialog(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog)
+            answer(dialog);
+    });
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void regionsMenusAndToolbar()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        QCOMPARE(ToolCaptions(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))),
+                 (QStringList{"新建", "打开", "保存", "|", "计算", "打印", "导出", "标签", "绘制", "放大",
+                              "缩小", "|", "参数设置", "主页"}));
+        QStringList menus;
+        for (QAction* menu : window.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"文件(&F)", "计算(&E)", "打印(&P)", "报表(&R)", "物料(&O)", "工具(&T)",
+                                     "数据维护(&D)", "设置(&S)", "帮助(&H)"}));
+        QCOMPARE(window.findChild<QWidget*>(QStringLiteral("pnlRight"))->width(), 214);
+        QVERIFY(window.findChild<QTableView*>(QStringLiteral("sgRaw")));
+        QVERIFY(window.findChild<QTableView*>(QStringLiteral("sgEle")));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("treeResult")));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("lstGrapSmall")));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("imgPnl")));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("treeBin")));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("treeNoCutEle")));
+        QCOMPARE(window.job.pbID, -1);
+        QCOMPARE(window.job.tmpPrm, TD2RPrm());
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+    }
+
+    void applyConfigFromTheDatabase()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(
+            QStringLiteral("UPDATE DispSet SET rawRC=20,eleRC=30,rawShowPrice=1,rawShowName=0,"
+                           "eleShowWL=0,eleName='零件名',eleShowDemo2=1,eleDemo2='封边',rawCount='张数'"));
+        TfrmMain window;
+        TStringGrid& raw = window.RawGrid()->Grid();
+        TStringGrid& ele = window.EleGrid()->Grid();
+        QCOMPARE(raw.RowCount(), 21);
+        QCOMPARE(ele.RowCount(), 31);
+        QCOMPARE(raw.Cell(0, 20), QStringLiteral("20"));
+        QCOMPARE(raw.Cell(6, 0), QStringLiteral("张数"));
+        QCOMPARE(raw.ColWidth(5), 50);
+        QCOMPARE(raw.ColWidth(2), -1);
+        QCOMPARE(raw.ColWidth(8), -1);
+        QCOMPARE(ele.ColWidth(5), -1);
+        QCOMPARE(ele.ColWidth(7), 80);
+        QCOMPARE(ele.Cell(1, 0), QStringLiteral("零件名"));
+        QVERIFY(window.RawGrid()->View()->isColumnHidden(2));
+        QVERIFY(!window.findChild<QAction*>(QStringLiteral("tlEleYwl"))->isVisible());
+        QVERIFY(!window.findChild<QAction*>(QStringLiteral("tlEleWWL"))->isVisible());
+        QMenu* menu = window.Results()->SwitchMenu();
+        QCOMPARE(menu->findChild<QAction*>(QStringLiteral("popShowName"))->text(),
+                 QStringLiteral("显示零件名"));
+        QCOMPARE(menu->findChild<QAction*>(QStringLiteral("popShowDemo2"))->text(),
+                 QStringLiteral("显示封边"));
+        // note 1 is hidden: its switch is off and out of the menu; note 2 shows, unchecked
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("popShowDemo"))->isVisible());
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("popShowDemo2"))->isVisible());
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("popShowDemo2"))->isChecked());
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("popShowXh"))->isChecked());
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("N9"))->isChecked());
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("N8"))->isChecked());
+    }
+
+    void applyConfigFromAnUnreadableDatabase()
+    {
+        TTempAppDir folder;
+        QFile bad(folder.File(QStringLiteral("TRVKDB.mdb")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray("no database here ").repeated(100));
+        bad.close();
+        TScriptedDialogs dialogs;
+        QTemporaryDir xdg;
+        qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+        TsysData data;
+        TfrmMain window;
+        qunsetenv("XDG_DATA_HOME");
+        QVERIFY(dialogs.Texts(QStringLiteral("info"))
+                    .contains(QStringLiteral("无法正常访问数据库文件，请检查是否被禁止访问？")));
+        QCOMPARE(window.EleGrid()->Grid().Cell(5, 0), QStringLiteral("有纹"));
+        QCOMPARE(window.RawGrid()->Grid().RowCount(), 51);
+        QCOMPARE(window.job.tmpPrm, TD2RPrm());
+    }
+
+    void cellRulesRunOnEveryKeystroke()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableView* raw = window.RawGrid()->View();
+        QLineEdit* editor = OpenEditor(raw, 2, 3);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("24"));
+        TStringGrid& grid = window.RawGrid()->Grid();
+        QCOMPARE(grid.Cell(3, 2), QStringLiteral("24"));
+        QCOMPARE(grid.Cell(6, 2), QStringLiteral("9999999"));
+        QTest::keyClicks(editor, QStringLiteral("a"));
+        QCOMPARE(grid.Cell(3, 2), QString());
+        QCOMPARE(editor->text(), QString());
+
+        QLineEdit* partEditor = OpenEditor(window.EleGrid()->View(), 1, 2);
+        QVERIFY(partEditor);
+        QTest::keyClicks(partEditor, QStringLiteral("600"));
+        QCOMPARE(window.EleGrid()->Grid().Cell(4, 1), QStringLiteral("1"));
+        QTest::keyClick(partEditor, Qt::Key_Tab);
+        QCOMPARE(window.EleGrid()->Grid().Col(), 3);
+    }
+
+    void dropDownsWriteTheirTexts()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawShowPrio=1"));
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QComboBox* prio = window.findChild<QComboBox*>(QStringLiteral("cbPrio"));
+        QTableView* raw = window.RawGrid()->View();
+        raw->setCurrentIndex(raw->model()->index(2, 1));
+        QVERIFY(prio->isVisible());
+        QCOMPARE(prio->currentText(), QStringLiteral("正常"));
+        const QRect cell = raw->visualRect(raw->model()->index(2, 1));
+        QCOMPARE(prio->pos(), cell.topLeft() + QPoint(1, 1));
+        emit prio->activated(1);
+        QCOMPARE(window.RawGrid()->Grid().Cell(1, 3), QStringLiteral("优先"));
+        QVERIFY(!prio->isVisible());
+        raw->setCurrentIndex(raw->model()->index(0, 3));
+        raw->setCurrentIndex(raw->model()->index(2, 1));
+        QCOMPARE(prio->currentText(), QStringLiteral("优先"));
+        raw->setCurrentIndex(raw->model()->index(2, 3));
+        QVERIFY(!prio->isVisible());
+
+        QComboBox* grain = window.findChild<QComboBox*>(QStringLiteral("cbXZ"));
+        QTableView* ele = window.EleGrid()->View();
+        ele->setCurrentIndex(ele->model()->index(0, 5));
+        QCOMPARE(grain->currentText(), QStringLiteral("无"));
+        emit grain->activated(0);
+        QCOMPARE(window.EleGrid()->Grid().Cell(5, 1), QStringLiteral("有"));
+    }
+
+    void openSaveAndSaveAs()
+    {
+        TWindowFixture fixture;
+        const QString first = fixture.Path(QStringLiteral("first.FTC"));
+        const TSavedJob saved = WriteJob(first);
+        TfrmMain window;
+        TStringGrid& raw = window.RawGrid()->Grid();
+        raw.SetCell(2, 1, QStringLiteral("typed"));
+
+        fixture.dialogs.fileNames = {QString()}; // cancel
+        window.tlOpenFileClick();
+        QCOMPARE(raw.Cell(2, 1), QStringLiteral("typed"));
+        QVERIFY(window.job.curFileName.isEmpty());
+        QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral("FTC|*.FTC"));
+        QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("FTC"));
+
+        fixture.dialogs.fileNames = {first};
+        window.tlOpenFileClick();
+        QCOMPARE(window.job.curFileName, first);
+        QCOMPARE(window.StatusText(1), first);
+        QCOMPARE(raw.Cell(2, 1), QStringLiteral("板1"));
+        QCOMPARE(window.job.rawArr, saved.raws);
+        QCOMPARE(window.job.eleArr, saved.eles);
+        QCOMPARE(window.job.Schame, saved.schame);
+        QCOMPARE(window.job.SchRslt.RawUseCount > 0, true);
+        QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(),
+                 saved.schame.size());
+        QCOMPARE(window.job.pbID, 0);
+
+        // Save writes the job as opened, not the edited grids
+        window.EleGrid()->Grid().SetCell(2, 1, QStringLiteral("999"));
+        window.tlSaveClick();
+        const TProjectContent again = ReadProjectFile(first, DefaultFileKey);
+        QCOMPARE(again.eles, saved.eles);
+
+        const QString second = fixture.Path(QStringLiteral("second.FTC"));
+        fixture.dialogs.fileNames = {second};
+        window.N3Click();
+        QCOMPARE(window.job.curFileName, second);
+        QCOMPARE(ReadProjectFile(second, DefaultFileKey).schame, saved.schame);
+    }
+
+    void saveWithoutAName()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        fixture.dialogs.fileNames = {QString()};
+        window.tlSaveClick();
+        QVERIFY(window.job.curFileName.isEmpty());
+        QCOMPARE(QDir(fixture.Path(QString())).entryList({QStringLiteral("*.FTC")}), QStringList());
+        const QString named = fixture.Path(QStringLiteral("named.FTC"));
+        fixture.dialogs.fileNames = {named};
+        window.tlSaveClick();
+        QVERIFY(QFile::exists(named));
+        QCOMPARE(window.StatusText(1), named);
+    }
+
+    void newAsksFirst()
+    {
+        TWindowFixture fixture;
+        const QString file = fixture.Path(QStringLiteral("job.FTC"));
+        WriteJob(file);
+        TfrmMain window;
+        window.OpenProject(file, true);
+        fixture.dialogs.confirmations = {false};
+        window.tlNewClick();
+        QCOMPARE(window.job.curFileName, file);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要新建下料单吗？")});
+        fixture.dialogs.confirmations = {true};
+        window.tlNewClick();
+        QVERIFY(window.job.curFileName.isEmpty());
+        QVERIFY(window.job.rawArr.isEmpty() && window.job.eleArr.isEmpty() && window.job.Schame.isEmpty());
+        QCOMPARE(window.RawGrid()->Grid().Cell(3, 1), QString());
+        QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(), 0);
+        QCOMPARE(window.job.pbID, -1);
+        QCOMPARE(window.StatusText(1), QString());
+        QCOMPARE(window.RawGrid()->Grid().Cell(0, 1), QStringLiteral("1"));
+    }
+
+    void commandLineJoinsASplitPath()
+    {
+        TWindowFixture fixture;
+        QDir(fixture.Path(QString())).mkpath(QStringLiteral("my jobs"));
+        const QString file = fixture.Path(QStringLiteral("my jobs/job 1.FTC"));
+        const TSavedJob saved = WriteJob(file);
+        const QStringList split = file.split(QLatin1Char(' '));
+        QCOMPARE(split.size(), 3);
+        TfrmMain window(split);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.job.curFileName, file);
+        QCOMPARE(window.job.eleArr, saved.eles);
+        QCOMPARE(window.StatusText(1), file);
+        QVERIFY(!window.windowTitle().isEmpty());
+    }
+
+    void commandLineWithoutAFile()
+    {
+        TWindowFixture fixture;
+        TfrmMain window({QStringLiteral("/no/such"), QStringLiteral("file.FTC")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.job.curFileName, QStringLiteral("/no/such file.FTC"));
+        QCOMPARE(window.StatusText(1), QString());
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+    }
+
+    void damagedFileLeavesTheJob()
+    {
+        TWindowFixture fixture;
+        const QString good = fixture.Path(QStringLiteral("good.FTC"));
+        const TSavedJob saved = WriteJob(good);
+        const QString bad = fixture.Path(QStringLiteral("bad.FTC"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0011223344556677");
+        file.close();
+        TfrmMain window;
+        window.OpenProject(good, true);
+        fixture.dialogs.fileNames = {bad};
+        window.tlOpenFileClick();
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("error")).first().contains(bad));
+        QCOMPARE(window.job.curFileName, good);
+        QCOMPARE(window.job.Schame, saved.schame);
+        QCOMPARE(window.RawGrid()->Grid().Cell(2, 1), QStringLiteral("板1"));
+    }
+
+    void gridTooSmallShowsAConsistentJob()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawRC=1"));
+        const QString small = fixture.Path(QStringLiteral("small.FTC"));
+        const QString large = fixture.Path(QStringLiteral("large.FTC"));
+        WriteJob(small);
+        WriteJob(large, 2);
+        TfrmMain window;
+        window.OpenProject(small, true);
+        QVERIFY(!window.job.Schame.isEmpty());
+        window.OpenProject(large, true);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("原材表格行数太少，请修改原材表格行数！"));
+        QVERIFY(window.job.rawArr.isEmpty());
+        QVERIFY(window.job.Schame.isEmpty()); // no scheme of the job before
+        QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(), 0);
+        QCOMPARE(window.job.SchRslt.RawUseCount, 0);
+    }
+
+    void settingsReloadTheWindow()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        OnNextDialog([](QWidget* dialog) {
+            auto* settings = qobject_cast<TfrmSettings*>(dialog);
+            settings->findChild<QLineEdit*>(QStringLiteral("txtBinL"))->setText(QStringLiteral("321"));
+            settings->findChild<QCheckBox*>(QStringLiteral("chkRawPrice"))->click();
+            settings->btnOKClick();
+        });
+        window.tlSettingClick();
+        QCOMPARE(window.job.tmpPrm.Bin.Length, 321);
+        QCOMPARE(window.RawGrid()->Grid().ColWidth(5), 50); // price column shown after the reload
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});
+    }
+
+    void panelWidthIsStored()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* splitter = window.findChild<QSplitter*>(QStringLiteral("Splitter1"));
+        QList<int> sizes = splitter->sizes();
+        sizes[1] += sizes[0] - 300;
+        sizes[0] = 300;
+        splitter->setSizes(sizes);
+        window.Splitter1Moved();
+        QCOMPARE(fixture.Scalar(QStringLiteral("SELECT PnlWidth FROM DispSet")).toInt(),
+                 window.findChild<QWidget*>(QStringLiteral("pnlLeft"))->width());
+        QCOMPARE(fixture.Scalar(QStringLiteral("SELECT PnlWidth FROM DispSet")).toInt(), 300);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
