@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int MinZoomWidth = 100;
-constexpr double MaxImagePixels = 40e6; // about 160 MB of bitmap
+constexpr double MaxImagePixels = 16e6; // about 64 MB of bitmap
 
 QTreeView* TreeView(TTreeList* model, const char* name, QWidget* parent)
 {

@@ -22,6 +22,7 @@
 #include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
 #include "store/UnitSettings.h"
+#include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
 #include "workbench/UnitTbOpt.h"
@@ -40,13 +41,18 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     resultView = new TResultView(job, this);
     sgRaw = new TInputGrid(TInputGrid::Kind::Sheets);
     sgEle = new TInputGrid(TInputGrid::Kind::Parts);
+    workflow = new TComputeWorkflow(
+        job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
     BuildActions();
     BuildMenus();
     BuildLayout();
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    workflow->Shutdown(); // while the windows a finishing run reports to still stand
+}
 
 QAction* TfrmMain::Action(const char* name, const QString& caption, void (TfrmMain::*slot)())
 {
@@ -79,7 +85,8 @@ void TfrmMain::BuildActions()
     button("tlSave", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, &TfrmMain::tlSaveClick)
         ->setToolTip(QStringLiteral("保存数据"));
     ToolBar1->addSeparator();
-    button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay);
+    connect(button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay), &QAction::triggered, workflow,
+            &TComputeWorkflow::tlOptClick);
     button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView);
     QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
     auto* exports = new QMenu(this);
@@ -125,7 +132,9 @@ void TfrmMain::BuildMenus()
     QAction* exit = Action("mnuExit", QStringLiteral("退出(&X)"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     file->addAction(exit);
-    menu("mnuCalc", QStringLiteral("计算(&E)"))->addAction(Action("mnuOpt", QStringLiteral("优化计算(&C)")));
+    QAction* compute = Action("mnuOpt", QStringLiteral("优化计算(&C)"));
+    connect(compute, &QAction::triggered, workflow, &TComputeWorkflow::tlOptClick);
+    menu("mnuCalc", QStringLiteral("计算(&E)"))->addAction(compute);
     menu("mnuPrint", QStringLiteral("打印(&P)"))
         ->addAction(Action("mnuPrintLayouts", QStringLiteral("打印排版图")));
     QMenu* report = menu("mnuReport", QStringLiteral("报表(&R)"));

@@ -8,6 +8,7 @@
 class QLabel;
 class QSplitter;
 class QToolBar;
+class TComputeWorkflow;
 class TInputGrid;
 class TResultView;
 
@@ -30,6 +31,7 @@ public:
     TInputGrid* RawGrid() const { return sgRaw; }
     TInputGrid* EleGrid() const { return sgEle; }
     TResultView* Results() const { return resultView; }
+    TComputeWorkflow* Workflow() const { return workflow; }
     QString StatusText(int panel) const;
 
     // Start-up steps and the commands of the window.
@@ -77,6 +79,7 @@ private:
     TInputGrid* sgRaw = nullptr;
     TInputGrid* sgEle = nullptr;
     TResultView* resultView = nullptr;
+    TComputeWorkflow* workflow = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QWidget* pnlLeft = nullptr;
     QWidget* pnlRight = nullptr;

@@ -1,0 +1,147 @@
+#include "workbench/ComputeWorkflow.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "platform/Places.h"
+#include "platform/gui/Sound.h"
+#include "results/UnitD2RectDisp.h"
+#include "store/UnitBLL.h"
+#include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
+#include "workbench/UnitCulcControler.h"
+
+TComputeWorkflow::TComputeWorkflow(TJobState& job, TInputGrid& sgRaw, TInputGrid& sgEle, TResultView& view,
+                                   std::function<void()> saveCurrent, QWidget* window)
+    : QObject(window), job(job), sgRaw(sgRaw), sgEle(sgEle), view(view), saveCurrent(std::move(saveCurrent)),
+      window(window)
+{
+    makeOptimizer = [](const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm,
+                       TMessageSink& sink) { return new TD2Rect(raws, eles, prm, sink); };
+}
+
+TComputeWorkflow::~TComputeWorkflow()
+{
+    Shutdown();
+}
+
+TfrmCulcControler* TComputeWorkflow::Controller() const
+{
+    return controller;
+}
+
+void TComputeWorkflow::Shutdown()
+{
+    TWindowMessages::Instance().UnregisterWindow(runHandle);
+    runHandle = 0;
+    WaitForRun();
+}
+
+void TComputeWorkflow::WaitForRun()
+{
+    // A cancelled run may still be finishing; its last step runs on this thread.
+    if (!d2Ga)
+        return;
+    d2Ga->IsEnd = true;
+    while (d2Ga && !d2Ga->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void TComputeWorkflow::tlOptClick()
+{
+    sgRaw.CloseEditor();
+    sgEle.CloseEditor();
+    TD2RRawArr raws;
+    TD2REleArr eles;
+    TBLL bll;
+    if (!bll.InitArr(sgRaw.Grid(), sgEle.Grid(), raws, eles))
+        return;
+
+    bool changed = false;
+    if (bll.CompareRawArr(raws, job.rawArr)) {
+        job.rawArr = raws;
+        changed = true;
+    }
+    if (bll.CompareEleArr(eles, job.eleArr)) {
+        job.eleArr = eles;
+        changed = true;
+    }
+    if (bll.ComparePrm(job.tmpPrm, job.prm)) {
+        const int wenLu = job.prm.WenLu;
+        job.prm = job.tmpPrm;
+        job.prm.WenLu = wenLu;
+        changed = true;
+    } else {
+        job.prm.OptTime = job.tmpPrm.OptTime;
+        job.prm.FontSize = job.tmpPrm.FontSize;
+        job.prm.Bin = job.tmpPrm.Bin;
+        job.prm.lingyin = job.tmpPrm.lingyin;
+        job.prm.wucha = job.tmpPrm.wucha;
+    }
+
+    // A notice of an earlier run that is still finishing finds no receiver from now on.
+    TWindowMessages& messages = TWindowMessages::Instance();
+    messages.UnregisterWindow(runHandle);
+    WaitForRun();
+
+    auto current = std::make_shared<QPointer<TD2Rect>>();
+    runHandle = messages.RegisterWindow(this, [this, current](quint32 msg, TWParam, TLParam) {
+        if (TD2Rect* run = *current; run && msg == MSG_OPT_DONE)
+            ReciveResult(run);
+        else if (run && msg == MSG_OPT_STOP)
+            ReciveStopMsg(run);
+    });
+    TfrmCulcControler dialog(window);
+    controller = &dialog;
+    dialog.hd = runHandle;
+    dialog.SetPasses(job.prm.OptTime);
+    job.prm.Hd = dialog.Handle();
+    job.prm.Hd1 = runHandle;
+    d2Ga = makeOptimizer(job.rawArr, job.eleArr, job.prm, messages);
+    *current = d2Ga;
+    d2Ga->SetFreeOnTerminate();
+    d2Ga->start();
+    dialog.exec();
+    controller = nullptr;
+    if (!dialog.isOk)
+        return;
+
+    if (Accepts(changed)) {
+        job.Schame = job.tmpSchame;
+        job.SchRslt = job.tmpSchRslt;
+        if (!job.curFileName.isEmpty())
+            saveCurrent();
+    }
+    view.OutResult();
+    view.Draw2D(job.Schame);
+}
+
+bool TComputeWorkflow::Accepts(bool inputChanged) const
+{
+    if (inputChanged)
+        return true;
+    switch (job.prm.Priority) {
+    case TD2RPriority::Uti:
+        return job.tmpSchRslt.UltiRate > job.SchRslt.UltiRate;
+    case TD2RPriority::Price:
+        return job.tmpSchRslt.TotalPrice < job.SchRslt.TotalPrice;
+    case TD2RPriority::Cut:
+        break;
+    }
+    return job.tmpSchame.size() < job.Schame.size();
+}
+
+void TComputeWorkflow::ReciveResult(TD2Rect* run)
+{
+    job.tmpSchame = run->BestSchame;
+    job.tmpSchRslt = TD2Result().GetResult(job.tmpSchame, job.prm, job.eleArr);
+    if (controller)
+        controller->done(QDialog::Accepted);
+    if (job.tmpPrm.lingyin == 1)
+        PlaySoundFile(AppDir() + QStringLiteral("ringin.wav"));
+}
+
+void TComputeWorkflow::ReciveStopMsg(TD2Rect* run)
+{
+    run->IsEnd = true;
+}

@@ -1,0 +1,170 @@
+#include "workbench/UnitCulcControler.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// A picture or caption that acts as a button.
+class TClickLabel final : public QLabel
+{
+public:
+    TClickLabel(std::function<void()> action, QWidget* parent = nullptr)
+        : QLabel(parent), action(std::move(action))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            action();
+    }
+
+private:
+    std::function<void()> action;
+};
+
+QLabel* Named(QLabel* label, const char* name, const QString& text = QString())
+{
+    label->setObjectName(QLatin1String(name));
+    if (!text.isEmpty())
+        label->setText(text);
+    return label;
+}
+
+} // namespace
+
+TfrmCulcControler::TfrmCulcControler(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmCulcControler"));
+    setWindowTitle(QStringLiteral("计算控制器"));
+    setFixedSize(297, 146);
+    setModal(true);
+
+    ProgressBar2 = new QProgressBar;
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 30);
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->setValue(0);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    Label4 = Named(new QLabel, "Label4", QStringLiteral("0.00"));
+    Label5 = Named(new QLabel, "Label5", QStringLiteral("00.00%"));
+    Label5->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    auto clickable = [this](const char* name, QStyle::StandardPixmap icon,
+                            void (TfrmCulcControler::*action)()) {
+        auto* label = new TClickLabel([this, action] { (this->*action)(); });
+        label->setObjectName(QLatin1String(name));
+        label->setPixmap(style()->standardIcon(icon).pixmap(24, 24));
+        return label;
+    };
+    auto caption = [this](const char* name, const QString& text, void (TfrmCulcControler::*action)()) {
+        return Named(new TClickLabel([this, action] { (this->*action)(); }), name, text);
+    };
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(Named(new QLabel, "Label1", QStringLiteral("搜索计算")), 0, 0);
+    grid->addWidget(ProgressBar2, 0, 1, 1, 3);
+    grid->addWidget(Named(new QLabel, "Label6", QStringLiteral("总进度：")), 1, 0);
+    grid->addWidget(ProgressBar1, 1, 1, 1, 3);
+    grid->addWidget(Label4, 2, 0);
+    grid->addWidget(Label5, 2, 1, 1, 3);
+    auto* accept = new QHBoxLayout;
+    accept->addWidget(clickable("Image2", QStyle::SP_DialogApplyButton, &TfrmCulcControler::Image2Click));
+    accept->addWidget(caption("Label2", QStringLiteral("接受当前方案"), &TfrmCulcControler::Image2Click));
+    auto* cancel = new QHBoxLayout;
+    cancel->addWidget(
+        clickable("imgCancel", QStyle::SP_DialogCancelButton, &TfrmCulcControler::imgCancelClick));
+    cancel->addWidget(caption("Label3", QStringLiteral("取消本次计算"), &TfrmCulcControler::imgCancelClick));
+    grid->addLayout(accept, 3, 0, 1, 2);
+    grid->addLayout(cancel, 3, 2, 1, 2);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TfrmCulcControler::Timer1Timer);
+    Timer1->start();
+
+    handle = TWindowMessages::Instance().RegisterWindow(
+        this, [this](quint32 msg, TWParam wParam, TLParam) { Handle(msg, wParam); });
+}
+
+TfrmCulcControler::~TfrmCulcControler()
+{
+    TWindowMessages::Instance().UnregisterWindow(handle);
+}
+
+void TfrmCulcControler::SetPasses(int passes)
+{
+    ProgressBar1->setRange(0, std::max(passes, 0));
+    ProgressBar1->setValue(0);
+}
+
+void TfrmCulcControler::Handle(quint32 msg, TWParam wParam)
+{
+    switch (msg) {
+    case MSG_OPT_DONE:
+        ReciveMsg();
+        break;
+    case MSG_OPT_PASS:
+        ReciveProcess(PassTextOf(wParam));
+        break;
+    case MSG_OPT_STEP:
+        ReciveProcess2(static_cast<int>(wParam));
+        break;
+    default: // MSG_OPT_PASS_START needs nothing here
+        break;
+    }
+}
+
+void TfrmCulcControler::Timer1Timer()
+{
+    ++tm;
+    Label4->setText(QStringLiteral("%1:%2").arg(tm / 60).arg(tm % 60));
+}
+
+void TfrmCulcControler::Image2Click()
+{
+    isOk = true;
+    TWindowMessages::Instance().SendMessage(hd, MSG_OPT_STOP, 0, 0);
+}
+
+void TfrmCulcControler::imgCancelClick()
+{
+    TWindowMessages::Instance().SendMessage(hd, MSG_OPT_STOP, 0, 0);
+    done(QDialog::Rejected);
+}
+
+void TfrmCulcControler::reject()
+{
+    imgCancelClick();
+}
+
+void TfrmCulcControler::ReciveMsg()
+{
+    isOk = true;
+}
+
+void TfrmCulcControler::ReciveProcess(const QString& text)
+{
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    Label5->setText(text);
+}
+
+void TfrmCulcControler::ReciveProcess2(int build)
+{
+    ProgressBar2->setValue(build);
+}

@@ -1,0 +1,469 @@
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSemaphore>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include "JobMaking.h"
+#include "WindowFixture.h"
+#include "platform/gui/Sound.h"
+#include "projectfile/UnitFileOpt.h"
+#include "results/LayoutPages.h"
+#include "workbench/ComputeWorkflow.h"
+#include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
+#include "workbench/UnitCulcControler.h"
+#include "workbench/UnitMain.h"
+#include "workbench/UnitTbOpt.h"
+
+namespace {
+
+// An optimizer that delivers a given scheme; it may hold its final notice until it is
+// told to stop, like a search between two checks, and then until it is released.
+class TScriptedOptimizer final : public TD2Rect
+{
+public:
+    TScriptedOptimizer(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, TMessageSink& sink,
+                       TD2RSchame scheme, bool untilStopped, QSemaphore* release)
+        : TD2Rect(raws, eles, prm, sink), messages(sink), scheme(std::move(scheme)),
+          untilStopped(untilStopped), release(release)
+    {}
+
+protected:
+    void run() override
+    {
+        messages.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+        messages.SendMessage(prm.Hd, MSG_OPT_STEP, 1, 0);
+        while (untilStopped && !IsEnd)
+            QThread::msleep(2);
+        if (release)
+            release->acquire();
+        BestSchame = scheme;
+        messages.Synchronize([this] { NotifyDone(); });
+    }
+
+private:
+    TMessageSink& messages;
+    TD2RSchame scheme;
+    bool untilStopped;
+    QSemaphore* release;
+};
+
+// A scheme of `genes` patterns on 1000 × 1000 sheets at `uti` utilisation and `price`.
+TD2RSchame Scheme(int genes, double uti, double price = 0)
+{
+    TD2RSchame schame;
+    for (int i = 0; i < genes; ++i) {
+        TD2RGene g;
+        g.RawLength = 1000;
+        g.RawWidth = 1000;
+        g.RawCount = 1;
+        g.RawPrice = price;
+        g.RawName = QStringLiteral("S%1").arg(i);
+        g.EleArea = uti * 1000 * 1000;
+        g.EleList.append(TRectEle{0, 1, QStringLiteral("P"), {}, {}, {}, 0, 0, 100, 100});
+        schame.append(g);
+    }
+    return schame;
+}
+
+void TypeJob(TfrmMain& window, const QList<QStringList>& sheets, const QList<QStringList>& parts)
+{
+    TStringGrid& raw = window.RawGrid()->Grid();
+    TStringGrid& ele = window.EleGrid()->Grid();
+    TbClearRows(raw);
+    TbClearRows(ele);
+    for (qsizetype r = 0; r < sheets.size(); ++r)
+        for (qsizetype c = 0; c < sheets[r].size(); ++c)
+            raw.SetCell(int(c + 1), int(r + 1), sheets[r][c]);
+    for (qsizetype r = 0; r < parts.size(); ++r)
+        for (qsizetype c = 0; c < parts[r].size(); ++c)
+            ele.SetCell(int(c + 1), int(r + 1), parts[r][c]);
+}
+
+const QList<QStringList> Sheets{{"", "板材", "2440", "1220", "45", "20"}};
+const QList<QStringList> Parts{{"门板", "800", "400", "6", "无"}, {"侧板", "600", "300", "8", "有"}};
+
+void OnController(std::function<void(TfrmCulcControler*)> act, int delay = 0)
+{
+    QTimer::singleShot(delay, [act] {
+        if (auto* controller = qobject_cast<TfrmCulcControler*>(QApplication::activeModalWidget()))
+            act(controller);
+    });
+}
+
+QStringList Captions(QListWidget* list)
+{
+    QStringList captions;
+    for (int i = 0; i < list->count(); ++i)
+        captions << list->item(i)->text();
+    return captions;
+}
+
+} // namespace
+
+class TestCompute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        SetSoundPlayerForTesting([this](const QString& file) { sounds << file; });
+    }
+    void cleanup()
+    {
+        SetSoundPlayerForTesting({});
+        sounds.clear();
+    }
+
+    void endToEnd()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(
+            QStringLiteral("UPDATE fxPrm SET OptTm=2,Blade=4,EdgT=10,EdgB=10,EdgL=10,EdgR=10,lingyin=1"));
+        TfrmMain window;
+        TypeJob(window, Sheets, Parts);
+        window.Workflow()->tlOptClick();
+
+        QCOMPARE(window.job.rawArr.size(), 1);
+        QCOMPARE(window.job.eleArr.size(), 2);
+        QCOMPARE(window.job.prm.BladeWidth, 4.0);
+        QVERIFY(!window.job.Schame.isEmpty());
+        QCOMPARE(window.job.SchRslt.NoCutArr.size(), 0);
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"));
+        QCOMPARE(list->count(), window.job.Schame.size());
+        QVERIFY(Captions(list).first().startsWith(QStringLiteral("图[1]")));
+        QVERIFY(Captions(list).first().endsWith(QLatin1Char('%')));
+        auto* thumbs = window.Results()->ThumbnailTabs();
+        QCOMPARE(thumbs->tabText(0), QStringLiteral("缩略图:%1").arg(window.job.Schame.size()));
+        QCOMPARE(window.job.pbID, 0);
+        QCOMPARE(window.job.dv, 2440.0 / 490);
+        const QImage large = window.Results()->LargeImage();
+        QCOMPARE(large.width(), TResultView::StartWidth);
+        QVERIFY(large.pixelColor(50, 100) != large.pixelColor(0, 0) || large.height() > 200);
+        auto* summary = window.findChild<QTreeView*>(QStringLiteral("treeResult"));
+        QCOMPARE(summary->model()->index(0, 0).data().toString(), QStringLiteral("成品面积："));
+        QCOMPARE(summary->model()->index(3, 0).data().toString(), QStringLiteral("1# 板材"));
+        QCOMPARE(sounds, QStringList{AppDir() + QStringLiteral("ringin.wav")});
+    }
+
+    void acceptRulePerPriority_data()
+    {
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<TD2RSchame>("second");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("uti: equal kept") << 1 << Scheme(2, 0.5) << false;
+        QTest::newRow("uti: higher taken") << 1 << Scheme(3, 0.6) << true;
+        QTest::newRow("price: equal kept") << 3 << Scheme(1, 0.9, 20) << false;
+        QTest::newRow("price: cheaper taken") << 3 << Scheme(2, 0.1, 5) << true;
+        QTest::newRow("cut: same count, higher uti kept") << 2 << Scheme(2, 0.9) << false;
+        QTest::newRow("cut: fewer taken") << 2 << Scheme(1, 0.2) << true;
+    }
+
+    void acceptRulePerPriority()
+    {
+        QFETCH(int, priority);
+        QFETCH(TD2RSchame, second);
+        QFETCH(bool, taken);
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET PriCut=%1").arg(priority));
+        TfrmMain window;
+        const TD2RSchame first = Scheme(2, 0.5, 10); // price 20
+        TD2RSchame next = first;
+        window.Workflow()->SetOptimizerFactory(
+            [&next](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+                return new TScriptedOptimizer(r, e, p, sink, next, false, nullptr);
+            });
+        TypeJob(window, Sheets, Parts);
+        window.Workflow()->tlOptClick(); // new input: taken whatever it is
+        QCOMPARE(window.job.Schame, first);
+        next = second;
+        window.Workflow()->tlOptClick(); // the same input: taken only when better
+        QCOMPARE(window.job.tmpSchame, second);
+        QCOMPARE(window.job.Schame, taken ? second : first);
+    }
+
+    void changedSettingsCountOnlyWhenCompared()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TD2RSchame next = Scheme(2, 0.5);
+        window.Workflow()->SetOptimizerFactory(
+            [&next](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+                return new TScriptedOptimizer(r, e, p, sink, next, false, nullptr);
+            });
+        TypeJob(window, Sheets, Parts);
+        window.Workflow()->tlOptClick();
+        next = Scheme(3, 0.4);
+        window.job.tmpPrm.OptTime = 55;
+        window.job.tmpPrm.wucha = 2;
+        window.Workflow()->tlOptClick(); // not counted as changed: worse scheme kept
+        QCOMPARE(window.job.Schame, Scheme(2, 0.5));
+        QCOMPARE(window.job.prm.OptTime, 55);
+        QCOMPARE(window.job.prm.wucha, 2);
+        window.job.tmpPrm.BladeWidth = 3;
+        window.Workflow()->tlOptClick(); // a new kerf is new input
+        QCOMPARE(window.job.Schame, Scheme(3, 0.4));
+        QCOMPARE(window.job.prm.BladeWidth, 3.0);
+    }
+
+    void cancelKeepsTheResultButTakesTheInput()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TD2RSchame next = Scheme(2, 0.5);
+        bool hold = false;
+        window.Workflow()->SetOptimizerFactory(
+            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+                return new TScriptedOptimizer(r, e, p, sink, next, hold, nullptr);
+            });
+        TypeJob(window, Sheets, Parts);
+        window.Workflow()->tlOptClick();
+        const TD2RSchame shown = window.job.Schame;
+
+        TypeJob(window, Sheets, {{"门板", "900", "400", "6", "无"}});
+        next = Scheme(1, 0.3);
+        hold = true;
+        OnController([](TfrmCulcControler* c) { c->imgCancelClick(); }, 20);
+        window.Workflow()->tlOptClick();
+        QCOMPARE(window.job.Schame, shown);
+        QCOMPARE(window.job.eleArr.first().Length, 900.0);  // the new grids are the current input
+        QTRY_COMPARE(window.job.tmpSchame, Scheme(1, 0.3)); // its notice still arrives, unshown
+
+        next = Scheme(2, 0.3); // same input, worse than the shown one
+        hold = false;
+        window.Workflow()->tlOptClick();
+        QCOMPARE(window.job.Schame, shown);
+    }
+
+    void acceptDuringARun()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=100"));
+        TfrmMain window;
+        TypeJob(window, Sheets, Parts);
+        QElapsedTimer clock;
+        int passesSeen = -1;
+        OnController(
+            [&passesSeen](TfrmCulcControler* c) {
+                passesSeen = c->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value();
+                c->Image2Click();
+            },
+            150);
+        clock.start();
+        window.Workflow()->tlOptClick();
+        QVERIFY(passesSeen >= 0 && passesSeen < 100);
+        QVERIFY(!window.job.Schame.isEmpty());
+        QCOMPARE(window.job.pbID, 0);
+    }
+
+    void lateNoticeOfACancelledRunIsIgnored()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET lingyin=1"));
+        TfrmMain window;
+        QSemaphore release;
+        bool firstRun = true;
+        window.Workflow()->SetOptimizerFactory(
+            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+                const bool first = std::exchange(firstRun, false);
+                return new TScriptedOptimizer(r, e, p, sink, first ? Scheme(1, 0.9) : Scheme(2, 0.4), first,
+                                              first ? &release : nullptr);
+            });
+        TypeJob(window, Sheets, Parts);
+        OnController([](TfrmCulcControler* c) { c->imgCancelClick(); }, 20);
+        window.Workflow()->tlOptClick(); // cancelled; its optimizer waits to be released
+        QVERIFY(sounds.isEmpty());
+        QTimer::singleShot(50, [&release] { release.release(); });
+        window.Workflow()->tlOptClick(); // waits for the old run, whose notice finds no one
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(window.job.Schame, Scheme(2, 0.4));
+    }
+
+    void emptyJobEndsAtOnce()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        window.Workflow()->tlOptClick();
+        QVERIFY(window.job.Schame.isEmpty());
+        QCOMPARE(window.job.pbID, -1);
+        auto* summary = window.findChild<QTreeView*>(QStringLiteral("treeResult"));
+        QCOMPARE(summary->model()->index(0, 1).data().toString(), QStringLiteral("0.0㎡"));
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+    }
+
+    void badRowStopsTheCommand()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TypeJob(window, {{"", "", "2440", "1220"}}, Parts);
+        window.Workflow()->tlOptClick();
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("原材第 1 行有数据错误，请修改！")});
+        QVERIFY(window.job.rawArr.isEmpty());
+        TypeJob(window, {{"", "", "24x0", "1220", "", "5"}}, Parts);
+        QVERIFY_THROWS_EXCEPTION(TConversionError, window.Workflow()->tlOptClick());
+        QVERIFY(window.job.rawArr.isEmpty());
+    }
+
+    void acceptedRunSavesTheFile()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TfrmMain window;
+        const QString file = fixture.Path(QStringLiteral("job.FTC"));
+        window.job.curFileName = file;
+        TypeJob(window, Sheets, Parts);
+        window.Workflow()->tlOptClick();
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(ReadProjectFile(file, DefaultFileKey).schame, window.job.Schame);
+    }
+
+    void uncutPartsAreWarnedAbout()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TfrmMain window;
+        TypeJob(window, Sheets, {{"大板", "3000", "2000", "1"}, {"门板", "800", "400", "2"}});
+        window.Workflow()->tlOptClick();
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral(
+                     "提示：当前有未切割尺寸！\n1.原材可用量是否足够用？\n2.未切割尺寸是否大于原材尺寸？")});
+        QCOMPARE(window.Results()->ListTabs()->currentIndex(), 1);
+    }
+
+    void elapsedTime_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5") << 5 << "0:5";
+        QTest::newRow("65") << 65 << "1:5";
+        QTest::newRow("125") << 125 << "2:5";
+        QTest::newRow("600") << 600 << "10:0";
+    }
+
+    void elapsedTime()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        TfrmCulcControler controller;
+        for (int i = 0; i < seconds; ++i)
+            controller.Timer1Timer();
+        QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label4"))->text(), text);
+        QCOMPARE(controller.windowTitle(), QStringLiteral("计算控制器"));
+        QCOMPARE(controller.size(), QSize(297, 146));
+    }
+
+    void controllerShowsProgress()
+    {
+        TfrmCulcControler controller;
+        controller.SetPasses(40);
+        TWindowMessages& messages = TWindowMessages::Instance();
+        messages.SendMessage(controller.Handle(), MSG_OPT_STEP, 17, 0);
+        const QString text = QStringLiteral("87.35%:4");
+        messages.SendMessage(controller.Handle(), MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
+        QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 17);
+        QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 1);
+        QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum(), 40);
+        QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label5"))->text(), text);
+        QVERIFY(!controller.isOk);
+        messages.SendMessage(controller.Handle(), MSG_OPT_DONE, 0, 0);
+        QVERIFY(controller.isOk);
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("wide sheet: flush with the bottom") << 2440.0 << 1220.0 << QRect(0, 64, 128, 64);
+        QTest::newRow("tall sheet: centred") << 1220.0 << 2440.0 << QRect(32, 0, 64, 128);
+    }
+
+    void thumbnails()
+    {
+        QFETCH(double, length);
+        QFETCH(double, width);
+        QFETCH(QRect, placed);
+        TD2RGene gene;
+        gene.RawLength = length;
+        gene.RawWidth = width;
+        gene.EleList = {TRectEle{0, 7, {}, {}, {}, {}, 0, 0, length / 2, width / 2},
+                        TRectEle{0, 8, {}, {}, {}, {}, length / 2, 0, 20, 20}}; // too small for its number
+        const QImage image = ThumbnailImage(gene);
+        QCOMPARE(image.size(), QSize(128, 128));
+        QCOMPARE(image.pixelColor(placed.topLeft()), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(placed.bottomRight()), QColor(Qt::black));
+        if (placed.top() > 0)
+            QCOMPARE(image.pixelColor(placed.left(), placed.top() - 1), QColor(Qt::white));
+        if (placed.left() > 0)
+            QCOMPARE(image.pixelColor(placed.left() - 1, placed.top()), QColor(Qt::white));
+        int ink = 0; // the number 7 inside the big part, nothing inside the small one
+        const QRect big(placed.left() + 2, placed.top() + 2, placed.width() / 2 - 4, placed.height() / 2 - 4);
+        for (int y = big.top(); y <= big.bottom(); ++y)
+            for (int x = big.left(); x <= big.right(); ++x)
+                ink += image.pixelColor(x, y).lightness() < 128;
+        QVERIFY(ink > 3);
+    }
+
+    void zoom()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TfrmMain window;
+        TResultView* view = window.Results();
+        view->tlZoomMaxClick(); // nothing shown: nothing happens
+        QCOMPARE(view->LargeWidth(), 500);
+        TypeJob(window, Sheets, Parts);
+        window.Workflow()->tlOptClick();
+        view->tlZoomMaxClick();
+        QCOMPARE(view->LargeWidth(), 600);
+        QCOMPARE(view->LargeImage().width(), 600);
+        view->tlZoomMinClick();
+        QCOMPARE(view->LargeWidth(), 500);
+        view->tlZoomMinClick();
+        QCOMPARE(view->LargeWidth(), 416);
+        for (int i = 0; i < 30; ++i)
+            view->tlZoomMinClick();
+        QVERIFY(view->LargeWidth() >= 100);
+        int steps = 0;
+        for (int width = 0; width != view->LargeWidth() && steps < 40; ++steps) {
+            width = view->LargeWidth();
+            view->tlZoomMaxClick();
+        }
+        QCOMPARE(view->LargeWidth(),
+                 TResultView::MaxZoomWidth(window.job.Schame[0])); // the bitmap stays bounded
+        QVERIFY(view->LargeWidth() > 4000);
+    }
+
+    void switchesStoredOrNot()
+    {
+        TWindowFixture fixture;
+        {
+            TfrmMain window;
+            QMenu* menu = window.Results()->SwitchMenu();
+            menu->findChild<QAction*>(QStringLiteral("popShowBin"))->trigger();
+            menu->findChild<QAction*>(QStringLiteral("N8"))->trigger();
+            QCOMPARE(window.job.ShowSet.ShowBin, 0);
+            QVERIFY(menu->findChild<QAction*>(QStringLiteral("N8"))->isChecked());
+        }
+        TfrmMain restarted;
+        QMenu* menu = restarted.Results()->SwitchMenu();
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("popShowBin"))->isChecked());
+        QCOMPARE(restarted.job.ShowSet.ShowBin, 0);
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("N8"))->isChecked());
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("N9"))->isChecked());
+    }
+
+private:
+    QStringList sounds;
+};
+
+QTEST_MAIN(TestCompute)
+#include "tst_compute.moc"
