@@ -7,6 +7,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The plain Unix event loop answers the optimizer's synchronous messages several times
+    // sooner than the GLib one, so a calculation in the window runs nearly as fast as alone.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     TrvkApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRVKCut"));
     QApplication::setApplicationDisplayName(QStringLiteral("[Tarvek]系列软件"));

@@ -1,7 +1,40 @@
 #include "platform/WindowMessages.h"
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <QCoreApplication>
 #include <QThread>
+
+namespace {
+
+// Runs `call` on the receiver's thread and waits until it has run, or until the receiver
+// is gone and the call with it: the last copy of `finished` goes with the call and wakes
+// the sender. The sender spins briefly before it sleeps, since answers come within
+// microseconds and waking a sleeping thread costs more than that.
+void CallAndWait(QObject* receiver, std::function<void()> call)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<void> finished(nullptr, [done](void*) {
+        done->store(true, std::memory_order_release);
+        done->notify_one();
+    });
+    QMetaObject::invokeMethod(
+        receiver,
+        [call = std::move(call), finished = std::move(finished)]() mutable {
+            call();
+            finished.reset();
+        },
+        Qt::QueuedConnection);
+    const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+    while (!done->load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinUntil)
+        std::this_thread::yield();
+    done->wait(false, std::memory_order_acquire);
+}
+
+} // namespace
 
 TWindowMessages& TWindowMessages::Instance()
 {
@@ -40,9 +73,7 @@ void TWindowMessages::SendMessage(THandle hd, quint32 msg, TWParam wParam, TLPar
         window.handler(msg, wParam, lParam);
         return;
     }
-    QMetaObject::invokeMethod(
-        receiver, [handler = window.handler, msg, wParam, lParam] { handler(msg, wParam, lParam); },
-        Qt::BlockingQueuedConnection);
+    CallAndWait(receiver, [handler = window.handler, msg, wParam, lParam] { handler(msg, wParam, lParam); });
 }
 
 void TWindowMessages::Synchronize(const std::function<void()>& routine)
@@ -52,5 +83,5 @@ void TWindowMessages::Synchronize(const std::function<void()>& routine)
         routine();
         return;
     }
-    QMetaObject::invokeMethod(app, routine, Qt::BlockingQueuedConnection);
+    CallAndWait(app, routine);
 }

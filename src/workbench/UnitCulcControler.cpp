@@ -98,6 +98,13 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TfrmCulcControler::Timer1Timer);
     Timer1->start();
 
+    // The optimizer waits while a message is handled, so handling only notes the
+    // progress; the bars repaint a few times a second.
+    refresh = new QTimer(this);
+    refresh->setSingleShot(true);
+    refresh->setInterval(RefreshMs);
+    connect(refresh, &QTimer::timeout, this, &TfrmCulcControler::Refresh);
+
     handle = TWindowMessages::Instance().RegisterWindow(
         this, [this](quint32 msg, TWParam wParam, TLParam) { Handle(msg, wParam); });
 }
@@ -110,7 +117,7 @@ TfrmCulcControler::~TfrmCulcControler()
 void TfrmCulcControler::SetPasses(int passes)
 {
     ProgressBar1->setRange(0, std::max(passes, 0));
-    ProgressBar1->setValue(0);
+    ProgressBar1->setValue(passesDone);
 }
 
 void TfrmCulcControler::Handle(quint32 msg, TWParam wParam)
@@ -160,11 +167,27 @@ void TfrmCulcControler::ReciveMsg()
 
 void TfrmCulcControler::ReciveProcess(const QString& text)
 {
-    ProgressBar1->setValue(ProgressBar1->value() + 1);
-    Label5->setText(text);
+    ++passesDone;
+    bestText = text;
+    ScheduleRefresh();
 }
 
-void TfrmCulcControler::ReciveProcess2(int build)
+void TfrmCulcControler::ReciveProcess2(int buildNumber)
+{
+    build = buildNumber;
+    ScheduleRefresh();
+}
+
+void TfrmCulcControler::ScheduleRefresh()
+{
+    if (!refresh->isActive())
+        refresh->start();
+}
+
+void TfrmCulcControler::Refresh()
 {
     ProgressBar2->setValue(build);
+    ProgressBar1->setValue(passesDone);
+    if (!bestText.isEmpty())
+        Label5->setText(bestText);
 }

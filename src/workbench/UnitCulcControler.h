@@ -31,13 +31,21 @@ public:
 
     void ReciveMsg();                        // MSG_OPT_DONE
     void ReciveProcess(const QString& text); // MSG_OPT_PASS
-    void ReciveProcess2(int build);          // MSG_OPT_STEP
+    void ReciveProcess2(int buildNumber);    // MSG_OPT_STEP
+
+    // The progress as received; the bars and the text show it within RefreshMs.
+    int Build() const { return build; }
+    int PassesDone() const { return passesDone; }
+    QString BestText() const { return bestText; }
+    static constexpr int RefreshMs = 40;
 
     // Closing the window any other way (Esc, the window manager) cancels as well.
     void reject() override;
 
 private:
     void Handle(quint32 msg, TWParam wParam);
+    void ScheduleRefresh();
+    void Refresh();
 
     THandle handle = 0;
     QProgressBar* ProgressBar1 = nullptr;
@@ -45,4 +53,8 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* refresh = nullptr;
+    int build = 0;
+    int passesDone = 0;
+    QString bestText;
 };

@@ -42,6 +42,27 @@ private slots:
         QCOMPARE(handlerThread, QThread::currentThread());
     }
 
+    void senderWakesWhenTheReceiverGoes()
+    {
+        auto* window = new QObject;
+        bool handled = false;
+        TWindowMessages& messages = TWindowMessages::Instance();
+        const THandle hd =
+            messages.RegisterWindow(window, [&](quint32, TWParam, TLParam) { handled = true; });
+        std::atomic<bool> returned = false;
+        std::thread worker([&] {
+            messages.SendMessage(hd, MSG_OPT_STEP, 1, 0);
+            returned = true;
+        });
+        QThread::msleep(50); // the message waits in the queue: this thread handles no events
+        QVERIFY(!returned);
+        delete window; // its pending call goes with it
+        worker.join();
+        QVERIFY(returned);
+        QVERIFY(!handled);
+        messages.UnregisterWindow(hd);
+    }
+
     void sameThreadRunsAtOnce()
     {
         QObject window;

@@ -247,18 +247,28 @@ private slots:
         TWindowFixture fixture;
         fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=100"));
         TfrmMain window;
-        TypeJob(window, Sheets, Parts);
-        QElapsedTimer clock;
-        int passesSeen = -1;
-        OnController(
-            [&passesSeen](TfrmCulcControler* c) {
-                passesSeen = c->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value();
-                c->Image2Click();
-            },
-            150);
-        clock.start();
+        QList<QStringList> parts;
+        for (int i = 0; i < 12; ++i)
+            parts << QStringList{QStringLiteral("件%1").arg(i), QString::number(300 + 37 * i),
+                                 QString::number(150 + 23 * i), QStringLiteral("9"), QStringLiteral("无")};
+        TypeJob(window, Sheets, parts);
+        int acceptedAt = -1;
+        int passesAtEnd = -1;
+        OnController([&](TfrmCulcControler* c) {
+            auto* poll = new QTimer(c);
+            connect(poll, &QTimer::timeout, c, [&, c] {
+                passesAtEnd = c->PassesDone();
+                if (acceptedAt < 0 && c->PassesDone() >= 2) {
+                    acceptedAt = c->PassesDone();
+                    c->Image2Click(); // the controller stays open until the run's last notice
+                }
+            });
+            poll->start(0);
+        });
         window.Workflow()->tlOptClick();
-        QVERIFY(passesSeen >= 0 && passesSeen < 100);
+        QVERIFY(acceptedAt >= 2);
+        QVERIFY2(passesAtEnd <= acceptedAt + 1,
+                 qPrintable(QString::number(passesAtEnd))); // stopped at the next check
         QVERIFY(!window.job.Schame.isEmpty());
         QCOMPARE(window.job.pbID, 0);
     }
@@ -368,7 +378,11 @@ private slots:
         messages.SendMessage(controller.Handle(), MSG_OPT_STEP, 17, 0);
         const QString text = QStringLiteral("87.35%:4");
         messages.SendMessage(controller.Handle(), MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
-        QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 17);
+        QCOMPARE(controller.Build(), 17);
+        QCOMPARE(controller.PassesDone(), 1);
+        QCOMPARE(controller.BestText(), text);
+        // the bars and the text follow within a fraction of a second
+        QTRY_COMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 17);
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 1);
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum(), 40);
         QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label5"))->text(), text);
