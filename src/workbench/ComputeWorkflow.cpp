@@ -51,13 +51,29 @@ void TComputeWorkflow::tlOptClick()
 {
     sgRaw.CloseEditor();
     sgEle.CloseEditor();
+    bool inputChanged = false;
+    if (!TakeInput(inputChanged))
+        return;
+    if (!RunOptimizer())
+        return; // cancelled: the shown result stays
+    if (Accepts(inputChanged)) {
+        job.Schame = job.tmpSchame;
+        job.SchRslt = job.tmpSchRslt;
+        if (!job.curFileName.isEmpty())
+            saveCurrent();
+    }
+    view.OutResult();
+    view.Draw2D(job.Schame);
+}
+
+bool TComputeWorkflow::TakeInput(bool& changed)
+{
     TD2RRawArr raws;
     TD2REleArr eles;
     TBLL bll;
     if (!bll.InitArr(sgRaw.Grid(), sgEle.Grid(), raws, eles))
-        return;
-
-    bool changed = false;
+        return false;
+    changed = false;
     if (bll.CompareRawArr(raws, job.rawArr)) {
         job.rawArr = raws;
         changed = true;
@@ -71,19 +87,22 @@ void TComputeWorkflow::tlOptClick()
         job.prm = job.tmpPrm;
         job.prm.WenLu = wenLu;
         changed = true;
-    } else {
+    } else { // settings that do not change the input, used all the same
         job.prm.OptTime = job.tmpPrm.OptTime;
         job.prm.FontSize = job.tmpPrm.FontSize;
         job.prm.Bin = job.tmpPrm.Bin;
         job.prm.lingyin = job.tmpPrm.lingyin;
         job.prm.wucha = job.tmpPrm.wucha;
     }
+    return true;
+}
 
+bool TComputeWorkflow::RunOptimizer()
+{
     // A notice of an earlier run that is still finishing finds no receiver from now on.
     TWindowMessages& messages = TWindowMessages::Instance();
     messages.UnregisterWindow(runHandle);
     WaitForRun();
-
     auto current = std::make_shared<QPointer<TD2Rect>>();
     runHandle = messages.RegisterWindow(this, [this, current](quint32 msg, TWParam, TLParam) {
         if (TD2Rect* run = *current; run && msg == MSG_OPT_DONE)
@@ -91,6 +110,7 @@ void TComputeWorkflow::tlOptClick()
         else if (run && msg == MSG_OPT_STOP)
             ReciveStopMsg(run);
     });
+
     TfrmCulcControler dialog(window);
     controller = &dialog;
     dialog.hd = runHandle;
@@ -103,17 +123,7 @@ void TComputeWorkflow::tlOptClick()
     d2Ga->start();
     dialog.exec();
     controller = nullptr;
-    if (!dialog.isOk)
-        return;
-
-    if (Accepts(changed)) {
-        job.Schame = job.tmpSchame;
-        job.SchRslt = job.tmpSchRslt;
-        if (!job.curFileName.isEmpty())
-            saveCurrent();
-    }
-    view.OutResult();
-    view.Draw2D(job.Schame);
+    return dialog.isOk;
 }
 
 bool TComputeWorkflow::Accepts(bool inputChanged) const

@@ -39,6 +39,11 @@ public:
     TfrmCulcControler* Controller() const;
 
 private:
+    // Grids to lists (false: a bad row); changed tells whether the input differs from the
+    // last calculation's.
+    bool TakeInput(bool& changed);
+    // The optimizer under the controller; true when its result is to be considered.
+    bool RunOptimizer();
     void ReciveResult(TD2Rect* run);
     void ReciveStopMsg(TD2Rect* run);
     bool Accepts(bool inputChanged) const;

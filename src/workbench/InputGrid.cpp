@@ -244,9 +244,10 @@ void TInputGrid::ShowDropDown(int col, int row)
         dropDown->hide();
         return;
     }
-    const QString chosen = kind == Kind::Sheets ? QStringLiteral("优先") : QStringLiteral("有");
-    dropDown->setCurrentIndex(grid.Cell(col, row) == chosen ? (kind == Kind::Sheets ? 1 : 0)
-                                                            : (kind == Kind::Sheets ? 0 : 1));
+    // the box shows "优先" (or "有") only for a cell that holds exactly that text
+    const QString marked = kind == Kind::Sheets ? QStringLiteral("优先") : QStringLiteral("有");
+    const QString other = kind == Kind::Sheets ? QStringLiteral("正常") : QStringLiteral("无");
+    dropDown->setCurrentText(grid.Cell(col, row) == marked ? marked : other);
     dropDown->move(view->visualRect(model->index(row - 1, col)).topLeft() + QPoint(1, 1));
     dropDown->show();
     dropDown->raise();

@@ -1,5 +1,7 @@
 #include "workbench/ResultView.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +37,32 @@ QTreeView* TreeView(TTreeList* model, const char* name, QWidget* parent)
     for (int col = 0; col < model->ColumnCount(); ++col)
         view->setColumnHidden(col, model->IsColumnHidden(col));
     return view;
+}
+
+// The stored display switches, in menu order: item, tag, key of SetShowItem, field.
+struct TSwitch
+{
+    const char* item;
+    int tag;
+    const char* key;
+    int TShowSet::*field;
+};
+const TSwitch Switches[] = {{"popShowXh", 1, "ShowXH", &TShowSet::ShowXH},
+                            {"popShowName", 2, "ShowName", &TShowSet::ShowName},
+                            {"popShowDemo", 3, "ShowDemo", &TShowSet::ShowDemo1},
+                            {"popShowDemo2", 6, "ShowDemo2", &TShowSet::ShowDemo2},
+                            {"popShowDemo3", 7, "ShowDemo3", &TShowSet::ShowDemo3},
+                            {"popShowSize", 4, "ShowSize", &TShowSet::ShowSize},
+                            {"popShowBin", 5, "ShowBin", &TShowSet::ShowBin}};
+const QString SwitchCaptions[] = {QStringLiteral("显示序号"),  QStringLiteral("显示名称"),
+                                  QStringLiteral("显示备注"),  QStringLiteral("显示备注2"),
+                                  QStringLiteral("显示备注3"), QStringLiteral("显示尺寸"),
+                                  QStringLiteral("显示余料")};
+
+const TSwitch& SwitchOf(int tag)
+{
+    return *std::find_if(std::begin(Switches), std::end(Switches),
+                         [tag](const TSwitch& s) { return s.tag == tag; });
 }
 
 QImage BlankImage(int width, int height)
@@ -95,48 +123,39 @@ void TResultView::BuildSwitchMenu()
 {
     popMnuShow = new QMenu(centre);
     popMnuShow->setObjectName(QStringLiteral("popMnuShow"));
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, int tag) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
+    for (size_t i = 0; i < std::size(Switches); ++i) {
+        if (i == 2 || i == 5)
+            popMnuShow->addSeparator();
+        QAction* item = popMnuShow->addAction(SwitchCaptions[i]);
+        item->setObjectName(QLatin1String(Switches[i].item));
         item->setCheckable(true);
-        item->setData(tag);
-        if (tag > 0)
-            connect(item, &QAction::triggered, this, [this, item] { SwitchClicked(item); });
-        else
-            connect(item, &QAction::triggered, this, &TResultView::DrawPBT);
-        return item;
-    };
-    add(popMnuShow, "popShowXh", QStringLiteral("显示序号"), 1);
-    add(popMnuShow, "popShowName", QStringLiteral("显示名称"), 2);
-    popMnuShow->addSeparator();
-    add(popMnuShow, "popShowDemo", QStringLiteral("显示备注"), 3);
-    add(popMnuShow, "popShowDemo2", QStringLiteral("显示备注2"), 6);
-    add(popMnuShow, "popShowDemo3", QStringLiteral("显示备注3"), 7);
-    popMnuShow->addSeparator();
-    add(popMnuShow, "popShowSize", QStringLiteral("显示尺寸"), 4);
-    add(popMnuShow, "popShowBin", QStringLiteral("显示余料"), 5);
+        item->setData(Switches[i].tag);
+        connect(item, &QAction::triggered, this, [this, item] { SwitchClicked(item); });
+    }
     QMenu* summary = popMnuShow->addMenu(QStringLiteral("尺寸汇总"));
     summary->setObjectName(QStringLiteral("mnuSizeSummary"));
-    N7 = add(summary, "N7", QStringLiteral("包含序号"), 0);
-    N8 = add(summary, "N8", QStringLiteral("包含名称"), 0);
-    N9 = add(summary, "N9", QStringLiteral("包含尺寸"), 0);
+    auto summarySwitch = [this, summary](const char* name, const QString& caption) {
+        QAction* item = summary->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, &TResultView::DrawPBT); // not stored
+        return item;
+    };
+    N7 = summarySwitch("N7", QStringLiteral("包含序号"));
+    N8 = summarySwitch("N8", QStringLiteral("包含名称"));
+    N9 = summarySwitch("N9", QStringLiteral("包含尺寸"));
     N9->setChecked(true);
+}
+
+QAction* TResultView::SwitchItem(const char* name) const
+{
+    return popMnuShow->findChild<QAction*>(QLatin1String(name));
 }
 
 void TResultView::SwitchClicked(QAction* item)
 {
     const int value = item->isChecked() ? 1 : 0;
-    struct TSwitch
-    {
-        const char* key;
-        int TShowSet::*field;
-    };
-    static const TSwitch switches[] = {
-        {"ShowXH", &TShowSet::ShowXH},      {"ShowName", &TShowSet::ShowName},
-        {"ShowDemo", &TShowSet::ShowDemo1}, {"ShowSize", &TShowSet::ShowSize},
-        {"ShowBin", &TShowSet::ShowBin},    {"ShowDemo2", &TShowSet::ShowDemo2},
-        {"ShowDemo3", &TShowSet::ShowDemo3}};
-    const TSwitch& s = switches[item->data().toInt() - 1];
+    const TSwitch& s = SwitchOf(item->data().toInt());
     TBLL().SetShowItem(QLatin1String(s.key), value);
     job.ShowSet.*s.field = value;
     DrawPBT();
@@ -144,35 +163,23 @@ void TResultView::SwitchClicked(QAction* item)
 
 void TResultView::SetSwitchCaptions(const TConfig& config)
 {
-    popMnuShow->findChild<QAction*>(QStringLiteral("popShowName"))
-        ->setText(QStringLiteral("显示") + config.eleName);
-    popMnuShow->findChild<QAction*>(QStringLiteral("popShowDemo"))
-        ->setText(QStringLiteral("显示") + config.eleDemo1);
-    popMnuShow->findChild<QAction*>(QStringLiteral("popShowDemo2"))
-        ->setText(QStringLiteral("显示") + config.eleDemo2);
-    popMnuShow->findChild<QAction*>(QStringLiteral("popShowDemo3"))
-        ->setText(QStringLiteral("显示") + config.eleDemo3);
+    SwitchItem("popShowName")->setText(QStringLiteral("显示") + config.eleName);
+    SwitchItem("popShowDemo")->setText(QStringLiteral("显示") + config.eleDemo1);
+    SwitchItem("popShowDemo2")->setText(QStringLiteral("显示") + config.eleDemo2);
+    SwitchItem("popShowDemo3")->setText(QStringLiteral("显示") + config.eleDemo3);
 }
 
 void TResultView::LoadShowSet(const std::array<bool, 4>& hidden)
 {
-    TShowSet& s = job.ShowSet;
-    const std::pair<const char*, int TShowSet::*> drawn[] = {{"popShowName", &TShowSet::ShowName},
-                                                             {"popShowDemo", &TShowSet::ShowDemo1},
-                                                             {"popShowDemo2", &TShowSet::ShowDemo2},
-                                                             {"popShowDemo3", &TShowSet::ShowDemo3}};
-    for (size_t i = 0; i < 4; ++i) {
-        QAction* item = popMnuShow->findChild<QAction*>(QLatin1String(drawn[i].first));
+    // name, note 1, note 2 and note 3 follow their part columns
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        const TSwitch& s = Switches[i + 1];
         if (hidden[i])
-            s.*drawn[i].second = 0;
-        item->setVisible(!hidden[i]);
+            job.ShowSet.*s.field = 0;
+        SwitchItem(s.item)->setVisible(!hidden[i]);
     }
-    const std::pair<const char*, int> checks[] = {
-        {"popShowXh", s.ShowXH},       {"popShowName", s.ShowName},   {"popShowDemo", s.ShowDemo1},
-        {"popShowDemo2", s.ShowDemo2}, {"popShowDemo3", s.ShowDemo3}, {"popShowSize", s.ShowSize},
-        {"popShowBin", s.ShowBin}};
-    for (const auto& [name, value] : checks)
-        popMnuShow->findChild<QAction*>(QLatin1String(name))->setChecked(value == 1);
+    for (const TSwitch& s : Switches)
+        SwitchItem(s.item)->setChecked(job.ShowSet.*s.field == 1);
 }
 
 void TResultView::OutResult()

@@ -55,6 +55,7 @@ public:
 private:
     void BuildSwitchMenu();
     void SwitchClicked(QAction* item);
+    QAction* SwitchItem(const char* name) const;
     void SetLargeImage(const QImage& image);
 
     TJobState& job;

@@ -28,28 +28,6 @@ const TD2RRawArr SmallSheets = Numbered(TD2RRawArr{Sheet(2440, 1220, 20), Sheet(
 const TD2REleArr SmallParts =
     Numbered(TD2REleArr{Part(800, 400, 6), Part(600, 300, 8, 0), Part(1200, 200, 4), Part(350, 350, 5)});
 
-// A scheme of one gene with the figures SelectBest looks at.
-TD2RSchame Scheme(int genes, double eleArea, double maxBin = 0, double price = 0)
-{
-    TD2RSchame schame;
-    for (int i = 0; i < genes; ++i) {
-        TD2RGene g;
-        g.RawLength = 1000;
-        g.RawWidth = 1000;
-        g.RawCount = 1;
-        g.RawPrice = price;
-        g.EleArea = eleArea;
-        g.maxBin = maxBin;
-        g.RawName = QStringLiteral("%1 genes, %2 used, %3 bin, %4 price")
-                        .arg(genes)
-                        .arg(eleArea)
-                        .arg(maxBin)
-                        .arg(price);
-        schame.append(g);
-    }
-    return schame;
-}
-
 QList<quint32> Expected(std::initializer_list<quint32> codes)
 {
     return QList<quint32>(codes);
@@ -192,18 +170,19 @@ private slots:
         QTest::addColumn<TD2RPop>("first");  // an earlier pass
         QTest::addColumn<TD2RPop>("second"); // a later pass
         QTest::addColumn<TD2RSchame>("best");
-        const TD2RSchame base = Scheme(2, 500000, 1000, 10);
-        const TD2RSchame higherUti = Scheme(2, 600000, 1000, 10);
-        const TD2RSchame moreGenesBiggerBin = Scheme(3, 500000, 1000, 10); // M 3000 > 2000
-        const TD2RSchame fewerGenes = Scheme(1, 500000, 0, 10);
-        const TD2RSchame cheaper = Scheme(1, 100000, 0, 5);
-        const TD2RSchame samePriceHigherUti = Scheme(2, 700000, 0, 10);
-        const TD2RSchame tooDear = Scheme(1, 900000, 0, 1e8);
+        const TD2RSchame base = ScoredScheme(2, 500000, 1000, 10);
+        const TD2RSchame higherUti = ScoredScheme(2, 600000, 1000, 10);
+        const TD2RSchame moreGenesBiggerBin = ScoredScheme(3, 500000, 1000, 10); // M 3000 > 2000
+        const TD2RSchame fewerGenes = ScoredScheme(1, 500000, 0, 10);
+        const TD2RSchame cheaper = ScoredScheme(1, 100000, 0, 5);
+        const TD2RSchame samePriceHigherUti = ScoredScheme(2, 700000, 0, 10);
+        const TD2RSchame tooDear = ScoredScheme(1, 900000, 0, 1e8);
 
         QTest::newRow("uti: higher wins")
             << int(TD2RPriority::Uti) << TD2RPop{base} << TD2RPop{higherUti} << higherUti;
         QTest::newRow("uti: equal, first stays")
-            << int(TD2RPriority::Uti) << TD2RPop{base, Scheme(2, 500000, 1000, 99)} << TD2RPop{} << base;
+            << int(TD2RPriority::Uti) << TD2RPop{base, ScoredScheme(2, 500000, 1000, 99)} << TD2RPop{}
+            << base;
         QTest::newRow("uti: equal, larger leftover sum wins")
             << int(TD2RPriority::Uti) << TD2RPop{base} << TD2RPop{moreGenesBiggerBin} << moreGenesBiggerBin;
         QTest::newRow("uti: equal, fewer patterns win")
@@ -298,7 +277,7 @@ private slots:
         QCOMPARE(cut, 7);
     }
 
-    void sameSeedSameScheme()
+    void sameSeedSameScoredScheme()
     {
         TRecordingSink sink;
         TD2Rect one(SmallSheets, SmallParts, Params(3), sink, 77);

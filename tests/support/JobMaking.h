@@ -35,6 +35,30 @@ inline TD2RRaw Sheet(double length, double width, int count, int prio = 0, int x
     return r;
 }
 
+// A scheme of `genes` patterns on 1000 × 1000 sheets, each holding one part and
+// `eleArea` mm² of parts, with the given largest leftover and price; named by its figures.
+inline TD2RSchame ScoredScheme(int genes, double eleArea, double maxBin = 0, double price = 0)
+{
+    TD2RSchame schame;
+    for (int i = 0; i < genes; ++i) {
+        TD2RGene g;
+        g.RawLength = 1000;
+        g.RawWidth = 1000;
+        g.RawCount = 1;
+        g.RawPrice = price;
+        g.EleArea = eleArea;
+        g.maxBin = maxBin;
+        g.RawName = QStringLiteral("%1 genes, %2 used, %3 bin, %4 price")
+                        .arg(genes)
+                        .arg(eleArea)
+                        .arg(maxBin)
+                        .arg(price);
+        g.EleList.append(TRectEle{0, 1, QStringLiteral("P"), {}, {}, {}, 0, 0, 100, 100});
+        schame.append(g);
+    }
+    return schame;
+}
+
 // Numbers the rows 1, 2, 3 ... as the business layer does.
 template <typename List> List Numbered(List rows)
 {

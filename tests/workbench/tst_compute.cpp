@@ -54,22 +54,10 @@ private:
     QSemaphore* release;
 };
 
-// A scheme of `genes` patterns on 1000 × 1000 sheets at `uti` utilisation and `price`.
+// A scheme of `genes` patterns at `uti` utilisation and `price`.
 TD2RSchame Scheme(int genes, double uti, double price = 0)
 {
-    TD2RSchame schame;
-    for (int i = 0; i < genes; ++i) {
-        TD2RGene g;
-        g.RawLength = 1000;
-        g.RawWidth = 1000;
-        g.RawCount = 1;
-        g.RawPrice = price;
-        g.RawName = QStringLiteral("S%1").arg(i);
-        g.EleArea = uti * 1000 * 1000;
-        g.EleList.append(TRectEle{0, 1, QStringLiteral("P"), {}, {}, {}, 0, 0, 100, 100});
-        schame.append(g);
-    }
-    return schame;
+    return ScoredScheme(genes, uti * 1000 * 1000, 0, price);
 }
 
 void TypeJob(TfrmMain& window, const QList<QStringList>& sheets, const QList<QStringList>& parts)
