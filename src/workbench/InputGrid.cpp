@@ -207,9 +207,9 @@ void TInputGrid::ApplyWidths()
 void TInputGrid::CloseEditor()
 {
     view->setCurrentIndex(QModelIndex()); // commits and closes the open editor
-    dropDown->hide();
     grid.SetCol(1);
     SyncCurrentCell();
+    dropDown->hide();
 }
 
 void TInputGrid::SetEditText(int col, int row, const QString& text)
