@@ -1,5 +1,7 @@
 #include "results/LayoutPages.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 
 #include "results/QtCanvas.h"
@@ -36,6 +38,22 @@ int Draw(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene&
                                style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
 }
 
+// A sheet that can be drawn to scale: positive, finite sizes of a sane proportion. A
+// scheme read from a foreign file may hold anything.
+bool Drawable(const TD2RGene& gene)
+{
+    return std::isfinite(gene.RawLength) && std::isfinite(gene.RawWidth) && gene.RawLength > 0 &&
+           gene.RawWidth > 0 && gene.RawWidth / gene.RawLength < 1000 &&
+           gene.RawLength / gene.RawWidth < 1000;
+}
+
+QImage WhiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
 int PixelsPerMm(const QPaintDevice& device)
 {
     return static_cast<int>(device.logicalDpiX() / 25.4);
@@ -54,6 +72,8 @@ QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& resu
                          int width, int bottomTrim, double dotsPerInch)
 {
     const TD2RGene& gene = schame[pbID];
+    if (!Drawable(gene))
+        return WhiteImage(width, 100);
     const double dv = gene.RawLength / (width - 10);
     const int dotsPerMeter = static_cast<int>(dotsPerInch / 0.0254);
     QImage image(width, static_cast<int>(gene.RawWidth / dv) + 100, QImage::Format_RGB32);
@@ -61,10 +81,9 @@ QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& resu
     image.setDotsPerMeterY(dotsPerMeter);
     const int dpi = PixelsPerMm(image);
     const int bottom = MeasureLayout(&image, pbID, 1, 1, dpi, gene, result, dv, style);
-    image = QImage(width, bottom + static_cast<int>(bottomTrim / dv) + 10, QImage::Format_RGB32);
+    image = WhiteImage(width, bottom + static_cast<int>(bottomTrim / dv) + 10);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
     TQtCanvas canvas(&image);
     Draw(canvas, pbID, 1, 1, dpi, gene, result, dv, style);
     return image;
@@ -73,21 +92,22 @@ QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& resu
 QImage ThumbnailImage(const TD2RGene& gene)
 {
     constexpr int Size = 128;
+    if (!Drawable(gene))
+        return WhiteImage(Size, Size);
     const bool wide = gene.RawLength >= gene.RawWidth;
     const double s = (wide ? gene.RawLength : gene.RawWidth) / Size;
-    const int workWidth = wide ? Size : static_cast<int>(gene.RawLength / s);
-    const int workHeight = wide ? static_cast<int>(gene.RawWidth / s) : Size;
-    QImage work(std::max(workWidth, 1), std::max(workHeight, 1), QImage::Format_RGB888);
-    work.fill(Qt::white);
+    const int workWidth = wide ? Size : ToPixels(gene.RawLength, s);
+    const int workHeight = wide ? ToPixels(gene.RawWidth, s) : Size;
+    QImage work = WhiteImage(std::max(workWidth, 1), std::max(workHeight, 1));
     {
         TQtCanvas canvas(&work);
         canvas.SetFontSize(8);
-        canvas.Rectangle(0, 0, static_cast<int>(gene.RawLength / s), static_cast<int>(gene.RawWidth / s));
+        canvas.Rectangle(0, 0, ToPixels(gene.RawLength, s), ToPixels(gene.RawWidth, s));
         for (const TRectEle& e : gene.EleList) {
-            const int x1 = static_cast<int>(e.px / s);
-            const int y1 = static_cast<int>(e.py / s);
-            const int x2 = static_cast<int>((e.px + e.Length) / s);
-            const int y2 = static_cast<int>((e.py + e.Width) / s);
+            const int x1 = ToPixels(e.px, s);
+            const int y1 = ToPixels(e.py, s);
+            const int x2 = ToPixels(e.px + e.Length, s);
+            const int y2 = ToPixels(e.py + e.Width, s);
             canvas.Rectangle(x1, y1, x2, y2);
             const QString label = QString::number(e.XH);
             const int tw = canvas.TextWidth(label);
@@ -96,8 +116,7 @@ QImage ThumbnailImage(const TD2RGene& gene)
                 canvas.TextOut((x1 + x2 - tw) / 2, (y1 + y2 - th) / 2, label);
         }
     }
-    QImage thumbnail(Size, Size, QImage::Format_RGB888);
-    thumbnail.fill(Qt::white);
+    QImage thumbnail = WhiteImage(Size, Size);
     QPainter painter(&thumbnail);
     painter.drawImage((Size - workWidth) / 2, Size - workHeight, work);
     return thumbnail;
@@ -110,7 +129,7 @@ void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD
     TQtCanvas canvas(&device);
     bool first = true;
     for (const int pbID : indexes) {
-        if (pbID < 0 || pbID >= schame.size())
+        if (pbID < 0 || pbID >= schame.size() || !Drawable(schame[pbID]))
             continue;
         if (!first)
             device.newPage();

@@ -1,12 +1,20 @@
 #include "results/UnitD2RectDisp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/NumberText.h"
 
 QString SizeText(double value)
 {
     return GeneralText(value, LocaleDecimalPoint());
+}
+
+int ToPixels(double mm, double mmPerPixel)
+{
+    const double pixels = mm / mmPerPixel;
+    // truncated toward zero; sizes from a foreign file may be anything
+    return std::isfinite(pixels) ? static_cast<int>(std::clamp(pixels, -1e8, 1e8)) : 0;
 }
 
 QString AreaText(double squareMillimetres)
@@ -176,12 +184,6 @@ QString PartLabel(const TRectEle& e, const TShowSet& show)
     return label;
 }
 
-// Millimetres to pixels, truncated.
-int Px(double mm, double dv)
-{
-    return static_cast<int>(mm / dv);
-}
-
 void DrawSizes(TCanvas& canvas, int x1, int y1, int x2, int y2, double length, double width)
 {
     const QString l = SizeText(length);
@@ -226,14 +228,14 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
     }
 
     const int yTop = y;
-    const int yB = yTop + Px(gene.RawWidth, dv);
-    c.Rectangle(x0, yTop, x0 + Px(gene.RawLength, dv), yB);
+    const int yB = yTop + ToPixels(gene.RawWidth, dv);
+    c.Rectangle(x0, yTop, x0 + ToPixels(gene.RawLength, dv), yB);
 
     for (const TRectEle& e : gene.EleList) {
-        const int x1 = x0 + Px(e.px, dv);
-        const int y1 = yTop + Px(e.py, dv);
-        const int x2 = x0 + Px(e.px + e.Length, dv);
-        const int y2 = yTop + Px(e.py + e.Width, dv);
+        const int x1 = x0 + ToPixels(e.px, dv);
+        const int y1 = yTop + ToPixels(e.py, dv);
+        const int x2 = x0 + ToPixels(e.px + e.Length, dv);
+        const int y2 = yTop + ToPixels(e.py + e.Width, dv);
         c.Rectangle(x1, y1, x2, y2);
         c.SetBrushStyle(TCanvas::BrushStyle::Clear);
         if (showSet.ShowSize == 1)
@@ -256,10 +258,10 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
         for (const TRectR& r : gene.RectArr) {
             if (r.Length == 0 || r.Width == 0)
                 continue;
-            const int x1 = x0 + Px(r.px, dv);
-            const int y1 = yTop + Px(r.py, dv);
-            const int x2 = x0 + Px(r.px + r.Length, dv);
-            const int y2 = yTop + Px(r.py + r.Width, dv);
+            const int x1 = x0 + ToPixels(r.px, dv);
+            const int y1 = yTop + ToPixels(r.py, dv);
+            const int x2 = x0 + ToPixels(r.px + r.Length, dv);
+            const int y2 = yTop + ToPixels(r.py + r.Width, dv);
             c.SetBrushColor(QColor(0, 128, 0));
             c.SetBrushStyle(TCanvas::BrushStyle::FDiagonal);
             c.Rectangle(x1, y1, x2, y2);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QDir>
 #include <QTest>
 
@@ -197,6 +199,31 @@ private slots:
         QCOMPARE(image.pixelColor(4, 5), QColor(Qt::red));
         QCOMPARE(image.pixelColor(14, 14), QColor(Qt::white));
         QCOMPARE(image.pixelColor(17, 17), QColor(Qt::black));
+    }
+
+    void sheetsThatCannotBeDrawn_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("width");
+        QTest::newRow("zero length") << 0.0 << 1220.0;
+        QTest::newRow("negative width") << 2440.0 << -5.0;
+        QTest::newRow("a thread") << 1e9 << 1.0;
+        QTest::newRow("not a number") << std::nan("") << 1220.0;
+    }
+
+    void sheetsThatCannotBeDrawn()
+    {
+        // a scheme from a foreign file may hold anything: white pictures, no crash
+        QFETCH(double, length);
+        QFETCH(double, width);
+        TD2RGene gene = Gene();
+        gene.RawLength = length;
+        gene.RawWidth = width;
+        const QImage thumbnail = ThumbnailImage(gene);
+        QCOMPARE(thumbnail.size(), QSize(128, 128));
+        QCOMPARE(thumbnail.pixelColor(0, 0), QColor(Qt::white));
+        const QImage large = RenderLayoutImage(0, {gene}, Summary(), TLayoutStyle(), 500, 10);
+        QCOMPARE(large.width(), 500);
     }
 
     void rendersARealScheme()
