@@ -13,6 +13,8 @@ QWidget* Owner(QWidget* parent)
 
 QString Run(QFileDialog& dialog)
 {
+    // Qt's own dialog: native ones may need the GLib event loop the program does not run
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                ? dialog.selectedFiles().first()
                : QString();
