@@ -1,3 +1,7 @@
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
 #include "platform/gui/QtDialogs.h"
@@ -16,6 +20,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("[Tarvek]系列软件"));
     QApplication::setApplicationVersion(QStringLiteral(TRVK_VERSION));
     QApplication::setFont(TQtCanvas::DrawingFont(9));
+    // Qt's own dialogs and buttons speak Chinese like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     TQtDialogs dialogs;
     InstallDialogs(&dialogs);
