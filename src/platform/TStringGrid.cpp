@@ -32,12 +32,6 @@ void TStringGrid::Resize(int cols, int rows)
     Changed(-1, -1);
 }
 
-void TStringGrid::SetColCount(int count)
-{
-    if (count != colCount)
-        Resize(count, rowCount);
-}
-
 void TStringGrid::SetRowCount(int count)
 {
     if (count != rowCount)
@@ -91,14 +85,6 @@ void TStringGrid::SetRow(int row)
         return;
     currentRow = row;
     emit CurrentChanged(currentCol, currentRow);
-}
-
-void TStringGrid::ClearDataCells()
-{
-    TUpdateBlock block(*this);
-    for (size_t i = size_t(colCount); i < cells.size(); ++i)
-        cells[i].clear();
-    changedInUpdate = true;
 }
 
 void TStringGrid::Changed(int col, int row)

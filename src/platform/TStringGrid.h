@@ -17,7 +17,6 @@ public:
 
     int ColCount() const { return colCount; }
     int RowCount() const { return rowCount; }
-    void SetColCount(int count);
     void SetRowCount(int count); // keeps the texts of the rows that remain
 
     QString Cell(int col, int row) const;
@@ -30,9 +29,6 @@ public:
     int Row() const { return currentRow; }
     void SetCol(int col);
     void SetRow(int row);
-
-    // Empties every cell of the data rows (1 ..), keeping the header and the sizes.
-    void ClearDataCells();
 
     class TUpdateBlock
     {

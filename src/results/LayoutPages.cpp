@@ -59,14 +59,15 @@ int PixelsPerMm(const QPaintDevice& device)
     return static_cast<int>(device.logicalDpiX() / 25.4);
 }
 
-} // namespace
-
+// The pixel row of the sheet's bottom edge that DrawPBT returns, found without painting.
 int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
                   const TD2Rslt& result, double dv, const TLayoutStyle& style)
 {
     TMeasuringCanvas canvas(device);
     return Draw(canvas, pbID, posX, posY, dpi, gene, result, dv, style);
 }
+
+} // namespace
 
 QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
                          int width, int bottomTrim, double dotsPerInch)

@@ -18,11 +18,6 @@ struct TLayoutStyle
     TBin bin;
 };
 
-// The pixel row of the sheet's bottom edge that DrawPBT would return on a device, found
-// without painting.
-int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
-                  const TD2Rslt& result, double dv, const TLayoutStyle& style);
-
 // Layout pbID drawn as the large view draws it: `width` pixels wide (more than 10),
 // dv = sheet length / (width - 10), margins of 1 mm at the screen's resolution, as high as
 // the drawing needs plus the bottom trim and 10 pixels.

@@ -62,8 +62,7 @@ void TComputeWorkflow::tlOptClick()
         if (!job.curFileName.isEmpty())
             saveCurrent();
     }
-    view.OutResult();
-    view.Draw2D(job.Schame);
+    view.Refresh();
 }
 
 bool TComputeWorkflow::TakeInput(bool& changed)

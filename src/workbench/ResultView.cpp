@@ -213,6 +213,12 @@ void TResultView::Draw2D(const TD2RSchame& schame)
         lstGrapSmall->setCurrentRow(0);
 }
 
+void TResultView::Refresh()
+{
+    OutResult();
+    Draw2D(job.Schame);
+}
+
 void TResultView::DrawPBT()
 {
     job.pbID = -1;

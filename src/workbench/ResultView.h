@@ -39,6 +39,8 @@ public:
     void DrawPBT();
     void tlZoomMaxClick();
     void tlZoomMinClick();
+    // Both of the above for the accepted scheme.
+    void Refresh();
     // New: empty lists and trees, a blank large image.
     void Clear();
 

@@ -337,13 +337,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     SetCurrentFile(fileName);
     TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm, job.Schame, content);
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
-    RefreshResults();
-}
-
-void TfrmMain::RefreshResults()
-{
-    resultView->OutResult();
-    resultView->Draw2D(job.Schame);
+    resultView->Refresh();
 }
 
 void TfrmMain::SetCurrentFile(const QString& fileName)

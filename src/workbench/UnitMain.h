@@ -69,7 +69,6 @@ private:
     void SaveAs();
     void SetCurrentFile(const QString& fileName);
     void ApplyPanelWidth();
-    void RefreshResults();
 
     const QStringList arguments;
     QString fileFilter;
