@@ -178,12 +178,12 @@ void TSheetPacker::PackRect(const TRectR& rect)
             if (restW > 0)
                 pending.push_back(TRectR{r.px, r.py + Wp + blade, r.Length, restW});
             if (restL > 0)
-                pending.push_back(TRectR{r.px + Lp + blade, r.py, restL, Wp});
+                pending.push_back(TRectR{r.px + Lp + blade, r.py, restL, std::min(Wp, r.Width)});
         } else {
             if (restL > 0)
                 pending.push_back(TRectR{r.px + Lp + blade, r.py, restL, r.Width});
             if (restW > 0)
-                pending.push_back(TRectR{r.px, r.py + Wp + blade, Lp, restW});
+                pending.push_back(TRectR{r.px, r.py + Wp + blade, std::min(Lp, r.Length), restW});
         }
     }
 }

@@ -40,9 +40,9 @@ TRandomJob MakeJob(unsigned seed)
     job.raws = Numbered(job.raws);
     job.eles = Numbered(job.eles);
     job.prm.OptTime = 1;
-    job.prm.BladeWidth = between(0, 6);
+    job.prm.BladeWidth = between(0, 20);
     job.prm.Edg = TEdge{between(0, 20), between(0, 20), between(0, 20), between(0, 20)};
-    job.prm.wucha = between(0, 3) == 0 ? between(1, 3) : 0;
+    job.prm.wucha = between(0, 3) == 0 ? between(1, 10) : 0;
     job.prm.Priority = TD2RPriority(between(0, 2));
     job.prm.FirstCut = TD2RFirstCut(between(0, 2));
     job.prm.LayStyle = TD2RLayStyle(between(0, 2));

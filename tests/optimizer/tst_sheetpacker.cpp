@@ -123,6 +123,17 @@ private slots:
         QCOMPARE(gene.RectArr, (TRectArr{{0, 404, 1000, 96}})); // only the space below
     }
 
+    void overhangIsNotPassedOnToTheRemainderBeside()
+    {
+        // A overhangs its 500 mm by 2 when turned; the space to its right stays 500 high,
+        // so B (which would need 502) cannot overhang the sheet by 4.
+        const TD2REleArr parts = Numbered(TD2REleArr{Part(502, 400, 1), Part(600, 504, 1)});
+        const TD2RGene gene =
+            Layout(Params(TD2RLayStyle::HStrip, 0, 2), parts, Sheet(1000, 500, 1), {1, 0}, 1);
+        QCOMPARE(Placed(gene), (QList<TRectR>{{0, 0, 400, 502}}));
+        QCOMPARE(gene.RectArr, (TRectArr{{400, 0, 600, 500}}));
+    }
+
     void remainderOfKerfWidthIsDropped()
     {
         const TD2RGene gene =
