@@ -1,6 +1,7 @@
 // A timed run of a calculation in the window: the job CSV pasted into the two grids as
 // a spreadsheet would put it on the clipboard, then "计算" until the controller closes.
 // Usage: window_run JOB.csv [PASSES]  (prints the wall time of the calculation)
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "platform/gui/QtDialogs.h"
+#include "projectfile/FileType.h"
 #include "store/UnitData.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
@@ -28,6 +30,7 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     SetAppDirForTesting(folder.path());
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("xdg")).toUtf8());
+    SetDesktopToolForTesting([](const QString&, const QString&) {});
     TQtDialogs dialogs;
     InstallDialogs(&dialogs);
     TsysData data;
@@ -68,7 +71,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer clock;
     clock.start();
-    window.Workflow()->tlOptClick();
+    window.findChild<QAction*>(QStringLiteral("tlOpt"))->trigger();
     const double seconds = clock.nsecsElapsed() / 1e9;
     std::printf("%d passes in the window: %.3f s, %lld patterns, utilisation %.4f\n", passes, seconds,
                 static_cast<long long>(window.job.Schame.size()), window.job.SchRslt.UltiRate);

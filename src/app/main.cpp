@@ -5,7 +5,7 @@
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
 #include "platform/gui/QtDialogs.h"
-#include "results/QtCanvas.h"
+#include "results/gui/QtCanvas.h"
 #include "store/UnitData.h"
 #include "workbench/UnitMain.h"
 

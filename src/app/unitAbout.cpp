@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "results/QtCanvas.h"
+#include "results/gui/QtCanvas.h"
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cli/JobCsv.h"
+#include "optimizer/JobLimits.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ int WholeAtLeast(const QString& option, const QString& text, int low)
     if (!ok || value < low)
         UsageError(
             QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(low));
+    return value;
+}
+
+int WholeBetween(const QString& option, const QString& text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        UsageError(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+                       .arg(option, text)
+                       .arg(low)
+                       .arg(high));
     return value;
 }
 
@@ -137,7 +150,7 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             const QList<int> v = WholeNumbers(arg, value, 4);
             options.trim = TEdge{v[0], v[1], v[2], v[3]};
         } else if (arg == QLatin1String("--tolerance"))
-            options.tolerance = WholeAtLeast(arg, value, 0);
+            options.tolerance = WholeBetween(arg, value, 0, JobLimits::MaxTolerance);
         else if (arg == QLatin1String("--first-cut"))
             options.firstCut = NamedValue<TD2RFirstCut>(arg, value, FirstCutNames);
         else if (arg == QLatin1String("--layout"))

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "optimizer/UnitD2Rect.h"
+#include "store/UnitBLL.h"
 
 // Seeds stay exact as JSON numbers.
 constexpr std::uint64_t MaxSeed = (std::uint64_t(1) << 53) - 1;
@@ -27,7 +28,7 @@ struct TSolveOptions
     std::optional<TD2RLayStyle> layout;
     std::optional<TBin> bin;
     std::optional<std::uint64_t> seed;
-    QString key = QStringLiteral("D3C7E5A");
+    QString key = DefaultFileKey;
     QString outFile;
     QString jsonFile; // "-" for standard output
     QString pngDir;

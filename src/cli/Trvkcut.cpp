@@ -15,8 +15,8 @@
 #include "optimizer/D2RectThread.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
-#include "results/LayoutPages.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/LayoutPages.h"
 
 namespace {
 

@@ -74,14 +74,30 @@ bool WriteText(const QString& path, const QString& text)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-void Refresh(const QString& tool, const QString& folder)
+void RunDetached(const QString& tool, const QString& folder)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (!program.isEmpty())
         QProcess::startDetached(program, {folder});
 }
 
+TDesktopTool& DesktopTool()
+{
+    static TDesktopTool run = RunDetached;
+    return run;
+}
+
+void Refresh(const QString& tool, const QString& folder)
+{
+    DesktopTool()(tool, folder);
+}
+
 } // namespace
+
+void SetDesktopToolForTesting(TDesktopTool run)
+{
+    DesktopTool() = run ? std::move(run) : TDesktopTool(RunDetached);
+}
 
 QString MimeTypeName(const QString& typeName)
 {

@@ -20,8 +20,9 @@ QString Escaped(const QString& text)
             out += QStringLiteral("&lt;");
         else if (c == QLatin1Char('"'))
             out += QStringLiteral("&quot;");
-        else if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-                 c == QLatin1Char('\r'))
+        else if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            out += QStringLiteral("&#%1;").arg(c.unicode()); // a reader turns them into blanks
+        else if (c.unicode() >= 0x20)
             out += c; // other control characters cannot stand in XML and would spoil the file
     }
     return out;

@@ -3,10 +3,6 @@
 #include "platform/TStringGrid.h"
 #include "projectfile/ProjectXml.h"
 
-// The key text every existing project file was written with; the program keeps it as a
-// setting and hands it in.
-inline const QString DefaultFileKey = QStringLiteral("D3C7E5A");
-
 // Reads and checks a whole project file. Throws TFileError naming the file.
 TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText);
 
@@ -18,8 +14,7 @@ public:
     // Writes the job as last accepted (not the grids). The previous file stays intact
     // until the new one is complete. Throws TFileError.
     void SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                    const TD2RSchame& Schame, const QString& fileName,
-                    const QString& keyText = DefaultFileKey) const;
+                    const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const;
     // The second half of OpenFile, for a file already read.
     bool OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,
                      TD2RPrm& prm, TD2RSchame& Schame, const TProjectContent& content) const;
@@ -29,8 +24,7 @@ public:
     // grid and eleArr; Schame. A grid with too few data rows stops it there with a
     // message, returning false. The caller empties the arrays and the grids' data cells.
     bool OpenFile(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,
-                  TD2RPrm& prm, TD2RSchame& Schame, const QString& fileName,
-                  const QString& keyText = DefaultFileKey) const;
+                  TD2RPrm& prm, TD2RSchame& Schame, const QString& fileName, const QString& keyText) const;
 
     // Associates "*.<typeName>" files with the program in AppDir() for the desktop;
     // a failure is shown and the program goes on.

@@ -262,7 +262,7 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
             const int y1 = yTop + ToPixels(r.py, dv);
             const int x2 = x0 + ToPixels(r.px + r.Length, dv);
             const int y2 = yTop + ToPixels(r.py + r.Width, dv);
-            c.SetBrushColor(QColor(0, 128, 0));
+            c.SetBrushColor(TColor{0, 128, 0});
             c.SetBrushStyle(TCanvas::BrushStyle::FDiagonal);
             c.Rectangle(x1, y1, x2, y2);
             if (r.Length > binL && r.Width > binW) {

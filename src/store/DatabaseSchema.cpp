@@ -1,30 +1,128 @@
 #include "store/DatabaseSchema.h"
 
+#include "store/UnitBLL.h"
+
+namespace {
+
+// "CREATE TABLE name (column TYPE DEFAULT value, ...) STRICT"; texts are quoted (our own
+// defaults hold no quotation mark).
+class TTableStatement
+{
+public:
+    explicit TTableStatement(const char* name)
+        : sql(QStringLiteral("CREATE TABLE %1 (").arg(QLatin1String(name)))
+    {}
+
+    TTableStatement& Int(const char* column, int value, bool notNull = false)
+    {
+        return Column(column, notNull ? "INTEGER NOT NULL" : "INTEGER", QString::number(value));
+    }
+    TTableStatement& Real(const char* column, double value)
+    {
+        return Column(column, "REAL", QString::number(value));
+    }
+    TTableStatement& Text(const char* column, const QString& value)
+    {
+        return Column(column, "TEXT", QLatin1Char('\'') + value + QLatin1Char('\''));
+    }
+    QString Sql() const { return sql + QStringLiteral(") STRICT"); }
+
+private:
+    TTableStatement& Column(const char* column, const char* type, const QString& value)
+    {
+        if (!sql.endsWith(QLatin1Char('(')))
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("%1 %2 DEFAULT %3").arg(QLatin1String(column), QLatin1String(type), value);
+        return *this;
+    }
+
+    QString sql;
+};
+
+int Code(auto enumeration)
+{
+    return static_cast<int>(enumeration) + 1;
+}
+
+// The settings rows start at the defaults the readers give without a database.
+QString DispSetTable()
+{
+    const TConfig c;
+    return TTableStatement("DispSet")
+        .Int("rawRC", c.TbRawRC, true)
+        .Int("eleRC", c.TbEleRC, true)
+        .Text("rawName", c.rawName)
+        .Int("rawShowName", c.rawShowName)
+        .Text("rawDemo", c.rawDemo)
+        .Int("rawShowDemo", c.rawShowDemo)
+        .Text("rawLength", c.rawLength)
+        .Text("rawWidth", c.rawWidth)
+        .Text("rawCount", c.rawCount)
+        .Text("rawPrio", c.rawPrio)
+        .Int("rawShowPrio", c.rawShowPrio)
+        .Text("rawPrice", c.rawPrice)
+        .Int("rawShowPrice", c.rawShowPrice)
+        .Text("eleName", c.eleName)
+        .Int("eleShowName", c.eleShowName)
+        .Text("eleDemo", c.eleDemo1)
+        .Int("eleShowDemo", c.eleShowDemo1)
+        .Text("eleDemo2", c.eleDemo2)
+        .Int("eleShowDemo2", c.eleShowDemo2)
+        .Text("eleDemo3", c.eleDemo3)
+        .Int("eleShowDemo3", c.eleShowDemo3)
+        .Text("eleLength", c.eleLength)
+        .Text("eleWidth", c.eleWidth)
+        .Text("eleCount", c.eleCount)
+        .Int("PnlWidth", c.PnlWidth)
+        .Text("eleWL", c.eleWL)
+        .Int("eleShowWL", c.eleShowWL)
+        .Sql();
+}
+
+QString PrmTable()
+{
+    const TD2RPrm p;
+    return TTableStatement("fxPrm")
+        .Int("OptTm", p.OptTime)
+        .Real("Blade", p.BladeWidth)
+        .Int("PriCut", Code(p.Priority))
+        .Int("FirCut", Code(p.FirstCut))
+        .Int("LayOut", Code(p.LayStyle))
+        .Int("lingyin", p.lingyin)
+        .Int("fontSize", p.FontSize)
+        .Int("EdgT", p.Edg.Top)
+        .Int("EdgB", p.Edg.Bottom)
+        .Int("EdgL", p.Edg.Left)
+        .Int("EdgR", p.Edg.Right)
+        .Int("BinL", p.Bin.Length)
+        .Int("BinW", p.Bin.Width)
+        .Int("wucha", p.wucha)
+        .Text("fileKey", DefaultFileKey)
+        .Sql();
+}
+
+QString ShowSetTable()
+{
+    const TShowSet s;
+    return TTableStatement("ShowSet")
+        .Int("ShowXH", s.ShowXH)
+        .Int("ShowName", s.ShowName)
+        .Int("ShowDemo", s.ShowDemo1)
+        .Int("ShowDemo2", s.ShowDemo2)
+        .Int("ShowDemo3", s.ShowDemo3)
+        .Int("ShowSize", s.ShowSize)
+        .Int("ShowBin", s.ShowBin)
+        .Sql();
+}
+
+} // namespace
+
 QStringList DatabaseSchema()
 {
     return {
-        QStringLiteral(
-            "CREATE TABLE DispSet (rawRC INTEGER NOT NULL DEFAULT 50, eleRC INTEGER NOT NULL DEFAULT 500, "
-            "rawName TEXT DEFAULT '名称', rawShowName INTEGER DEFAULT 1, rawDemo TEXT DEFAULT '备注', "
-            "rawShowDemo INTEGER DEFAULT 0, rawLength TEXT DEFAULT '长(mm)', rawWidth TEXT DEFAULT '宽(mm)', "
-            "rawCount TEXT DEFAULT '可用量', rawPrio TEXT DEFAULT '优先', rawShowPrio INTEGER DEFAULT 0, "
-            "rawPrice TEXT DEFAULT '单价', rawShowPrice INTEGER DEFAULT 0, eleName TEXT DEFAULT '名称', "
-            "eleShowName INTEGER DEFAULT 1, eleDemo TEXT DEFAULT '备注', eleShowDemo INTEGER DEFAULT 0, "
-            "eleDemo2 TEXT DEFAULT '备注2', eleShowDemo2 INTEGER DEFAULT 0, eleDemo3 TEXT DEFAULT '备注3', "
-            "eleShowDemo3 INTEGER DEFAULT 0, eleLength TEXT DEFAULT '长(mm)', eleWidth TEXT DEFAULT "
-            "'宽(mm)', "
-            "eleCount TEXT DEFAULT '数量', PnlWidth INTEGER DEFAULT 240, eleWL TEXT DEFAULT '有纹路', "
-            "eleShowWL INTEGER DEFAULT 1) STRICT"),
-        QStringLiteral(
-            "CREATE TABLE fxPrm (OptTm INTEGER DEFAULT 10, Blade REAL DEFAULT 0, PriCut INTEGER DEFAULT 1, "
-            "FirCut INTEGER DEFAULT 1, LayOut INTEGER DEFAULT 1, lingyin INTEGER DEFAULT 0, "
-            "fontSize INTEGER DEFAULT 9, EdgT INTEGER DEFAULT 0, EdgB INTEGER DEFAULT 0, "
-            "EdgL INTEGER DEFAULT 0, EdgR INTEGER DEFAULT 0, BinL INTEGER DEFAULT 100, "
-            "BinW INTEGER DEFAULT 100, wucha INTEGER DEFAULT 0, fileKey TEXT DEFAULT 'D3C7E5A') STRICT"),
-        QStringLiteral(
-            "CREATE TABLE ShowSet (ShowXH INTEGER DEFAULT 1, ShowName INTEGER DEFAULT 1, "
-            "ShowDemo INTEGER DEFAULT 0, ShowDemo2 INTEGER DEFAULT 0, ShowDemo3 INTEGER DEFAULT 0, "
-            "ShowSize INTEGER DEFAULT 1, ShowBin INTEGER DEFAULT 1) STRICT"),
+        DispSetTable(),
+        PrmTable(),
+        ShowSetTable(),
         QStringLiteral(
             "CREATE TABLE fxYlCate (cateID INTEGER PRIMARY KEY, cateName TEXT NOT NULL DEFAULT '') STRICT"),
         QStringLiteral(

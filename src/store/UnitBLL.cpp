@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "optimizer/JobLimits.h"
 #include "store/UnitData.h"
 
 namespace Sql {
@@ -22,8 +23,6 @@ const QString UpdateShowItem = QStringLiteral("UPDATE ShowSet SET %1=:val");
 } // namespace Sql
 
 namespace {
-
-const QString DefaultKey = QStringLiteral("D3C7E5A");
 
 const QStringList ShowItems{QStringLiteral("ShowXH"),    QStringLiteral("ShowName"),
                             QStringLiteral("ShowDemo"),  QStringLiteral("ShowDemo2"),
@@ -69,15 +68,21 @@ bool AnyEmpty(const QStringList& cells)
 
 } // namespace
 
-double CellNumber(const QString& text)
+std::optional<double> LocaleNumber(const QString& text)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
-    if (!ok)
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+double CellNumber(const QString& text)
+{
+    const std::optional<double> value = LocaleNumber(text);
+    if (!value)
         throw TConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
+    return *value;
 }
 
 int CellInteger(const QString& text)
@@ -99,8 +104,8 @@ TConfig TBLL::GetConfig() const
     }
     if (!row.Present())
         return c;
-    c.TbRawRC = row.Int("rawRC");
-    c.TbEleRC = row.Int("eleRC");
+    c.TbRawRC = std::clamp(row.Int("rawRC"), MinGridRows, MaxGridRows);
+    c.TbEleRC = std::clamp(row.Int("eleRC"), MinGridRows, MaxGridRows);
     c.rawShowName = row.Int("rawShowName");
     c.rawShowDemo = row.Int("rawShowDemo");
     c.eleShowDemo2 = row.Int("eleShowDemo2");
@@ -129,7 +134,7 @@ TConfig TBLL::GetConfig() const
     return c;
 }
 
-TD2RPrm TBLL::GetPrm() const
+TD2RPrm TBLL::GetPrm(QString* notice) const
 {
     TD2RPrm prm; // the defaults
     const TFirstRow row(Sql::SelectPrm);
@@ -144,7 +149,12 @@ TD2RPrm TBLL::GetPrm() const
     prm.FontSize = row.Int("fontSize");
     prm.Edg = TEdge{row.Int("EdgT"), row.Int("EdgB"), row.Int("EdgL"), row.Int("EdgR")};
     prm.Bin = TBin{row.Int("BinL"), row.Int("BinW")};
-    prm.wucha = row.Int("wucha");
+    prm.wucha = std::clamp(row.Int("wucha"), 0, JobLimits::MaxTolerance);
+    if (notice && prm.wucha != row.Int("wucha"))
+        *notice = QStringLiteral("设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
+                      .arg(row.Text("wucha"))
+                      .arg(JobLimits::MaxTolerance)
+                      .arg(prm.wucha);
     return prm;
 }
 
@@ -168,7 +178,7 @@ QString TBLL::GetFileKey() const
 {
     const TFirstRow row(Sql::SelectPrm);
     const QString key = row.Present() && row.Has("fileKey") ? row.Text("fileKey") : QString();
-    return key.isEmpty() ? DefaultKey : key;
+    return key.isEmpty() ? DefaultFileKey : key;
 }
 
 bool TBLL::SetShowItem(const QString& _Itm, int _val) const

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "optimizer/UnitD2Rect.h"
 #include "platform/TStringGrid.h"
 #include "results/ResultTypes.h"
+
+// The key text every existing project file was written with; the program keeps it as a
+// setting (fxPrm.fileKey) and hands it to the project-file operations.
+inline const QString DefaultFileKey = QStringLiteral("D3C7E5A");
+
+// Rows an input grid may have; a stored count beyond them is taken as the nearer bound.
+inline constexpr int MinGridRows = 10;
+inline constexpr int MaxGridRows = 100000;
 
 // Layout of the two input grids: row counts, captions and which columns show (1 shown,
 // 0 hidden), and the width of the input panel.
@@ -54,7 +63,9 @@ class TBLL
 {
 public:
     TConfig GetConfig() const;
-    TD2RPrm GetPrm() const;
+    // A stored tolerance beyond its bounds is used as the nearer bound; `notice` (when
+    // given) then says so.
+    TD2RPrm GetPrm(QString* notice = nullptr) const;
     TShowSet GetShowSet() const;
     QString GetFileKey() const; // the key text of project files
 
@@ -74,6 +85,9 @@ public:
     bool CompareEleArr(const TD2REleArr& Source, const TD2REleArr& Dest) const;
     bool ComparePrm(const TD2RPrm& Source, const TD2RPrm& Dest) const;
 };
+
+// A text read as a number with the locale's decimal separator; nothing when it is none.
+std::optional<double> LocaleNumber(const QString& text);
 
 // A grid cell read as a number with the locale's decimal separator (throws
 // TConversionError).

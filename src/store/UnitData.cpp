@@ -1,8 +1,6 @@
 #include "store/UnitData.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QLocale>
 #include <QSqlError>
 
 #include "platform/Places.h"
@@ -121,31 +119,6 @@ void TsysData::InfoBox(const QString& message)
 bool TsysData::ConfirmBox(const QString& message)
 {
     return Dialogs().ConfirmBox(message);
-}
-
-bool TsysData::IsBlank(QLineEdit* control, const QString& message)
-{
-    if (!control->text().trimmed().isEmpty())
-        return false;
-    InfoBox(message);
-    control->setFocus();
-    return true;
-}
-
-bool TsysData::IsNumber(QLineEdit* control)
-{
-    const QString text = control->text().trimmed();
-    if (text.isEmpty())
-        return false;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    locale.toDouble(text, &ok);
-    if (ok)
-        return true;
-    control->clear();
-    InfoBox(QStringLiteral("数字非法！"));
-    return false;
 }
 
 QString TsysData::NewCode()

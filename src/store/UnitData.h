@@ -8,8 +8,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-class QLineEdit;
-
 // A statement the database refused (a write that failed, a text a numeric column does
 // not take). Uncaught, it reaches the general error box.
 class TDataError : public std::runtime_error
@@ -50,10 +48,6 @@ public:
 
     static void InfoBox(const QString& message);
     static bool ConfirmBox(const QString& message);
-    // Trimmed text empty: the message, the focus to the control, true.
-    static bool IsBlank(QLineEdit* control, const QString& message);
-    // Empty: false, silently. A number: true. Otherwise the text is cleared, "数字非法！".
-    static bool IsNumber(QLineEdit* control);
     // The local date and time as "yyyymmddhhmmss".
     static QString NewCode();
 

@@ -54,15 +54,19 @@ void TComputeWorkflow::tlOptClick()
     bool inputChanged = false;
     if (!TakeInput(inputChanged))
         return;
-    if (!RunOptimizer())
-        return; // cancelled: the shown result stays
-    if (Accepts(inputChanged)) {
+    if (!RunOptimizer()) { // cancelled: the shown result stays, made for the lists before
+        job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
+        return;
+    }
+    const bool accepted = Accepts(inputChanged);
+    if (accepted) {
         job.Schame = job.tmpSchame;
         job.SchRslt = job.tmpSchRslt;
-        if (!job.curFileName.isEmpty())
-            saveCurrent();
+        job.schemeFitsLists = true;
     }
-    view.Refresh();
+    view.Refresh(); // before a save that may fail
+    if (accepted && !job.curFileName.isEmpty())
+        saveCurrent();
 }
 
 bool TComputeWorkflow::TakeInput(bool& changed)

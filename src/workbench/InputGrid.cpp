@@ -12,6 +12,7 @@
 
 #include "platform/gui/StringGridModel.h"
 #include "store/UnitBLL.h"
+#include "workbench/NotYetAvailable.h"
 #include "workbench/UnitTbOpt.h"
 
 namespace {
@@ -126,8 +127,7 @@ QToolBar* TInputGrid::BuildToolBar()
                     QStyle::SP_DialogApplyButton),
             &QAction::triggered, this, [this] { TbPasteClipboard(grid); });
     if (sheets) {
-        connect(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon),
-                &QAction::triggered, this, &TInputGrid::PickMaterials);
+        NotYetAvailable(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon));
     }
     connect(AddTool(bar, sheets ? "tlRawInsert" : "tlEleInsert", QStringLiteral("插入一行"),
                     QStyle::SP_FileDialogNewFolder),
@@ -143,9 +143,8 @@ QToolBar* TInputGrid::BuildToolBar()
     connect(AddTool(bar, sheets ? "tlRawDelAll" : "tlEleDelAll", QStringLiteral("删除全部数据"),
                     QStyle::SP_TrashIcon),
             &QAction::triggered, this, [this] { TbClearRows(grid); });
-    connect(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
-                    QStyle::SP_DialogSaveButton),
-            &QAction::triggered, this, &TInputGrid::ExportRequested);
+    NotYetAvailable(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
+                            QStyle::SP_DialogSaveButton));
     if (!sheets) {
         grainYes = AddTool(bar, "tlEleYwl", QStringLiteral("全部有纹路"), QStyle::SP_MediaSeekForward);
         grainNo = AddTool(bar, "tlEleWWL", QStringLiteral("全部无纹路"), QStyle::SP_MediaStop);

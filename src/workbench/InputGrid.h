@@ -39,10 +39,6 @@ public:
     // The editor of the current cell changed its text (a keystroke).
     void SetEditText(int col, int row, const QString& text);
 
-signals:
-    void PickMaterials();   // "选择原材"
-    void ExportRequested(); // "导出到Excel"
-
 private:
     QToolBar* BuildToolBar();
     QAction* AddTool(QToolBar* bar, const char* name, const QString& hint, int icon);

@@ -12,6 +12,8 @@ struct TJobState
     TD2RPrm prm;       // parameters of the last calculation or of the opened file
     TD2RPrm tmpPrm;    // parameters as currently set
     TD2RSchame Schame; // the accepted scheme: shown, saved, printed, posted
+    // Schame was built from rawArr, eleArr and prm (false after a cancelled run on new input).
+    bool schemeFitsLists = true;
     TD2RSchame tmpSchame;
     TD2Rslt SchRslt;
     TD2Rslt tmpSchRslt;
@@ -20,4 +22,7 @@ struct TJobState
     int pbID = -1; // the layout in the large view
     double dv = 0; // mm per pixel of the large view
     TConfig Config;
+
+    // What a save writes with the lists: a scheme only together with the lists it was made for.
+    TD2RSchame SchemeToSave() const { return schemeFitsLists ? Schame : TD2RSchame(); }
 };

@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "platform/TDialogs.h"
-#include "results/LayoutPages.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,10 +22,11 @@
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
-#include "store/UnitSettings.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
+#include "workbench/NotYetAvailable.h"
 #include "workbench/ResultView.h"
+#include "workbench/UnitSettings.h"
 #include "workbench/UnitTbOpt.h"
 
 namespace {
@@ -87,7 +89,7 @@ void TfrmMain::BuildActions()
     ToolBar1->addSeparator();
     connect(button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay), &QAction::triggered, workflow,
             &TComputeWorkflow::tlOptClick);
-    button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView);
+    NotYetAvailable(button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView));
     QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
     auto* exports = new QMenu(this);
     exports->setObjectName(QStringLiteral("popExport"));
@@ -97,10 +99,11 @@ void TfrmMain::BuildActions()
         if (caption.isEmpty())
             exports->addSeparator();
         else
-            exports->addAction(caption);
+            NotYetAvailable(exports->addAction(caption));
     }
     excel->setMenu(exports);
-    button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView);
+    NotYetAvailable(excel);
+    NotYetAvailable(button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView));
     QAction* draw = button("ToolButton5", QStringLiteral("绘制"), QStyle::SP_DesktopIcon);
     draw->setMenu(resultView->SwitchMenu());
     for (QAction* dropDown : {excel, draw}) {
@@ -135,8 +138,8 @@ void TfrmMain::BuildMenus()
     QAction* compute = Action("mnuOpt", QStringLiteral("优化计算(&C)"));
     connect(compute, &QAction::triggered, workflow, &TComputeWorkflow::tlOptClick);
     menu("mnuCalc", QStringLiteral("计算(&E)"))->addAction(compute);
-    menu("mnuPrint", QStringLiteral("打印(&P)"))
-        ->addAction(Action("mnuPrintLayouts", QStringLiteral("打印排版图")));
+    QMenu* print = menu("mnuPrint", QStringLiteral("打印(&P)"));
+    print->addAction(Action("mnuPrintLayouts", QStringLiteral("打印排版图")));
     QMenu* report = menu("mnuReport", QStringLiteral("报表(&R)"));
     report->addAction(Action("mnuExportPlain", QStringLiteral("导出切割方案(有图示无明细)")));
     report->addAction(Action("mnuExportDetail", QStringLiteral("导出切割方案(有图示有明细)")));
@@ -153,6 +156,12 @@ void TfrmMain::BuildMenus()
     QMenu* data = menu("mnuData", QStringLiteral("数据维护(&D)"));
     data->addAction(Action("mnuBackup", QStringLiteral("数据备份")));
     data->addAction(Action("mnuRestore", QStringLiteral("数据还原")));
+    for (QMenu* unbuilt : {print, report, stock, tools, data}) {
+        for (QAction* command : unbuilt->actions()) {
+            if (!command->isSeparator())
+                NotYetAvailable(command);
+        }
+    }
     menu("mnuSettings", QStringLiteral("设置(&S)"))
         ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));
     menu("mnuHelp", QStringLiteral("帮助(&H)"))
@@ -222,7 +231,10 @@ void TfrmMain::FormCreate()
 {
     // a failing step leaves the rest undone; the window opens all the same
     try {
-        LoadPrm();
+        QString notice;
+        job.tmpPrm = TBLL().GetPrm(&notice);
+        if (!notice.isEmpty())
+            Dialogs().InfoBox(notice);
         job.pbID = -1;
         InitFileType(QStringLiteral("FTC"));
         ApplyConfig();
@@ -307,6 +319,7 @@ void TfrmMain::tlNewClick()
     job.rawArr.clear();
     job.eleArr.clear();
     job.Schame.clear();
+    job.schemeFitsLists = true;
     statusPanels[1]->clear();
 }
 
@@ -334,10 +347,23 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.rawArr.clear();
     job.eleArr.clear();
     job.Schame.clear(); // a file that stops part-way shows no scheme of another job
-    SetCurrentFile(fileName);
-    TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm, job.Schame, content);
+    const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
+                                                job.Schame, content);
+    job.schemeFitsLists = true;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
     resultView->Refresh();
+    if (complete) {
+        SetCurrentFile(fileName);
+        return;
+    }
+    // A save must not write the part that fitted over the whole file.
+    SetCurrentFile(QString());
+    const qsizetype rawExcess = content.raws.size() - (sgRaw->Grid().RowCount() - 1);
+    const QString excess = rawExcess > 0 ? QStringLiteral("原材尺寸多出表格 %1 行").arg(rawExcess)
+                                         : QStringLiteral("下料尺寸多出表格 %1 行")
+                                               .arg(content.eles.size() - (sgEle->Grid().RowCount() - 1));
+    statusPanels[1]->setText(
+        QStringLiteral("未完整打开 %1：%2，保存时请另选文件名").arg(QFileInfo(fileName).fileName(), excess));
 }
 
 void TfrmMain::SetCurrentFile(const QString& fileName)
@@ -348,7 +374,8 @@ void TfrmMain::SetCurrentFile(const QString& fileName)
 
 void TfrmMain::SaveCurrent()
 {
-    TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.Schame, job.curFileName, TBLL().GetFileKey());
+    TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.SchemeToSave(), job.curFileName,
+                         TBLL().GetFileKey());
 }
 
 void TfrmMain::tlSaveClick()

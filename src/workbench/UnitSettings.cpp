@@ -1,4 +1,4 @@
-#include "store/UnitSettings.h"
+#include "workbench/UnitSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "optimizer/JobLimits.h"
 #include "platform/NumberText.h"
 #include "store/UnitBLL.h"
 #include "store/UnitData.h"
@@ -54,6 +55,17 @@ QString Flag(const QCheckBox* box)
 QString OrDefault(const QString& text, const QString& fallback)
 {
     return text.isEmpty() ? fallback : text;
+}
+
+// A whole number from low to high, or the message.
+bool WholeBetween(const QString& text, int low, int high, const QString& message)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= low && value <= high)
+        return true;
+    TsysData::InfoBox(message);
+    return false;
 }
 
 } // namespace
@@ -257,11 +269,24 @@ QString TfrmSettings::Target(QTableWidget* grid, int row) const
 
 void TfrmSettings::btnOKClick()
 {
+    const TConfig config;
+    const TD2RPrm prm;
+    const QString rawRC = OrDefault(Target(GridView1, 8), QString::number(config.TbRawRC));
+    const QString eleRC = OrDefault(Target(GridView2, 6), QString::number(config.TbEleRC));
+    const QString wucha = OrDefault(txtWucha->text().trimmed(), QString::number(prm.wucha));
+    const QString rowsMessage =
+        QStringLiteral("表格行数应为 %1 到 %2 之间的整数！").arg(MinGridRows).arg(MaxGridRows);
+    if (!WholeBetween(rawRC, MinGridRows, MaxGridRows, rowsMessage) ||
+        !WholeBetween(eleRC, MinGridRows, MaxGridRows, rowsMessage) ||
+        !WholeBetween(wucha, 0, JobLimits::MaxTolerance,
+                      QStringLiteral("切割误差应为 0 到 %1 之间的整数（mm）！").arg(JobLimits::MaxTolerance)))
+        return;
+
     TsysData& data = TsysData::Instance();
     data.SetSql(Sql::UpdateDispSet);
     const std::pair<const char*, QString> layout[] = {
-        {"rawRC", OrDefault(Target(GridView1, 8), QStringLiteral("50"))},
-        {"eleRC", OrDefault(Target(GridView2, 6), QStringLiteral("500"))},
+        {"rawRC", rawRC},
+        {"eleRC", eleRC},
         {"rawName", Target(GridView1, 1)},
         {"rawShowName", Flag(chkRawShowName)},
         {"rawDemo", Target(GridView1, 2)},
@@ -290,9 +315,11 @@ void TfrmSettings::btnOKClick()
     data.ExecSql();
 
     data.SetSql(Sql::UpdatePrm);
-    data.SetParam(QStringLiteral("wucha"), OrDefault(txtWucha->text().trimmed(), QStringLiteral("0")));
-    data.SetParam(QStringLiteral("BinL"), OrDefault(txtBinL->text().trimmed(), QStringLiteral("100")));
-    data.SetParam(QStringLiteral("BinW"), OrDefault(txtBinW->text().trimmed(), QStringLiteral("100")));
+    data.SetParam(QStringLiteral("wucha"), wucha);
+    data.SetParam(QStringLiteral("BinL"),
+                  OrDefault(txtBinL->text().trimmed(), QString::number(prm.Bin.Length)));
+    data.SetParam(QStringLiteral("BinW"),
+                  OrDefault(txtBinW->text().trimmed(), QString::number(prm.Bin.Width)));
     data.SetParam(QStringLiteral("fontSize"), QString::number(spFontSize->value()));
     data.SetParam(QStringLiteral("OptTm"), QString::number(TrackBar1->value()));
     data.SetParam(QStringLiteral("PriCut"), optPrioUti->isChecked()   ? QStringLiteral("1")

@@ -23,6 +23,12 @@ class TestFileType : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        SetDesktopToolForTesting([](const QString&, const QString&) {});
+    }
+    void cleanup() { SetDesktopToolForTesting({}); }
+
     void joinedCommandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -46,7 +52,15 @@ private slots:
         QTemporaryDir data;
         const QString dataHome = data.path();
         const QString programDir = QStringLiteral("/opt/trvk cut/");
+        QStringList refreshed;
+        SetDesktopToolForTesting([&](const QString& tool, const QString& folder) {
+            refreshed << tool + QLatin1Char(' ') + folder;
+        });
         QVERIFY(RegisterFileType(QStringLiteral("FTC"), programDir, dataHome));
+        QCOMPARE(refreshed,
+                 (QStringList{QStringLiteral("update-mime-database ") + dataHome + QStringLiteral("/mime"),
+                              QStringLiteral("update-desktop-database ") + dataHome +
+                                  QStringLiteral("/applications")}));
 
         const QString mime = ReadText(MimePackagePath(QStringLiteral("FTC"), dataHome));
         QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.FTC\"/>")));
@@ -62,6 +76,7 @@ private slots:
         QVERIFY(QFile(MimePackagePath(QStringLiteral("FTC"), dataHome)).open(QIODevice::WriteOnly));
         QVERIFY(RegisterFileType(QStringLiteral("FTC"), programDir, dataHome));
         QCOMPARE(QFileInfo(MimePackagePath(QStringLiteral("FTC"), dataHome)).size(), 0);
+        QCOMPARE(refreshed.size(), 2); // nothing to refresh either
 
         // another folder rewrites it
         QVERIFY(RegisterFileType(QStringLiteral("FTC"), QStringLiteral("/srv/tools/"), dataHome));

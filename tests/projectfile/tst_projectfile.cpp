@@ -495,6 +495,22 @@ private slots:
         QCOMPARE(opened.eleArr[0].Name1, QStringLiteral("板?x"));
     }
 
+    void lineBreaksAndTabsInTextsSurvive()
+    {
+        TD2REle ele = Part(100, 100, 1, 1, 1, QStringLiteral("门\t板"));
+        ele.Demo1 = QStringLiteral("第一行\r\n第二行");
+        ele.Demo3 = QStringLiteral("\n");
+        TD2RRaw raw = Sheet(2440, 1220, 1, 0, 1, QStringLiteral("板\n材"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("breaks.FTC"));
+        TD2File().SaveToFile({raw}, {ele}, TD2RPrm(), {}, path, Key);
+        TWindowJob opened;
+        QVERIFY(opened.Open(path));
+        QCOMPARE(opened.eleArr, TD2REleArr{ele});
+        QCOMPARE(opened.rawArr.first().Name, raw.Name);
+        QVERIFY(ProjectXml({raw}, {ele}, TD2RPrm(), {}).contains(QStringLiteral("第一行&#13;&#10;第二行")));
+    }
+
     void keyIsASetting()
     {
         QTemporaryDir dir;

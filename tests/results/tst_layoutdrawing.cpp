@@ -7,9 +7,9 @@
 #include "RecordingCanvas.h"
 #include "RecordingSink.h"
 #include "optimizer/D2RectThread.h"
-#include "results/LayoutPages.h"
-#include "results/QtCanvas.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/LayoutPages.h"
+#include "results/gui/QtCanvas.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ private slots:
         image.fill(Qt::white);
         {
             TQtCanvas canvas(&image);
-            canvas.SetBrushColor(Qt::red);
+            canvas.SetBrushColor(TColor{255, 0, 0});
             canvas.Rectangle(2, 3, 8, 10);
             canvas.SetBrushStyle(TCanvas::BrushStyle::Clear);
             canvas.Rectangle(12, 12, 18, 18);

@@ -296,6 +296,43 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    void storedValuesOutOfRangeAreBroughtInside_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<int>("rawRows");
+        QTest::addColumn<int>("eleRows");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("inside") << "rawRC=10,eleRC=100000,wucha=10" << 10 << 100000 << 10 << QString();
+        QTest::newRow("overflowing rows, large tolerance")
+            << "rawRC=2147483647,eleRC=100000000,wucha=100" << 100000 << 100000 << 10
+            << QStringLiteral("设置中的切割误差 100 mm 超出 0 到 10 mm 的范围，按 10 mm 计算。");
+        QTest::newRow("too few rows, negative tolerance")
+            << "rawRC=0,eleRC=-5,wucha=-3" << 10 << 10 << 0
+            << QStringLiteral("设置中的切割误差 -3 mm 超出 0 到 10 mm 的范围，按 0 mm 计算。");
+    }
+
+    void storedValuesOutOfRangeAreBroughtInside()
+    {
+        QFETCH(QString, update);
+        QFETCH(int, rawRows);
+        QFETCH(int, eleRows);
+        QFETCH(int, tolerance);
+        QFETCH(QString, notice);
+        TTempAppDir folder;
+        TsysData data;
+        const QStringList sets = update.split(QLatin1Char(','));
+        data.SetSql(QStringLiteral("UPDATE DispSet SET %1,%2").arg(sets[0], sets[1]));
+        QVERIFY(data.ExecSql());
+        data.SetSql(QStringLiteral("UPDATE fxPrm SET %1").arg(sets[2]));
+        QVERIFY(data.ExecSql());
+        QCOMPARE(TBLL().GetConfig().TbRawRC, rawRows);
+        QCOMPARE(TBLL().GetConfig().TbEleRC, eleRows);
+        QString said;
+        QCOMPARE(TBLL().GetPrm(&said).wucha, tolerance);
+        QCOMPARE(said, notice);
+    }
+
     void unknownCodesKeepTheDefaults()
     {
         TTempAppDir folder;

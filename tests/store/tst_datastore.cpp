@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
@@ -189,48 +188,6 @@ private slots:
             QFile::copy(folder.File(QStringLiteral("TRVKDB.mdb")), folder.File(QStringLiteral("copy.bak"))));
         QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxPrm")).toInt(), 1);
         QVERIFY(data.myCon().isOpen());
-    }
-
-    void isNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("number");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("blanks around") << " 12.5 " << true << " 12.5 " << false;
-        QTest::newRow("empty") << "" << false << "" << false;
-        QTest::newRow("blank") << "   " << false << "   " << false;
-        QTest::newRow("letters") << "12a" << false << "" << true;
-    }
-
-    void isNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, number);
-        QFETCH(QString, after);
-        QFETCH(bool, message);
-        TScriptedDialogs dialogs;
-        QLineEdit edit(text);
-        QCOMPARE(TsysData::IsNumber(&edit), number);
-        QCOMPARE(edit.text(), after);
-        QCOMPARE(dialogs.Texts(QStringLiteral("info")),
-                 message ? QStringList{QStringLiteral("数字非法！")} : QStringList());
-    }
-
-    void isBlank()
-    {
-        TScriptedDialogs dialogs;
-        QWidget window;
-        auto* blank = new QLineEdit(QStringLiteral("   "), &window);
-        auto* filled = new QLineEdit(QStringLiteral(" x "), &window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        filled->setFocus();
-        QVERIFY(!TsysData::IsBlank(filled, QStringLiteral("请输入名称！")));
-        QVERIFY(TsysData::IsBlank(blank, QStringLiteral("请输入名称！")));
-        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("请输入名称！")});
-        QCOMPARE(dialogs.shown.first().title, QStringLiteral("信息提示"));
-        QTRY_VERIFY(blank->hasFocus());
     }
 
     void newCodeIsTheLocalTime()

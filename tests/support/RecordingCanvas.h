@@ -14,7 +14,7 @@ public:
 
     void SetPenWidth(int width) override { ops << QStringLiteral("pen %1").arg(width); }
     void SetFontSize(int points) override { ops << QStringLiteral("font %1").arg(points); }
-    void SetBrushColor(const QColor& color) override { brushColor = color; }
+    void SetBrushColor(TColor color) override { brushColor = color; }
     void SetBrushStyle(BrushStyle style) override { brushStyle = style; }
     int TextWidth(const QString& text) override { return charWidth * int(text.size()); }
     int TextHeight(const QString&) override { return textHeight; }
@@ -29,16 +29,17 @@ public:
                    .arg(y1)
                    .arg(x2)
                    .arg(y2)
-                   .arg(Style(), brushColor.name());
+                   .arg(Style(), ColorName());
     }
     QRect ClipRect() const override { return clip; }
-    void StretchDraw(const QRect& target, const QImage&) override
+    void StretchDraw(const QRect& target, const QString& pictureFile) override
     {
-        ops << QStringLiteral("picture %1,%2,%3,%4")
+        ops << QStringLiteral("picture %1,%2,%3,%4 %5")
                    .arg(target.left())
                    .arg(target.top())
                    .arg(target.width())
-                   .arg(target.height());
+                   .arg(target.height())
+                   .arg(pictureFile);
     }
 
     // The recorded calls that start with `prefix`.
@@ -70,7 +71,15 @@ private:
         return QString();
     }
 
+    QString ColorName() const
+    {
+        return QStringLiteral("#%1%2%3")
+            .arg(brushColor.red, 2, 16, QLatin1Char('0'))
+            .arg(brushColor.green, 2, 16, QLatin1Char('0'))
+            .arg(brushColor.blue, 2, 16, QLatin1Char('0'));
+    }
+
     QRect clip;
-    QColor brushColor = Qt::white;
+    TColor brushColor;
     BrushStyle brushStyle = BrushStyle::Solid;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QAction>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
+#include "projectfile/FileType.h"
+#include "store/UnitBLL.h"
 #include "store/UnitData.h"
 
 // What a window test needs: a fresh program folder with its database, its own XDG data
@@ -12,8 +17,16 @@
 class TWindowFixture
 {
 public:
-    TWindowFixture() { qputenv("XDG_DATA_HOME", xdg.path().toUtf8()); }
-    ~TWindowFixture() { qunsetenv("XDG_DATA_HOME"); }
+    TWindowFixture()
+    {
+        qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+        SetDesktopToolForTesting([](const QString&, const QString&) {}); // no desktop to refresh
+    }
+    ~TWindowFixture()
+    {
+        SetDesktopToolForTesting({});
+        qunsetenv("XDG_DATA_HOME");
+    }
 
     void Exec(const QString& sql)
     {
@@ -34,3 +47,12 @@ public:
     TScriptedDialogs dialogs;
     TsysData data;
 };
+
+// Triggers the window's command as a user would: through its action, which must be there
+// and enabled.
+inline void Trigger(QWidget& window, const char* action)
+{
+    QAction* command = window.findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(command && command->isEnabled(), action);
+    command->trigger();
+}

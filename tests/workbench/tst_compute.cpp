@@ -12,8 +12,9 @@
 #include "JobMaking.h"
 #include "WindowFixture.h"
 #include "platform/gui/Sound.h"
+#include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
-#include "results/LayoutPages.h"
+#include "results/gui/LayoutPages.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
@@ -117,7 +118,7 @@ private slots:
             QStringLiteral("UPDATE fxPrm SET OptTm=2,Blade=4,EdgT=10,EdgB=10,EdgL=10,EdgR=10,lingyin=1"));
         TfrmMain window;
         TypeJob(window, Sheets, Parts);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
 
         QCOMPARE(window.job.rawArr.size(), 1);
         QCOMPARE(window.job.eleArr.size(), 2);
@@ -169,10 +170,10 @@ private slots:
                 return new TScriptedOptimizer(r, e, p, sink, next, false, nullptr);
             });
         TypeJob(window, Sheets, Parts);
-        window.Workflow()->tlOptClick(); // new input: taken whatever it is
+        Trigger(window, "tlOpt"); // new input: taken whatever it is
         QCOMPARE(window.job.Schame, first);
         next = second;
-        window.Workflow()->tlOptClick(); // the same input: taken only when better
+        Trigger(window, "tlOpt"); // the same input: taken only when better
         QCOMPARE(window.job.tmpSchame, second);
         QCOMPARE(window.job.Schame, taken ? second : first);
     }
@@ -187,21 +188,21 @@ private slots:
                 return new TScriptedOptimizer(r, e, p, sink, next, false, nullptr);
             });
         TypeJob(window, Sheets, Parts);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         next = Scheme(3, 0.4);
         window.job.tmpPrm.OptTime = 55;
         window.job.tmpPrm.wucha = 2;
-        window.Workflow()->tlOptClick(); // not counted as changed: worse scheme kept
+        Trigger(window, "tlOpt"); // not counted as changed: worse scheme kept
         QCOMPARE(window.job.Schame, Scheme(2, 0.5));
         QCOMPARE(window.job.prm.OptTime, 55);
         QCOMPARE(window.job.prm.wucha, 2);
         window.job.tmpPrm.BladeWidth = 3;
-        window.Workflow()->tlOptClick(); // a new kerf is new input
+        Trigger(window, "tlOpt"); // a new kerf is new input
         QCOMPARE(window.job.Schame, Scheme(3, 0.4));
         QCOMPARE(window.job.prm.BladeWidth, 3.0);
     }
 
-    void cancelKeepsTheResultButTakesTheInput()
+    void cancelKeepsTheResultButSavesItOnlyWithItsLists()
     {
         TWindowFixture fixture;
         TfrmMain window;
@@ -212,22 +213,39 @@ private slots:
                 return new TScriptedOptimizer(r, e, p, sink, next, hold, nullptr);
             });
         TypeJob(window, Sheets, Parts);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         const TD2RSchame shown = window.job.Schame;
+        const QString file = fixture.Path(QStringLiteral("job.FTC"));
+        fixture.dialogs.fileNames.push_back(file);
+        Trigger(window, "tlSave");
+        QCOMPARE(ReadProjectFile(file, DefaultFileKey).schame, shown);
 
         TypeJob(window, Sheets, {{"门板", "900", "400", "6", "无"}});
         next = Scheme(1, 0.3);
         hold = true;
         OnController([](TfrmCulcControler* c) { c->imgCancelClick(); }, 20);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QCOMPARE(window.job.Schame, shown);
         QCOMPARE(window.job.eleArr.first().Length, 900.0);  // the new grids are the current input
         QTRY_COMPARE(window.job.tmpSchame, Scheme(1, 0.3)); // its notice still arrives, unshown
 
-        next = Scheme(2, 0.3); // same input, worse than the shown one
+        // the shown scheme belongs to the lists before: the file gets the new lists alone
+        Trigger(window, "tlSave");
+        TProjectContent saved = ReadProjectFile(file, DefaultFileKey);
+        QCOMPARE(saved.eles, window.job.eleArr);
+        QVERIFY(saved.schame.isEmpty());
+
+        next = Scheme(2, 0.3); // same input, worse than the shown one: not taken, not saved
         hold = false;
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QCOMPARE(window.job.Schame, shown);
+        QVERIFY(ReadProjectFile(file, DefaultFileKey).schame.isEmpty());
+
+        next = Scheme(1, 0.8); // better: taken and saved with its lists
+        Trigger(window, "tlOpt");
+        saved = ReadProjectFile(file, DefaultFileKey);
+        QCOMPARE(saved.schame, Scheme(1, 0.8));
+        QCOMPARE(saved.eles, window.job.eleArr);
     }
 
     void acceptDuringARun()
@@ -253,7 +271,7 @@ private slots:
             });
             poll->start(0);
         });
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QVERIFY(acceptedAt >= 2);
         QVERIFY2(passesAtEnd <= acceptedAt + 1,
                  qPrintable(QString::number(passesAtEnd))); // stopped at the next check
@@ -276,10 +294,10 @@ private slots:
             });
         TypeJob(window, Sheets, Parts);
         OnController([](TfrmCulcControler* c) { c->imgCancelClick(); }, 20);
-        window.Workflow()->tlOptClick(); // cancelled; its optimizer waits to be released
+        Trigger(window, "tlOpt"); // cancelled; its optimizer waits to be released
         QVERIFY(sounds.isEmpty());
         QTimer::singleShot(50, [&release] { release.release(); });
-        window.Workflow()->tlOptClick(); // waits for the old run, whose notice finds no one
+        Trigger(window, "tlOpt"); // waits for the old run, whose notice finds no one
         QCOMPARE(sounds.size(), 1);
         QCOMPARE(window.job.Schame, Scheme(2, 0.4));
     }
@@ -288,7 +306,7 @@ private slots:
     {
         TWindowFixture fixture;
         TfrmMain window;
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QVERIFY(window.job.Schame.isEmpty());
         QCOMPARE(window.job.pbID, -1);
         auto* summary = window.findChild<QTreeView*>(QStringLiteral("treeResult"));
@@ -301,12 +319,12 @@ private slots:
         TWindowFixture fixture;
         TfrmMain window;
         TypeJob(window, {{"", "", "2440", "1220"}}, Parts);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
                  QStringList{QStringLiteral("原材第 1 行有数据错误，请修改！")});
         QVERIFY(window.job.rawArr.isEmpty());
         TypeJob(window, {{"", "", "24x0", "1220", "", "5"}}, Parts);
-        QVERIFY_THROWS_EXCEPTION(TConversionError, window.Workflow()->tlOptClick());
+        QVERIFY_THROWS_EXCEPTION(TConversionError, Trigger(window, "tlOpt"));
         QVERIFY(window.job.rawArr.isEmpty());
     }
 
@@ -318,9 +336,22 @@ private slots:
         const QString file = fixture.Path(QStringLiteral("job.FTC"));
         window.job.curFileName = file;
         TypeJob(window, Sheets, Parts);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QVERIFY(QFile::exists(file));
         QCOMPARE(ReadProjectFile(file, DefaultFileKey).schame, window.job.Schame);
+    }
+
+    void failedSaveAfterARunStillShowsTheNewScheme()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TfrmMain window;
+        window.job.curFileName = fixture.Path(QStringLiteral("missing/job.FTC")); // cannot be written
+        TypeJob(window, Sheets, Parts);
+        QVERIFY_THROWS_EXCEPTION(TFileError, Trigger(window, "tlOpt"));
+        QVERIFY(!window.job.Schame.isEmpty());
+        QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(),
+                 window.job.Schame.size());
     }
 
     void uncutPartsAreWarnedAbout()
@@ -329,7 +360,7 @@ private slots:
         fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
         TfrmMain window;
         TypeJob(window, Sheets, {{"大板", "3000", "2000", "1"}, {"门板", "800", "400", "2"}});
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
                  QStringList{QStringLiteral(
                      "提示：当前有未切割尺寸！\n1.原材可用量是否足够用？\n2.未切割尺寸是否大于原材尺寸？")});
@@ -423,7 +454,7 @@ private slots:
         view->tlZoomMaxClick(); // nothing shown: nothing happens
         QCOMPARE(view->LargeWidth(), 500);
         TypeJob(window, Sheets, Parts);
-        window.Workflow()->tlOptClick();
+        Trigger(window, "tlOpt");
         view->tlZoomMaxClick();
         QCOMPARE(view->LargeWidth(), 600);
         QCOMPARE(view->LargeImage().width(), 600);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTableView>
@@ -15,11 +16,12 @@
 #include "RecordingSink.h"
 #include "WindowFixture.h"
 #include "optimizer/D2RectThread.h"
+#include "optimizer/JobLimits.h"
 #include "projectfile/UnitFileOpt.h"
-#include "store/UnitSettings.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
 #include "workbench/UnitMain.h"
+#include "workbench/UnitSettings.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ TSavedJob WriteJob(const QString& path, int sheetRows = 1)
     job.schame = optimizer.BestSchame;
     TD2File().SaveToFile(job.raws, job.eles, TD2RPrm(), job.schame, path, DefaultFileKey);
     return job;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList ToolCaptions(const QToolBar* bar)
@@ -225,14 +233,14 @@ private slots:
         raw.SetCell(2, 1, QStringLiteral("typed"));
 
         fixture.dialogs.fileNames = {QString()}; // cancel
-        window.tlOpenFileClick();
+        Trigger(window, "tlOpenFile");
         QCOMPARE(raw.Cell(2, 1), QStringLiteral("typed"));
         QVERIFY(window.job.curFileName.isEmpty());
         QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral("FTC|*.FTC"));
         QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("FTC"));
 
         fixture.dialogs.fileNames = {first};
-        window.tlOpenFileClick();
+        Trigger(window, "tlOpenFile");
         QCOMPARE(window.job.curFileName, first);
         QCOMPARE(window.StatusText(1), first);
         QCOMPARE(raw.Cell(2, 1), QStringLiteral("板1"));
@@ -246,13 +254,13 @@ private slots:
 
         // Save writes the job as opened, not the edited grids
         window.EleGrid()->Grid().SetCell(2, 1, QStringLiteral("999"));
-        window.tlSaveClick();
+        Trigger(window, "tlSave");
         const TProjectContent again = ReadProjectFile(first, DefaultFileKey);
         QCOMPARE(again.eles, saved.eles);
 
         const QString second = fixture.Path(QStringLiteral("second.FTC"));
         fixture.dialogs.fileNames = {second};
-        window.N3Click();
+        Trigger(window, "N3");
         QCOMPARE(window.job.curFileName, second);
         QCOMPARE(ReadProjectFile(second, DefaultFileKey).schame, saved.schame);
     }
@@ -262,12 +270,12 @@ private slots:
         TWindowFixture fixture;
         TfrmMain window;
         fixture.dialogs.fileNames = {QString()};
-        window.tlSaveClick();
+        Trigger(window, "tlSave");
         QVERIFY(window.job.curFileName.isEmpty());
         QCOMPARE(QDir(fixture.Path(QString())).entryList({QStringLiteral("*.FTC")}), QStringList());
         const QString named = fixture.Path(QStringLiteral("named.FTC"));
         fixture.dialogs.fileNames = {named};
-        window.tlSaveClick();
+        Trigger(window, "tlSave");
         QVERIFY(QFile::exists(named));
         QCOMPARE(window.StatusText(1), named);
     }
@@ -280,12 +288,12 @@ private slots:
         TfrmMain window;
         window.OpenProject(file, true);
         fixture.dialogs.confirmations = {false};
-        window.tlNewClick();
+        Trigger(window, "tlNew");
         QCOMPARE(window.job.curFileName, file);
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("确定要新建下料单吗？")});
         fixture.dialogs.confirmations = {true};
-        window.tlNewClick();
+        Trigger(window, "tlNew");
         QVERIFY(window.job.curFileName.isEmpty());
         QVERIFY(window.job.rawArr.isEmpty() && window.job.eleArr.isEmpty() && window.job.Schame.isEmpty());
         QCOMPARE(window.RawGrid()->Grid().Cell(3, 1), QString());
@@ -336,7 +344,7 @@ private slots:
         TfrmMain window;
         window.OpenProject(good, true);
         fixture.dialogs.fileNames = {bad};
-        window.tlOpenFileClick();
+        Trigger(window, "tlOpenFile");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
         QVERIFY(fixture.dialogs.Texts(QStringLiteral("error")).first().contains(bad));
         QCOMPARE(window.job.curFileName, good);
@@ -344,24 +352,63 @@ private slots:
         QCOMPARE(window.RawGrid()->Grid().Cell(2, 1), QStringLiteral("板1"));
     }
 
-    void gridTooSmallShowsAConsistentJob()
+    void gridTooSmallShowsAConsistentJobAndKeepsTheFile()
     {
         TWindowFixture fixture;
-        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawRC=1"));
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawRC=%1").arg(MinGridRows));
         const QString small = fixture.Path(QStringLiteral("small.FTC"));
         const QString large = fixture.Path(QStringLiteral("large.FTC"));
         WriteJob(small);
-        WriteJob(large, 2);
+        WriteJob(large, MinGridRows + 2);
+        const QByteArray original = ReadBytes(large);
         TfrmMain window;
         window.OpenProject(small, true);
         QVERIFY(!window.job.Schame.isEmpty());
         window.OpenProject(large, true);
-        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).value(0),
                  QStringLiteral("原材表格行数太少，请修改原材表格行数！"));
         QVERIFY(window.job.rawArr.isEmpty());
         QVERIFY(window.job.Schame.isEmpty()); // no scheme of the job before
         QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(), 0);
         QCOMPARE(window.job.SchRslt.RawUseCount, 0);
+        QVERIFY(window.StatusText(1).contains(QStringLiteral("原材尺寸多出表格 2 行")));
+
+        // the truncated job is not written over the file it came from
+        QVERIFY(window.job.curFileName.isEmpty());
+        fixture.dialogs.fileNames.push_back(QString()); // the user cancels the name
+        Trigger(window, "tlSave");
+        QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
+        QCOMPARE(ReadBytes(large), original);
+    }
+
+    void startsWhateverTheStoredRowCountsAndTolerance()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawRC=2147483647,eleRC=100000000"));
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET wucha=100"));
+        TfrmMain window;
+        QCOMPARE(window.RawGrid()->Grid().RowCount(), MaxGridRows + 1);
+        QCOMPARE(window.EleGrid()->Grid().RowCount(), MaxGridRows + 1);
+        QCOMPARE(window.job.tmpPrm.wucha, JobLimits::MaxTolerance);
+        QCOMPARE(
+            fixture.dialogs.Texts(QStringLiteral("info")),
+            QStringList{QStringLiteral("设置中的切割误差 100 mm 超出 0 到 10 mm 的范围，按 10 mm 计算。")});
+    }
+
+    void commandsNotBuiltYetAreGreyed()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        for (const char* name :
+             {"tlPrint", "tlExcel", "ToolButton1", "mnuPrintLayouts", "mnuExportPlain", "mnuExportDetail",
+              "mnuExportBin", "mnuExportNoCut", "mnuMaterials", "mnuDeductStock", "N21", "mnuLabels",
+              "mnuMerge", "mnuBackup", "mnuRestore", "ToolButton2", "tlExpRaw", "tlEleExp"}) {
+            const QAction* command = window.findChild<QAction*>(QLatin1String(name));
+            QVERIFY2(command && !command->isEnabled(), name);
+            QCOMPARE(command->toolTip(), QStringLiteral("尚未提供"));
+        }
+        for (const QAction* entry : window.findChild<QMenu*>(QStringLiteral("popExport"))->actions())
+            QVERIFY(entry->isSeparator() || !entry->isEnabled());
     }
 
     void settingsReloadTheWindow()
@@ -374,7 +421,7 @@ private slots:
             settings->findChild<QCheckBox*>(QStringLiteral("chkRawPrice"))->click();
             settings->btnOKClick();
         });
-        window.tlSettingClick();
+        Trigger(window, "tlSetting");
         QCOMPARE(window.job.tmpPrm.Bin.Length, 321);
         QCOMPARE(window.RawGrid()->Grid().ColWidth(5), 50); // price column shown after the reload
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -8,7 +9,7 @@
 
 #include "WindowFixture.h"
 #include "store/UnitBLL.h"
-#include "store/UnitSettings.h"
+#include "workbench/UnitSettings.h"
 
 namespace {
 
@@ -125,6 +126,65 @@ private slots:
         QVERIFY(!dialog.isOk);
         QVERIFY(fixture.dialogs.shown.isEmpty());
         QCOMPARE(TBLL().GetConfig().rawName, QStringLiteral("新名称")); // the grid layout was saved first
+    }
+
+    void valuesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QString>("field"); // a grid and its row, or the edit
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString rows = QStringLiteral("表格行数应为 10 到 100000 之间的整数！");
+        const QString tolerance = QStringLiteral("切割误差应为 0 到 10 之间的整数（mm）！");
+        QTest::newRow("sheet rows overflow") << "GridView1:8"
+                                             << "2147483647" << rows;
+        QTest::newRow("sheet rows too few") << "GridView1:8"
+                                            << "9" << rows;
+        QTest::newRow("part rows too many") << "GridView2:6"
+                                            << "100001" << rows;
+        QTest::newRow("part rows letters") << "GridView2:6"
+                                           << "abc" << rows;
+        QTest::newRow("tolerance above") << "txtWucha"
+                                         << "11" << tolerance;
+        QTest::newRow("tolerance negative") << "txtWucha"
+                                            << "-1" << tolerance;
+        QTest::newRow("tolerance fraction") << "txtWucha"
+                                            << "2.5" << tolerance;
+    }
+
+    void valuesOutOfRangeAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TWindowFixture fixture;
+        const TConfig config = TBLL().GetConfig();
+        const TD2RPrm prm = TBLL().GetPrm();
+        TfrmSettings dialog;
+        SetTarget(dialog, "GridView1", 1, QStringLiteral("不存"));
+        if (field.contains(QLatin1Char(':')))
+            SetTarget(dialog, qPrintable(field.section(QLatin1Char(':'), 0, 0)),
+                      field.section(QLatin1Char(':'), 1).toInt(), text);
+        else
+            Find<QLineEdit>(dialog, qPrintable(field))->setText(text);
+        Find<QPushButton>(dialog, "btnOK")->click();
+        QVERIFY(!dialog.isOk);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{message});
+        QCOMPARE(TBLL().GetConfig(), config); // nothing saved
+        QCOMPARE(TBLL().GetPrm(), prm);
+    }
+
+    void boundsAreAccepted()
+    {
+        TWindowFixture fixture;
+        TfrmSettings dialog;
+        SetTarget(dialog, "GridView1", 8, QStringLiteral("10"));
+        SetTarget(dialog, "GridView2", 6, QStringLiteral("100000"));
+        Find<QLineEdit>(dialog, "txtWucha")->setText(QStringLiteral("10"));
+        Find<QPushButton>(dialog, "btnOK")->click();
+        QVERIFY(dialog.isOk);
+        QCOMPARE(TBLL().GetConfig().TbRawRC, 10);
+        QCOMPARE(TBLL().GetConfig().TbEleRC, 100000);
+        QCOMPARE(TBLL().GetPrm().wucha, 10);
     }
 
     void lettersInANumberFail()

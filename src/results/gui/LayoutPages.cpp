@@ -1,11 +1,11 @@
-#include "results/LayoutPages.h"
+#include "results/gui/LayoutPages.h"
 
 #include <cmath>
 
 #include <QFontMetrics>
 
-#include "results/QtCanvas.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/QtCanvas.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ public:
 
     void SetPenWidth(int) override {}
     void SetFontSize(int points) override { font.setPointSize(std::max(points, 1)); }
-    void SetBrushColor(const QColor&) override {}
+    void SetBrushColor(TColor) override {}
     void SetBrushStyle(BrushStyle) override {}
     int TextWidth(const QString& text) override { return QFontMetrics(font, device).horizontalAdvance(text); }
     int TextHeight(const QString&) override { return QFontMetrics(font, device).height(); }
     void TextOut(int, int, const QString&) override {}
     void Rectangle(int, int, int, int) override {}
     QRect ClipRect() const override { return QRect(0, 0, device->width(), device->height()); }
-    void StretchDraw(const QRect&, const QImage&) override {}
+    void StretchDraw(const QRect&, const QString&) override {}
 
 private:
     QPaintDevice* device;

@@ -1,6 +1,7 @@
-#include "results/QtCanvas.h"
+#include "results/gui/QtCanvas.h"
 
 #include <QFontMetrics>
+#include <QImage>
 
 TQtCanvas::TQtCanvas(QPaintDevice* device) : device(device), painter(device), font(DrawingFont(9))
 {
@@ -28,9 +29,9 @@ void TQtCanvas::SetFontSize(int points)
     painter.setFont(font);
 }
 
-void TQtCanvas::SetBrushColor(const QColor& color)
+void TQtCanvas::SetBrushColor(TColor color)
 {
-    brushColor = color;
+    brushColor = QColor(color.red, color.green, color.blue);
 }
 
 void TQtCanvas::SetBrushStyle(BrushStyle style)
@@ -82,7 +83,9 @@ QRect TQtCanvas::ClipRect() const
     return QRect(0, 0, device->width(), device->height());
 }
 
-void TQtCanvas::StretchDraw(const QRect& target, const QImage& picture)
+void TQtCanvas::StretchDraw(const QRect& target, const QString& pictureFile)
 {
-    painter.drawImage(target, picture);
+    const QImage picture(pictureFile);
+    if (!picture.isNull())
+        painter.drawImage(target, picture);
 }

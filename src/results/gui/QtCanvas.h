@@ -15,14 +15,14 @@ public:
 
     void SetPenWidth(int width) override;
     void SetFontSize(int points) override;
-    void SetBrushColor(const QColor& color) override;
+    void SetBrushColor(TColor color) override;
     void SetBrushStyle(BrushStyle style) override;
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
     void TextOut(int x, int y, const QString& text) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     QRect ClipRect() const override;
-    void StretchDraw(const QRect& target, const QImage& picture) override;
+    void StretchDraw(const QRect& target, const QString& pictureFile) override;
 
     // The family list of the drawings' font, CJK first.
     static QFont DrawingFont(int points);
