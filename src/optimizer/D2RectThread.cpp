@@ -76,8 +76,8 @@ void TD2Rect::RunSearch()
     if (alen < 0 || elen < 0)
         return;
     BestUti = 0;
-    minCate = 9999999;
-    lessPrice = 99999999.0;
+    minCate = NoSchemeYet;
+    lessPrice = NoPriceYet;
     BestBinRect = 0;
 
     for (int pass = 0; pass < prm.OptTime; ++pass) {

@@ -16,6 +16,9 @@ class TD2Rect : public QThread
 {
 public:
     static constexpr int BuildsPerPass = 30;
+    // Worse than any scheme: the first one of a run is always taken.
+    static constexpr int NoSchemeYet = 9999999; // patterns less one
+    static constexpr double NoPriceYet = 99999999.0;
 
     // Copies the lists (rows with nothing to cut count as empty) and sorts the sheets by
     // area. seed: the run's random seed; by default taken from the clock.
@@ -40,8 +43,8 @@ public:
     TD2RSchame BestSchame;
     double BestUti = 0;
     double BestBinRect = 0;
-    int minCate = 9999999;
-    double lessPrice = 99999999.0;
+    int minCate = NoSchemeYet;
+    double lessPrice = NoPriceYet;
 
     // Steps of the search, open to tests.
     void RunSearch();

@@ -34,7 +34,7 @@ int TSchemeBuilder::GetRepeatCount(const std::vector<int>& sheetCounts, const st
     occurrences.assign(partCounts.size(), 0);
     for (const TRectEle& e : gene.EleList)
         ++occurrences[static_cast<size_t>(e.eIndex)];
-    int a = 99999999;
+    int a = MaxRepeat;
     for (size_t i = 0; i < occurrences.size(); ++i) {
         if (occurrences[i] > 0)
             a = std::min(a, partCounts[i] / occurrences[i]);

@@ -11,6 +11,8 @@
 class TSchemeBuilder
 {
 public:
+    static constexpr int MaxRepeat = 99999999; // sheets one gene is cut on at most
+
     // raws: the optimizer's sheet list, sorted by area, largest first.
     TSchemeBuilder(const TD2RRawArr& raws, const TD2RPrm& prm);
 

@@ -211,7 +211,7 @@ bool TSheetPacker::Fits(const Item& item, double L, double W, bool& turned) cons
 
 int TSheetPacker::PickEle(const TRectR& rect, int& position, bool& turned)
 {
-    const bool firstFit = RandomPick(10) != 0;
+    const bool firstFit = RandomPick(RandomFitOneIn) != 0;
     const double L = rect.Length;
     const double W = rect.Width;
     const double rectShort = std::min(L, W);

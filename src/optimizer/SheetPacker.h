@@ -16,6 +16,9 @@ class TSheetPacker
 {
 public:
     static constexpr int Attempts = 20;
+    // One pick in this many takes a part at random among those that fit; the others take
+    // the first that fits.
+    static constexpr int RandomFitOneIn = 10;
 
     explicit TSheetPacker(const TD2RPrm& prm);
 

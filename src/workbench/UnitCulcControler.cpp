@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "optimizer/D2RectThread.h"
+
 namespace {
 
 // A picture or caption that acts as a button.
@@ -51,7 +53,7 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
 
     ProgressBar2 = new QProgressBar;
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->setRange(0, 30);
+    ProgressBar2->setRange(0, TD2Rect::BuildsPerPass);
     ProgressBar2->setTextVisible(false);
     ProgressBar2->setValue(0);
     ProgressBar1 = new QProgressBar;

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QTest>
 
@@ -60,6 +61,10 @@ private slots:
         std::unique_ptr<TTreeList> result(MakeResultTree());
         std::unique_ptr<TTreeList> bins(MakeBinTree());
         std::unique_ptr<TTreeList> uncut(MakeNoCutTree());
+        const QAbstractItemModelTester checkResult(result.get(),
+                                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QAbstractItemModelTester checkBins(bins.get(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
         bins->AddRow({QStringLiteral("stale")});
         uncut->AddRow({QStringLiteral("stale")});
         const TD2Rslt empty;
@@ -78,6 +83,10 @@ private slots:
     {
         std::unique_ptr<TTreeList> bins(MakeBinTree());
         std::unique_ptr<TTreeList> uncut(MakeNoCutTree());
+        const QAbstractItemModelTester checkBins(bins.get(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QAbstractItemModelTester checkUncut(uncut.get(),
+                                                  QAbstractItemModelTester::FailureReportingMode::QtTest);
         TD2Result().OutBinSize(*bins, Summary());
         TD2Result().OutNoCutEle(*uncut, Summary());
         QCOMPARE(bins->Row(0), (QStringList{"白玻", "615.5", "1200", "2", "17"}));

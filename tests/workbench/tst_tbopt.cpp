@@ -1,7 +1,9 @@
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
 
+#include "platform/gui/StringGridModel.h"
 #include "workbench/UnitTbOpt.h"
 
 namespace {
@@ -48,6 +50,26 @@ class TestTbOpt : public QObject
     Q_OBJECT
 
 private slots:
+    void gridModelFollowsEveryRowOperation()
+    {
+        TStringGrid grid(9, 6);
+        TStringGridModel model(grid);
+        const QAbstractItemModelTester check(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        grid.SetCell(2, 0, QStringLiteral("名称"));
+        grid.SetRow(2);
+        PasteText(grid, QStringLiteral("a\t1\t2\r\nb\t3\t4\r\n"));
+        TbInsertRow(grid);
+        TbMoveRowDown(grid);
+        TbDeleteRow(grid);
+        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("7")));
+        QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("7"))); // the row numbers are fixed
+        grid.SetRowCount(12);
+        TbClearRows(grid);
+        grid.SetRowCount(3);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("名称"));
+    }
+
     void paste_data()
     {
         QTest::addColumn<QString>("text");
