@@ -38,16 +38,17 @@ int main(int argc, char* argv[])
     data.SetSql(
         QStringLiteral("UPDATE fxPrm SET OptTm=%1,Blade=4,EdgT=10,EdgB=10,EdgL=10,EdgR=10").arg(passes));
     data.ExecSql();
-    data.SetSql(QStringLiteral("UPDATE DispSet SET rawShowPrio=1,rawRC=100,eleRC=1000"));
+    data.SetSql(QStringLiteral("UPDATE DispSet SET rawShowPrio=1,rawShowPrice=1,rawRC=100,eleRC=1000"));
     data.ExecSql();
 
     const TJob job = ReadJobCsv(QString::fromLocal8Bit(argv[1]));
     QString sheets;
     for (const TD2RRaw& r : job.raws)
-        sheets += QStringLiteral("%1\t%2\t%3\t%4\t%5\r\n")
+        sheets += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\r\n")
                       .arg(r.Prio == 1 ? QStringLiteral("优先") : QStringLiteral("正常"), r.Name)
                       .arg(r.Length)
                       .arg(r.Width)
+                      .arg(r.Price)
                       .arg(r.Count);
     QString parts;
     for (const TD2REle& e : job.eles)
@@ -73,6 +74,10 @@ int main(int argc, char* argv[])
     clock.start();
     window.findChild<QAction*>(QStringLiteral("tlOpt"))->trigger();
     const double seconds = clock.nsecsElapsed() / 1e9;
+    if (window.job.rawArr != job.raws || window.job.eleArr != job.eles) {
+        std::fprintf(stderr, "the grids do not hold the job of the file\n");
+        return 1;
+    }
     std::printf("%d passes in the window: %.3f s, %lld patterns, utilisation %.4f\n", passes, seconds,
                 static_cast<long long>(window.job.Schame.size()), window.job.SchRslt.UltiRate);
     SetAppDirForTesting(QString());

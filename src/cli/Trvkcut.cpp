@@ -153,13 +153,14 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
 {
-    const QByteArray json = QJsonDocument(SchemeJson(solved)).toJson(QJsonDocument::Indented);
-    if (options.jsonFile == QLatin1String("-")) {
-        out << QString::fromUtf8(json) << Qt::flush;
-        return;
-    }
-    if (!options.jsonFile.isEmpty())
+    if (!options.jsonFile.isEmpty()) {
+        const QByteArray json = QJsonDocument(SchemeJson(solved)).toJson(QJsonDocument::Indented);
+        if (options.jsonFile == QLatin1String("-")) {
+            out << QString::fromUtf8(json) << Qt::flush;
+            return;
+        }
         WriteFile(options.jsonFile, json);
+    }
     out << SummaryText(solved) << Qt::flush;
 }
 

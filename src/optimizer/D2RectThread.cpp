@@ -43,6 +43,8 @@ TD2Rect::TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const T
       builder(rawArr, prm)
 {
     SortRawsByArea();
+    for (const TD2REle& ele : std::as_const(eleArr))
+        partsByXH.insert(ele.XH, ele);
 }
 
 void TD2Rect::SetFreeOnTerminate()
@@ -84,17 +86,15 @@ void TD2Rect::RunSearch()
         sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
         if (IsEnd)
             break;
-        TD2RPop pop;
         for (int build = 1; build <= BuildsPerPass; ++build) {
             if (IsEnd)
                 break;
             ReorderEles();
             TD2RSchame schame;
             BuildSchame(schame);
-            AddToPop(pop, std::move(schame));
-            sink.SendMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
+            SelectBest(schame);
+            sink.PostMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
         }
-        SelectBest(pop);
         const QString text = PassText();
         sink.SendMessage(prm.Hd, MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
     }
@@ -135,50 +135,57 @@ void TD2Rect::BuildSchame(TD2RSchame& schame)
     builder.BuildSchame(eleArr, schame);
 }
 
-void TD2Rect::AddToPop(TD2RPop& pop, TD2RSchame schame) const
+void TD2Rect::SelectBest(const TD2RSchame& s)
 {
-    if (!schame.isEmpty())
-        pop.append(std::move(schame));
+    if (s.isEmpty())
+        return;
+    const int g = static_cast<int>(s.size()) - 1;
+    double S = 0;
+    double P = 0;
+    double U = 0;
+    double M = 0;
+    for (const TD2RGene& gene : s) {
+        S += gene.RawLength * gene.RawWidth * gene.RawCount;
+        P += gene.RawPrice * gene.RawLength * gene.RawWidth * gene.RawCount / 1000000;
+        U += gene.RawCount * gene.EleArea;
+        M += gene.maxBin;
+    }
+    const double u = U / S;
+    bool better = false;
+    switch (prm.Priority) {
+    case TD2RPriority::Uti:
+        better = u > BestUti || (u == BestUti && g < minCate) || (u == BestUti && M > BestBinRect);
+        break;
+    case TD2RPriority::Cut:
+        better = g < minCate;
+        break;
+    case TD2RPriority::Price:
+        better = P < lessPrice || (P == lessPrice && u > BestUti);
+        break;
+    }
+    if (!better)
+        return;
+    BestUti = u;
+    minCate = g;
+    BestBinRect = M;
+    lessPrice = P;
+    BestSchame = s;
+    AddPartTexts(BestSchame);
 }
 
-void TD2Rect::SelectBest(const TD2RPop& pop)
+void TD2Rect::AddPartTexts(TD2RSchame& schame) const
 {
-    const TD2RSchame* candidate = nullptr;
-    for (const TD2RSchame& s : pop) {
-        const int g = static_cast<int>(s.size()) - 1;
-        double S = 0;
-        double P = 0;
-        double U = 0;
-        double M = 0;
-        for (const TD2RGene& gene : s) {
-            S += gene.RawLength * gene.RawWidth * gene.RawCount;
-            P += gene.RawPrice * gene.RawLength * gene.RawWidth * gene.RawCount / 1000000;
-            U += gene.RawCount * gene.EleArea;
-            M += gene.maxBin;
-        }
-        const double u = U / S;
-        bool better = false;
-        switch (prm.Priority) {
-        case TD2RPriority::Uti:
-            better = u > BestUti || (u == BestUti && g < minCate) || (u == BestUti && M > BestBinRect);
-            break;
-        case TD2RPriority::Cut:
-            better = g < minCate;
-            break;
-        case TD2RPriority::Price:
-            better = P < lessPrice || (P == lessPrice && u > BestUti);
-            break;
-        }
-        if (better) {
-            BestUti = u;
-            minCate = g;
-            BestBinRect = M;
-            lessPrice = P;
-            candidate = &s;
+    for (TD2RGene& gene : schame) {
+        for (TRectEle& e : gene.EleList) {
+            const auto part = partsByXH.constFind(e.XH);
+            if (part == partsByXH.cend())
+                continue;
+            e.Name = part->Name1;
+            e.Demo1 = part->Demo1;
+            e.Demo2 = part->Demo2;
+            e.Demo3 = part->Demo3;
         }
     }
-    if (candidate)
-        BestSchame = *candidate;
 }
 
 void TD2Rect::NotifyDone()

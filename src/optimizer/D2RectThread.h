@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include <QHash>
 #include <QThread>
 
 #include "optimizer/SchemeBuilder.h"
@@ -46,11 +47,12 @@ public:
     int minCate = NoSchemeYet;
     double lessPrice = NoPriceYet;
 
-    // Steps of the search, open to tests.
+    // Steps of the search, open to tests. SelectBest judges the schemes of a pass one by
+    // one in build order, each as soon as it is built (a scheme that places nothing is no
+    // candidate); the one it keeps gets the texts of its parts.
     void RunSearch();
     void ReorderEles();
-    void AddToPop(TD2RPop& pop, TD2RSchame schame) const;
-    void SelectBest(const TD2RPop& pop);
+    void SelectBest(const TD2RSchame& schame);
     void NotifyDone();
     void SortRawsByArea();
     void BuildSchame(TD2RSchame& schame);
@@ -61,6 +63,9 @@ protected:
     void run() override;
 
 private:
+    void AddPartTexts(TD2RSchame& schame) const;
+
+    QHash<int, TD2REle> partsByXH; // the texts of the parts, by row number
     TMessageSink& sink;
     std::uint64_t seed;
     TSchemeBuilder builder;

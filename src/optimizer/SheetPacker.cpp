@@ -122,9 +122,7 @@ void TSheetPacker::WriteGene(const TD2REleArr& parts, double maxBin, TD2RGene& g
     gene.EleList.reserve(static_cast<qsizetype>(best.placed.size()));
     for (const Placement& p : best.placed) {
         const int index = items[static_cast<size_t>(p.item)].eIndex;
-        const TD2REle& part = parts[index];
-        gene.EleList.append(TRectEle{index, part.XH, part.Name1, part.Demo1, part.Demo2, part.Demo3, p.px,
-                                     p.py, p.Length, p.Width});
+        gene.EleList.append(TRectEle{index, parts[index].XH, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width});
     }
     gene.RectArr = TRectArr(best.rects.begin(), best.rects.end());
     gene.EleArea = best.EleArea;

@@ -9,9 +9,9 @@
 // rectangles, packed the same way depth first. LayoutSheet keeps the best of twenty
 // attempts.
 //
-// The attempts work on counts and indexes only; the texts of the parts are copied into
-// the gene once, from the attempt that is kept. Buffers live as long as the packer, so a
-// placement allocates nothing.
+// The attempts work on counts and indexes only, and the gene names its parts by row
+// number (XH) and index: their texts are added only to the scheme the search keeps.
+// Buffers live as long as the packer, so a placement allocates nothing.
 class TSheetPacker
 {
 public:
@@ -24,7 +24,8 @@ public:
 
     // parts: the builder's part list; counts: its remaining pieces (same indexes);
     // available: indexes of the parts that may be chosen, in list order. Writes the best
-    // attempt into gene (EleList, RectArr, EleArea, maxBin; other fields emptied), or
+    // attempt into gene (EleList without texts, RectArr, EleArea, maxBin; other fields
+    // emptied), or
     // leaves gene as it is when no attempt is accepted.
     void LayoutSheet(const TD2REleArr& parts, const std::vector<int>& counts, const IntArr& available,
                      TD2RGene& gene, const TD2RRaw& sheet);

@@ -1,5 +1,6 @@
 #include "platform/WindowMessages.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -46,7 +47,7 @@ THandle TWindowMessages::RegisterWindow(QObject* receiver, Handler handler)
 {
     std::lock_guard guard(lock);
     const THandle hd = ++lastHandle;
-    windows.emplace(hd, Window{receiver, std::move(handler)});
+    windows.emplace(hd, Window{receiver, std::move(handler), std::make_shared<PostBox>()});
     return hd;
 }
 
@@ -56,24 +57,64 @@ void TWindowMessages::UnregisterWindow(THandle hd)
     windows.erase(hd);
 }
 
+TWindowMessages::Window TWindowMessages::Find(THandle hd)
+{
+    std::lock_guard guard(lock);
+    const auto found = windows.find(hd);
+    return found == windows.end() ? Window() : found->second;
+}
+
+void TWindowMessages::Deliver(const Window& window)
+{
+    std::vector<PostBox::Notice> notices;
+    {
+        std::lock_guard guard(window.posted->lock);
+        window.posted->callQueued = false;
+        notices.swap(window.posted->waiting);
+    }
+    for (const PostBox::Notice& n : notices)
+        window.handler(n.msg, n.wParam, n.lParam);
+}
+
 void TWindowMessages::SendMessage(THandle hd, quint32 msg, TWParam wParam, TLParam lParam)
 {
-    Window window;
-    {
-        std::lock_guard guard(lock);
-        const auto found = windows.find(hd);
-        if (found == windows.end())
-            return;
-        window = found->second;
-    }
+    const Window window = Find(hd);
     QObject* receiver = window.receiver.data();
     if (!receiver)
         return;
-    if (receiver->thread() == QThread::currentThread()) {
+    auto call = [window, msg, wParam, lParam] {
+        Deliver(window); // what was posted before goes first
         window.handler(msg, wParam, lParam);
+    };
+    if (receiver->thread() == QThread::currentThread())
+        call();
+    else
+        CallAndWait(receiver, call);
+}
+
+void TWindowMessages::PostMessage(THandle hd, quint32 msg, TWParam wParam, TLParam lParam)
+{
+    const Window window = Find(hd);
+    QObject* receiver = window.receiver.data();
+    if (!receiver)
         return;
+    {
+        PostBox& box = *window.posted;
+        std::lock_guard guard(box.lock);
+        const auto same = std::find_if(box.waiting.begin(), box.waiting.end(),
+                                       [msg](const PostBox::Notice& n) { return n.msg == msg; });
+        if (same == box.waiting.end())
+            box.waiting.push_back(PostBox::Notice{msg, wParam, lParam});
+        else
+            *same = PostBox::Notice{msg, wParam, lParam};
+        const auto now = std::chrono::steady_clock::now();
+        if (box.callQueued || now - box.lastCall < PostInterval)
+            return; // a queued call or the next message takes it along
+        box.callQueued = true;
+        box.lastCall = now;
     }
-    CallAndWait(receiver, [handler = window.handler, msg, wParam, lParam] { handler(msg, wParam, lParam); });
+    QMetaObject::invokeMethod(
+        receiver, [window] { Deliver(window); }, Qt::QueuedConnection);
 }
 
 void TWindowMessages::Synchronize(const std::function<void()>& routine)

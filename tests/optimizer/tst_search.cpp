@@ -43,6 +43,14 @@ QList<quint32> Pass()
 
 const QList<quint32> Done{0, MSG_OPT_DONE, MSG_OPT_DONE};
 
+QStringList RawNames(const TD2RSchame& schame)
+{
+    QStringList names;
+    for (const TD2RGene& g : schame)
+        names << g.RawName;
+    return names;
+}
+
 } // namespace
 
 class TestSearch : public QObject
@@ -85,6 +93,8 @@ private slots:
             QCOMPARE(sink.messages[i].wParam, TWParam(i));
             QCOMPARE(sink.messages[i].hd, Controller);
         }
+        for (const TRecordingSink::Message& m : sink.messages) // only the build notices need no answer
+            QCOMPARE(m.posted, m.msg == MSG_OPT_STEP);
         const QString text = sink.messages[TD2Rect::BuildsPerPass + 1].text;
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d%:\\d+$")).match(text).hasMatch(),
                  qPrintable(text));
@@ -93,6 +103,13 @@ private slots:
         const QStringList errors =
             CheckScheme(optimizer.BestSchame, optimizer.rawArr, SmallParts, optimizer.prm);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        for (const TD2RGene& gene : optimizer.BestSchame) { // the kept scheme carries the texts
+            for (const TRectEle& e : gene.EleList) {
+                const TD2REle& row = SmallParts[e.XH - 1];
+                QCOMPARE((QStringList{e.Name, e.Demo1, e.Demo2, e.Demo3}),
+                         (QStringList{row.Name1, row.Demo1, row.Demo2, row.Demo3}));
+            }
+        }
     }
 
     void stopSeenAtAPassStartEndsTheSearch()
@@ -109,11 +126,11 @@ private slots:
         QVERIFY(optimizer.BestSchame.isEmpty());
     }
 
-    void emptyPassIsJudgedAndReported()
+    void schemeThatPlacesNothingIsNoCandidate()
     {
         TRecordingSink sink;
         TD2Rect optimizer(SmallSheets, SmallParts, Params(1), sink);
-        optimizer.SelectBest(TD2RPop());
+        optimizer.SelectBest(TD2RSchame());
         QVERIFY(optimizer.BestSchame.isEmpty());
         QCOMPARE(optimizer.PassText(), QStringLiteral("0.00%:10000000"));
     }
@@ -167,8 +184,8 @@ private slots:
     void selectBest_data()
     {
         QTest::addColumn<int>("priority");
-        QTest::addColumn<TD2RPop>("first");  // an earlier pass
-        QTest::addColumn<TD2RPop>("second"); // a later pass
+        QTest::addColumn<TD2RPop>("first");  // the schemes of an earlier pass, in build order
+        QTest::addColumn<TD2RPop>("second"); // of a later pass
         QTest::addColumn<TD2RSchame>("best");
         const TD2RSchame base = ScoredScheme(2, 500000, 1000, 10);
         const TD2RSchame higherUti = ScoredScheme(2, 600000, 1000, 10);
@@ -209,9 +226,9 @@ private slots:
         QFETCH(TD2RSchame, best);
         TRecordingSink sink;
         TD2Rect optimizer(SmallSheets, SmallParts, Params(1, TD2RPriority(priority)), sink);
-        optimizer.SelectBest(first);
-        optimizer.SelectBest(second);
-        QCOMPARE(optimizer.BestSchame, best);
+        for (const TD2RSchame& schame : first + second)
+            optimizer.SelectBest(schame);
+        QCOMPARE(RawNames(optimizer.BestSchame), RawNames(best)); // the figures of the scheme kept
     }
 
     void reorderElesIsStableAndEvolves()

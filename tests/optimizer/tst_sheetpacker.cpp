@@ -246,9 +246,7 @@ private slots:
         const TRectEle& e = gene.EleList[0];
         QCOMPARE(e.eIndex, 0);
         QCOMPARE(e.XH, 4);
-        QCOMPARE(e.Name, QStringLiteral("门板"));
-        QCOMPARE(e.Demo1, QStringLiteral("d1-4"));
-        QCOMPARE(e.Demo3, QStringLiteral("d3-4"));
+        QVERIFY(e.Name.isEmpty() && e.Demo1.isEmpty() && e.Demo3.isEmpty()); // only the kept scheme has texts
         QCOMPARE(gene.EleArea, 180000.0);
         QCOMPARE(gene.maxBin, 1000.0 * 400);
     }

@@ -42,6 +42,40 @@ private slots:
         QCOMPARE(handlerThread, QThread::currentThread());
     }
 
+    void postedNoticesDoNotWaitKeepTheirOrderAndCoalesce()
+    {
+        QObject window;
+        QStringList handled;
+        TWindowMessages& messages = TWindowMessages::Instance();
+        const THandle hd = messages.RegisterWindow(&window, [&](quint32 msg, TWParam wParam, TLParam) {
+            handled << QStringLiteral("%1:%2").arg(msg).arg(wParam);
+        });
+        auto fromWorker = [](const std::function<void()>& work) { std::thread(work).join(); };
+        fromWorker([&] {
+            messages.PostMessage(hd, MSG_OPT_STEP, 1, 0);
+            messages.PostMessage(hd, MSG_OPT_STEP, 2, 0);
+            messages.PostMessage(hd + 1000, MSG_OPT_STEP, 9, 0); // no such window: dropped
+        });
+        QVERIFY(handled.isEmpty()); // returned although this thread handled nothing yet
+
+        // the second notice came while the first still waited: it stands for both, and it
+        // comes before what is sent after it, whether its own call came already or not
+        std::thread sender([&] {
+            messages.SendMessage(hd, MSG_OPT_PASS_START, 0, 0);
+            messages.PostMessage(hd, MSG_OPT_STEP, 3, 0);
+            messages.SendMessage(hd, MSG_OPT_DONE, 0, 0);
+        });
+        QTRY_COMPARE(handled, (QStringList{QStringLiteral("1141:2"), QStringLiteral("1333:0"),
+                                           QStringLiteral("1141:3"), QStringLiteral("1133:0")}));
+        sender.join();
+
+        QTest::qWait(TWindowMessages::PostInterval.count() + 5);
+        fromWorker([&] { messages.PostMessage(hd, MSG_OPT_STEP, 4, 0); }); // after the interval: its own call
+        QTRY_COMPARE(handled.size(), 5);
+        QCOMPARE(handled.last(), QStringLiteral("1141:4"));
+        messages.UnregisterWindow(hd);
+    }
+
     void senderWakesWhenTheReceiverGoes()
     {
         auto* window = new QObject;

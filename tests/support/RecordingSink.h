@@ -17,6 +17,7 @@ public:
         TWParam wParam; // for MSG_OPT_PASS: 0, the text is in `text`
         TLParam lParam;
         QString text;
+        bool posted = false;
     };
 
     void SendMessage(THandle hd, quint32 msg, TWParam wParam, TLParam lParam) override
@@ -27,6 +28,12 @@ public:
             messages.append(Message{hd, msg, wParam, lParam, QString()});
         if (onMessage)
             onMessage(messages.back());
+    }
+
+    void PostMessage(THandle hd, quint32 msg, TWParam wParam, TLParam lParam) override
+    {
+        SendMessage(hd, msg, wParam, lParam);
+        messages.back().posted = true;
     }
 
     void Synchronize(const std::function<void()>& routine) override
