@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -13,7 +11,6 @@ namespace {
 struct TRegion
 {
     double x1, y1, x2, y2;
-    auto Key() const { return std::make_tuple(x1, y1, x2, y2); }
 };
 
 struct TCost
@@ -26,95 +23,180 @@ struct TCost
     }
 };
 
+// The parts inside a region, in six orders: along x and along y, each by start, by end
+// and by centre. The orders are sorted once for the sheet; a region's pieces take their
+// parts from the region's orders as they stand, so no piece sorts again.
+struct TPartSet
+{
+    enum Order { ByStart, ByEnd, ByCentre };
+    std::vector<int> order[2][3]; // [axis: 0 x, 1 y][Order]
+
+    size_t size() const { return order[0][ByStart].size(); }
+    bool empty() const { return size() == 0; }
+};
+
 class TGuillotine
 {
 public:
     TGuillotine(const TD2REleLay& parts, double kerf, double tolerance)
-        : parts(parts), slack(kerf + tolerance + 1e-6), straddle(tolerance + 1e-6)
-    {}
-
-    TCost Cost(const TRegion& r)
+        : slack(Positive(kerf) + Positive(tolerance) + 1e-6), straddle(Positive(tolerance) + 1e-6),
+          pieceOf(static_cast<size_t>(parts.size()))
     {
-        const std::vector<int> inside = PartsIn(r);
-        if (inside.empty() || (inside.size() == 1 && Fills(parts[inside[0]], r)))
-            return TCost();
-        const auto key = r.Key();
-        if (const auto found = memo.find(key); found != memo.end())
-            return found->second;
-        TCost best{std::numeric_limits<int>::max() / 2, 0};
-        for (const bool vertical : {true, false}) {
-            if (const auto cost = Split(r, inside, vertical); cost && *cost < best)
-                best = *cost;
+        boxes.reserve(static_cast<size_t>(parts.size()));
+        for (const TRectEle& p : parts)
+            boxes.push_back(TBox{{p.px, p.py}, {p.px + p.Length, p.py + p.Width}});
+    }
+
+    TPartSet Sorted(const std::vector<int>& inside) const
+    {
+        TPartSet set;
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool vertical = axis == 0;
+            auto sorted = [&](auto key) {
+                std::vector<int> order = inside;
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+                return order;
+            };
+            set.order[axis][TPartSet::ByStart] = sorted([&](int i) { return Lo(i, vertical); });
+            set.order[axis][TPartSet::ByEnd] = sorted([&](int i) { return Hi(i, vertical); });
+            set.order[axis][TPartSet::ByCentre] = sorted([&](int i) { return Centre(i, vertical); });
         }
-        if (best.cuts == std::numeric_limits<int>::max() / 2) // not guillotine: one cut per part side
-            best = TCost{int(inside.size()) * 2, 0};
-        memo[key] = best;
-        return best;
+        return set;
+    }
+
+    // The cheapest way to free the parts of r (those whose centres lie in it). A piece cut
+    // off by lines in one direction has no further line in that direction (it would have
+    // been one of them), so only the first region tries both.
+    TCost Cost(const TRegion& r, const TPartSet& inside, std::optional<bool> lastVertical = {}, int depth = 0)
+    {
+        if (inside.empty() || (inside.size() == 1 && Fills(inside.order[0][0].front(), r)))
+            return TCost();
+        std::optional<TCost> best;
+        if (depth < MaxDepth) {
+            for (const bool vertical : {true, false}) {
+                if (lastVertical == vertical)
+                    continue;
+                if (const auto cost = Split(r, inside, vertical, depth); cost && (!best || *cost < *best))
+                    best = cost;
+            }
+        }
+        return best.value_or(NotGuillotine(inside.size()));
     }
 
 private:
-    double Lo(const TRectEle& p, bool vertical) const { return vertical ? p.px : p.py; }
-    double Hi(const TRectEle& p, bool vertical) const { return vertical ? p.px + p.Length : p.py + p.Width; }
+    // Deeper than any real layout; a foreign file may nest its parts without end.
+    static constexpr int MaxDepth = 1000;
 
-    std::vector<int> PartsIn(const TRegion& r) const
+    static double Positive(double value) { return value > 0 ? value : 0; } // NaN too
+
+    // What a saw that cannot cut through needs: one cut per part side.
+    static TCost NotGuillotine(size_t count)
     {
-        std::vector<int> inside;
-        for (int i = 0; i < parts.size(); ++i) {
-            const double cx = parts[i].px + parts[i].Length / 2;
-            const double cy = parts[i].py + parts[i].Width / 2;
-            if (cx >= r.x1 && cx < r.x2 && cy >= r.y1 && cy < r.y2)
-                inside.push_back(i);
-        }
-        return inside;
+        return TCost{static_cast<int>(std::min<size_t>(count, 1u << 29)) * 2, 0};
     }
 
-    bool Fills(const TRectEle& p, const TRegion& r) const
+    double Lo(int i, bool vertical) const { return boxes[static_cast<size_t>(i)].lo[vertical ? 0 : 1]; }
+    double Hi(int i, bool vertical) const { return boxes[static_cast<size_t>(i)].hi[vertical ? 0 : 1]; }
+    double Centre(int i, bool vertical) const { return (Lo(i, vertical) + Hi(i, vertical)) / 2; }
+
+    bool Fills(int i, const TRegion& r) const
     {
-        return p.px - r.x1 <= slack && p.py - r.y1 <= slack && r.x2 - (p.px + p.Length) <= slack &&
-               r.y2 - (p.py + p.Width) <= slack;
+        const TBox& b = boxes[static_cast<size_t>(i)];
+        return b.lo[0] - r.x1 <= slack && b.lo[1] - r.y1 <= slack && r.x2 - b.hi[0] <= slack &&
+               r.y2 - b.hi[1] <= slack;
     }
 
-    // Every line across r in one direction that no part crosses, then the pieces.
-    std::optional<TCost> Split(const TRegion& r, const std::vector<int>& inside, bool vertical)
+    // The lines across r in one direction that no part crosses: a part edge (starts and
+    // ends in one ascending walk) is such a line when no part starting before it reaches
+    // past it.
+    std::vector<double> Lines(const TRegion& r, const TPartSet& inside, bool vertical) const
     {
+        const int axis = vertical ? 0 : 1;
         const double low = vertical ? r.x1 : r.y1;
         const double high = vertical ? r.x2 : r.y2;
-        std::vector<double> candidates;
-        for (const int i : inside) {
-            candidates.push_back(Lo(parts[i], vertical));
-            candidates.push_back(Hi(parts[i], vertical));
-        }
-        std::sort(candidates.begin(), candidates.end());
+        const std::vector<int>& starts = inside.order[axis][TPartSet::ByStart];
+        const std::vector<int>& ends = inside.order[axis][TPartSet::ByEnd];
         std::vector<double> lines;
-        for (const double c : candidates) {
+        size_t s = 0;
+        size_t e = 0;
+        size_t started = 0;
+        double reach = -std::numeric_limits<double>::infinity();
+        while (s < starts.size() || e < ends.size()) {
+            const bool takeStart =
+                e == ends.size() || (s < starts.size() && Lo(starts[s], vertical) <= Hi(ends[e], vertical));
+            const double c = takeStart ? Lo(starts[s++], vertical) : Hi(ends[e++], vertical);
+            for (; started < starts.size() && Lo(starts[started], vertical) < c - straddle; ++started)
+                reach = std::max(reach, Hi(starts[started], vertical));
             if (c - low <= slack || high - c <= slack)
                 continue;
-            const bool crosses = std::any_of(inside.begin(), inside.end(), [&](int i) {
-                return Lo(parts[i], vertical) < c - straddle && Hi(parts[i], vertical) > c + straddle;
-            });
-            if (!crosses && (lines.empty() || c - lines.back() > slack))
+            if (reach <= c + straddle && (lines.empty() || c - lines.back() > slack))
                 lines.push_back(c);
         }
+        return lines;
+    }
+
+    // Every line across r in one direction, then the pieces between them.
+    std::optional<TCost> Split(const TRegion& r, const TPartSet& inside, bool vertical, int depth)
+    {
+        std::vector<double> lines = Lines(r, inside, vertical);
         if (lines.empty())
             return std::nullopt;
         const double across = vertical ? r.y2 - r.y1 : r.x2 - r.x1;
         TCost total{int(lines.size()), across * double(lines.size())};
-        double from = low;
-        lines.push_back(high);
-        for (const double to : lines) {
-            const TRegion piece = vertical ? TRegion{from, r.y1, to, r.y2} : TRegion{r.x1, from, r.x2, to};
-            const TCost inner = Cost(piece);
+        lines.push_back(vertical ? r.x2 : r.y2);
+
+        // each part to the piece its centre lies in; a piece of one part that fills it, or
+        // of none, needs no more; the others take their parts from every order
+        const int axis = vertical ? 0 : 1;
+        std::vector<double> from{vertical ? r.x1 : r.y1};
+        from.insert(from.end(), lines.begin(), lines.end() - 1);
+        std::vector<int> count(lines.size(), 0);
+        std::vector<int> only(lines.size(), -1);
+        size_t piece = 0;
+        for (const int i : inside.order[axis][TPartSet::ByCentre]) {
+            while (Centre(i, vertical) >= lines[piece] && piece + 1 < lines.size())
+                ++piece;
+            pieceOf[static_cast<size_t>(i)] = static_cast<int>(piece);
+            ++count[piece];
+            only[piece] = i;
+        }
+        auto region = [&](size_t p) {
+            return vertical ? TRegion{from[p], r.y1, lines[p], r.y2} : TRegion{r.x1, from[p], r.x2, lines[p]};
+        };
+        std::vector<char> open(lines.size(), 0);
+        for (size_t p = 0; p < lines.size(); ++p)
+            open[p] = count[p] > 1 || (count[p] == 1 && !Fills(only[p], region(p)));
+        std::vector<TPartSet> pieces(lines.size());
+        for (int a = 0; a < 2; ++a) {
+            for (int o = 0; o < 3; ++o) {
+                for (const int i : inside.order[a][o]) {
+                    const size_t p = static_cast<size_t>(pieceOf[static_cast<size_t>(i)]);
+                    if (open[p])
+                        pieces[p].order[a][o].push_back(i);
+                }
+            }
+        }
+        for (size_t p = 0; p < lines.size(); ++p) {
+            if (!open[p])
+                continue;
+            const TCost inner = Cost(region(p), pieces[p], vertical, depth + 1);
+            pieces[p] = TPartSet(); // done with it
             total.cuts += inner.cuts;
             total.length += inner.length;
-            from = to;
         }
         return total;
     }
 
-    const TD2REleLay& parts;
+    struct TBox // a part's extent along x and y, kept close together
+    {
+        double lo[2];
+        double hi[2];
+    };
+
+    std::vector<TBox> boxes;
     const double slack; // gaps up to the kerf (and tolerance) are eaten by the saw
     const double straddle;
-    std::map<std::tuple<double, double, double, double>, TCost> memo;
+    std::vector<int> pieceOf; // scratch of Split: the piece of each part
 };
 
 } // namespace
@@ -131,9 +213,17 @@ TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
             stats.trimLength += length;
         }
     }
+    const TRegion usable{double(e.Left), double(e.Top), gene.RawLength - e.Right, gene.RawWidth - e.Bottom};
+    std::vector<int> inside;
+    for (int i = 0; i < gene.EleList.size(); ++i) {
+        const TRectEle& p = gene.EleList[i];
+        const double cx = p.px + p.Length / 2;
+        const double cy = p.py + p.Width / 2;
+        if (cx >= usable.x1 && cx < usable.x2 && cy >= usable.y1 && cy < usable.y2)
+            inside.push_back(i);
+    }
     TGuillotine saw(gene.EleList, prm.BladeWidth, prm.wucha);
-    const TCost cost =
-        saw.Cost(TRegion{double(e.Left), double(e.Top), gene.RawLength - e.Right, gene.RawWidth - e.Bottom});
+    const TCost cost = saw.Cost(usable, saw.Sorted(inside));
     stats.cuts = cost.cuts;
     stats.length = cost.length;
     return stats;

@@ -1,0 +1,342 @@
+#include <cmath>
+
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include "optimizer/JobLimits.h"
+#include "projectfile/ProjectXml.h"
+#include "projectfile/TextEnvelope.h"
+
+// The document is read as it streams by, without a tree: the format is flat and known,
+// so the reader takes the elements it needs by position and skips everything else, at
+// any depth. Every number is checked against the bounds of a job.
+
+namespace {
+
+// The attributes of one element; `where` names the element in messages ("RW 2").
+class TElement
+{
+public:
+    TElement(QString where, QXmlStreamAttributes attributes)
+        : where(std::move(where)), attributes(std::move(attributes))
+    {}
+
+    QString Text(const char* name) const { return attributes.value(QLatin1String(name)).toString(); }
+
+    int Int(const char* name) const
+    {
+        const QString text = Text(name);
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (!ok)
+            throw TFileError(
+                Place() +
+                QStringLiteral("'%1' is not a valid integer value (%2)").arg(text, QLatin1String(name)));
+        return value;
+    }
+
+    int Int(const char* name, int low, int high) const
+    {
+        const int value = Int(name);
+        if (value < low || value > high)
+            OutOfRange(name, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
+        return value;
+    }
+
+    double Dec(const char* name, double low, double high) const
+    {
+        const QString text = Text(name);
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok)
+            throw TFileError(Place() + QStringLiteral("'%1' is not a valid floating point value (%2)")
+                                           .arg(text, QLatin1String(name)));
+        if (!(value >= low && value <= high)) // NaN too
+            OutOfRange(name, QStringLiteral("a number from %1 to %2").arg(low).arg(high));
+        return value;
+    }
+
+    // A side of a sheet or a part.
+    double Size(const char* name) const
+    {
+        const double value = Dec(name, 0, JobLimits::MaxSize);
+        if (value == 0)
+            OutOfRange(name, QStringLiteral("a size above 0 up to %1 mm").arg(JobLimits::MaxSize));
+        return value;
+    }
+
+    template <typename Enum> std::optional<Enum> Code(const char* name) const
+    {
+        const QString text = Text(name);
+        for (int code = 1; code <= 3; ++code) {
+            if (text == QString::number(code))
+                return static_cast<Enum>(code - 1);
+        }
+        return std::nullopt;
+    }
+
+    [[noreturn]] void Fail(const QString& message) const { throw TFileError(Place() + message); }
+
+private:
+    QString Place() const { return where + QStringLiteral(": "); }
+
+    [[noreturn]] void OutOfRange(const char* name, const QString& expected) const
+    {
+        QString value = Text(name);
+        if (value.size() > 40)
+            value = value.left(40) + QStringLiteral("…");
+        Fail(QStringLiteral("%1=\"%2\" is not %3").arg(QLatin1String(name), value, expected));
+    }
+
+    const QString where;
+    const QXmlStreamAttributes attributes;
+};
+
+class TProjectReader
+{
+public:
+    explicit TProjectReader(const QString& xml) : reader(xml) {}
+
+    TProjectContent Read()
+    {
+        const TElement root = Root();
+        ReadParameters(root);
+        int child = 0;
+        while (NextChild()) {
+            switch (child++) { // the children of the root count by position, not by name
+            case 0:
+                ReadSheets();
+                break;
+            case 1:
+                ReadParts();
+                break;
+            case 2:
+                ReadScheme();
+                break;
+            default:
+                reader.skipCurrentElement();
+            }
+        }
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError())
+            XmlError();
+        const char* lists[] = {"sheet list", "part list", "scheme"};
+        if (child < 3)
+            throw TFileError(QStringLiteral("the %1 is missing").arg(QLatin1String(lists[child])));
+        CheckPiecesPlaced();
+        return content;
+    }
+
+private:
+    [[noreturn]] void XmlError() const
+    {
+        throw TFileError(QStringLiteral("XML error at line %1, column %2: %3")
+                             .arg(reader.lineNumber())
+                             .arg(reader.columnNumber())
+                             .arg(reader.errorString()));
+    }
+
+    // The next child element of the current one; false at the current one's end.
+    bool NextChild()
+    {
+        if (reader.readNextStartElement())
+            return true;
+        if (reader.hasError())
+            XmlError();
+        return false;
+    }
+
+    TElement Current(const QString& where) const { return TElement(where, reader.attributes()); }
+
+    // The root element. A document type declaration could declare entities that grow
+    // without bound; project files never have one.
+    TElement Root()
+    {
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+            if (reader.tokenType() == QXmlStreamReader::DTD)
+                throw TFileError(
+                    QStringLiteral("a project file has no document type declaration (<!DOCTYPE>)"));
+        }
+        if (reader.hasError())
+            XmlError();
+        if (!reader.isStartElement())
+            throw TFileError(QStringLiteral("the document has no root element"));
+        return Current(reader.name().toString());
+    }
+
+    void ReadParameters(const TElement& root)
+    {
+        const int maxSize = static_cast<int>(JobLimits::MaxSize);
+        TStoredParams& p = content.params;
+        p.BladeWidth = root.Dec("BladeWidth", 0, JobLimits::MaxKerf);
+        p.Priority = root.Code<TD2RPriority>("Priority");
+        p.FirstCut = root.Code<TD2RFirstCut>("FirstCut");
+        p.LayStyle = root.Code<TD2RLayStyle>("LayStyle");
+        p.Edg = TEdge{root.Int("EdgT", 0, maxSize), root.Int("EdgB", 0, maxSize),
+                      root.Int("EdgL", 0, maxSize), root.Int("EdgR", 0, maxSize)};
+        p.Bin = TBin{root.Int("BinL", 0, maxSize), root.Int("BinW", 0, maxSize)};
+    }
+
+    // Trims that leave nothing of a sheet would place parts outside it.
+    void CheckTrimsLeaveSheet(const TElement& sheet, double length, double width) const
+    {
+        const TEdge& e = content.params.Edg;
+        if (e.Left + e.Right >= length || e.Top + e.Bottom >= width)
+            sheet.Fail(QStringLiteral("the trims (top %1, bottom %2, left %3, right %4) leave nothing of a "
+                                      "%5 × %6 sheet")
+                           .arg(e.Top)
+                           .arg(e.Bottom)
+                           .arg(e.Left)
+                           .arg(e.Right)
+                           .arg(length)
+                           .arg(width));
+    }
+
+    void ReadSheets()
+    {
+        while (NextChild()) {
+            const int xh = static_cast<int>(content.raws.size() + 1); // the position, not the stored number
+            const TElement n = Current(QStringLiteral("RW %1").arg(xh));
+            TD2RRaw r;
+            r.XH = xh;
+            r.Name = n.Text("RN");
+            r.Demo = n.Text("DM");
+            r.Length = n.Size("RL");
+            r.Width = n.Size("RW");
+            r.Count = n.Int("RC", 0, JobLimits::MaxCount);
+            r.Price = n.Dec("PRC", 0, JobLimits::MaxPrice);
+            r.Prio = n.Text("PRI") == QLatin1String("1") ? 1 : 0;
+            r.DbID = n.Text("DBID");
+            CheckTrimsLeaveSheet(n, r.Length, r.Width);
+            content.raws.append(r);
+            content.rawCells.append(QStringList{r.Prio == 1 ? QStringLiteral("优先") : QStringLiteral("正常"),
+                                                r.Name, n.Text("RL"), n.Text("RW"), n.Text("PRC"),
+                                                n.Text("RC"), r.Demo, r.DbID});
+            reader.skipCurrentElement();
+        }
+    }
+
+    void ReadParts()
+    {
+        while (NextChild()) {
+            const int xh = static_cast<int>(content.eles.size() + 1);
+            const TElement n = Current(QStringLiteral("ELE %1").arg(xh));
+            TD2REle e;
+            e.XH = xh;
+            e.Name1 = n.Text("EN");
+            e.Demo1 = n.Text("DM");
+            e.Demo2 = n.Text("DMT");
+            e.Demo3 = n.Text("DMH");
+            e.Length = n.Size("EL");
+            e.Width = n.Size("EW");
+            e.Count = n.Int("EC", 0, JobLimits::MaxCount);
+            e.Rotation = n.Int("XZ");
+            content.eles.append(e);
+            content.eleCells.append(
+                QStringList{e.Name1, n.Text("EL"), n.Text("EW"), n.Text("EC"),
+                            n.Text("XZ") == QLatin1String("0") ? QStringLiteral("有") : QStringLiteral("无"),
+                            e.Demo1, e.Demo2, e.Demo3});
+            reader.skipCurrentElement();
+        }
+    }
+
+    void ReadScheme()
+    {
+        while (NextChild())
+            content.schame.append(ReadGene(QStringLiteral("FPB %1").arg(content.schame.size() + 1)));
+    }
+
+    TD2RGene ReadGene(const QString& where)
+    {
+        const TElement n = Current(where);
+        TD2RGene g;
+        g.RawIndex = n.Int("RI");
+        g.RawName = n.Text("RN");
+        g.RawPrice = n.Dec("PRC", 0, JobLimits::MaxPrice);
+        g.RawDbID = n.Text("DBID");
+        g.RawLength = n.Size("RL");
+        g.RawWidth = n.Size("RW");
+        g.RawCount = n.Int("RC", 0, JobLimits::MaxCount);
+        const double area = JobLimits::MaxSize * JobLimits::MaxSize;
+        g.EleArea = n.Dec("EA", 0, area);
+        g.maxBin = n.Dec("MB", 0, area);
+        CheckTrimsLeaveSheet(n, g.RawLength, g.RawWidth);
+        int child = 0;
+        while (NextChild()) {
+            switch (child++) {
+            case 0:
+                ReadPlacedParts(g, where);
+                break;
+            case 1:
+                ReadLeftovers(g, where);
+                break;
+            default:
+                reader.skipCurrentElement();
+            }
+        }
+        if (child < 2)
+            throw TFileError(QStringLiteral("the %1 is missing")
+                                 .arg(child == 0 ? QStringLiteral("list of placed parts")
+                                                 : QStringLiteral("list of leftovers")));
+        return g;
+    }
+
+    void ReadPlacedParts(TD2RGene& g, const QString& gene)
+    {
+        while (NextChild()) {
+            const TElement p = Current(gene + QStringLiteral(" EL %1").arg(g.EleList.size() + 1));
+            TRectEle e{p.Int("EI"),
+                       p.Int("XH"),
+                       p.Text("EN"),
+                       p.Text("DM"),
+                       p.Text("DMT"),
+                       p.Text("DMH"),
+                       p.Dec("PX", 0, g.RawLength),
+                       p.Dec("PY", 0, g.RawWidth),
+                       p.Size("EL"),
+                       p.Size("EW")};
+            if (e.XH < 1 || e.XH > content.eles.size())
+                p.Fail(QStringLiteral("a placed part names part row %1, which the file does not have")
+                           .arg(e.XH));
+            g.EleList.append(e);
+            reader.skipCurrentElement();
+        }
+    }
+
+    void ReadLeftovers(TD2RGene& g, const QString& gene)
+    {
+        while (NextChild()) {
+            const TElement r = Current(gene + QStringLiteral(" RCT %1").arg(g.RectArr.size() + 1));
+            g.RectArr.append(TRectR{r.Dec("PX", 0, g.RawLength), r.Dec("PY", 0, g.RawWidth),
+                                    r.Dec("RL", 0, JobLimits::MaxSize), r.Dec("RW", 0, JobLimits::MaxSize)});
+            reader.skipCurrentElement();
+        }
+    }
+
+    // The patterns cut no more pieces of a part than its row asks for.
+    void CheckPiecesPlaced() const
+    {
+        QHash<int, qint64> placed;
+        for (const TD2RGene& g : content.schame) {
+            for (const TRectEle& e : g.EleList) {
+                qint64& pieces = placed[e.XH];
+                pieces += g.RawCount;
+                if (pieces > content.eles[e.XH - 1].Count)
+                    throw TFileError(QStringLiteral("the patterns cut more pieces of part row %1 than its %2")
+                                         .arg(e.XH)
+                                         .arg(content.eles[e.XH - 1].Count));
+            }
+        }
+    }
+
+    QXmlStreamReader reader;
+    TProjectContent content;
+};
+
+} // namespace
+
+TProjectContent ParseProjectXml(const QString& xml)
+{
+    return TProjectReader(xml).Read();
+}
