@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <QFile>
+#include <QStringDecoder>
+
+#include "optimizer/JobLimits.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ public:
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (!ok || !std::isfinite(value))
-            Fail(QStringLiteral("%1: \"%2\" is not a number").arg(QLatin1String(name), text));
+            Fail(QStringLiteral("%1: \"%2\" is not a number").arg(QLatin1String(name), Echo(text)));
         return value;
     }
 
@@ -40,7 +43,11 @@ public:
     {
         const double value = Number(i, name, true);
         if (value <= 0)
-            Fail(QStringLiteral("%1: %2 is not a positive size").arg(QLatin1String(name), Text(i)));
+            Fail(QStringLiteral("%1: %2 is not a positive size").arg(QLatin1String(name), Echo(Text(i))));
+        if (value > JobLimits::MaxSize)
+            Fail(QStringLiteral("%1: %2 is larger than %3 mm")
+                     .arg(QLatin1String(name), Echo(Text(i)))
+                     .arg(JobLimits::MaxSize));
         return value;
     }
 
@@ -55,7 +62,7 @@ public:
             Fail(QStringLiteral("%1: missing").arg(QLatin1String(name)));
         if (!ok || value < low || value > high)
             Fail(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
-                     .arg(QLatin1String(name), text)
+                     .arg(QLatin1String(name), Echo(text))
                      .arg(low)
                      .arg(high));
         return value;
@@ -68,8 +75,6 @@ private:
     const QString place;
 };
 
-constexpr int MaxCount = 2000000000;
-
 TD2RRaw ReadSheet(const RecordReader& r, int xh)
 {
     r.ExpectAtMost(7);
@@ -77,10 +82,10 @@ TD2RRaw ReadSheet(const RecordReader& r, int xh)
     raw.XH = xh;
     raw.Length = r.Size(1, "LENGTH");
     raw.Width = r.Size(2, "WIDTH");
-    raw.Count = r.Whole(3, "COUNT", true, 0, MaxCount);
+    raw.Count = r.Whole(3, "COUNT", true, 0, JobLimits::MaxCount);
     raw.Price = r.Number(4, "PRICE", false);
-    if (raw.Price < 0)
-        r.Fail(QStringLiteral("PRICE: %1 is negative").arg(r.Text(4)));
+    if (raw.Price < 0 || raw.Price > JobLimits::MaxPrice)
+        r.Fail(QStringLiteral("PRICE: %1 is not from 0 to %2").arg(Echo(r.Text(4))).arg(JobLimits::MaxPrice));
     raw.Name = r.Text(5);
     raw.Prio = r.Whole(6, "PRIO", false, 0, 1);
     return raw;
@@ -93,7 +98,7 @@ TD2REle ReadPart(const RecordReader& r, int xh)
     ele.XH = xh;
     ele.Length = r.Size(1, "LENGTH");
     ele.Width = r.Size(2, "WIDTH");
-    ele.Count = r.Whole(3, "COUNT", true, 0, MaxCount);
+    ele.Count = r.Whole(3, "COUNT", true, 0, JobLimits::MaxCount);
     ele.Rotation = r.Whole(4, "ROTATABLE", true, 0, 1);
     ele.Name1 = r.Text(5);
     ele.Demo1 = r.Text(6);
@@ -106,61 +111,99 @@ TD2REle ReadPart(const RecordReader& r, int xh)
 
 } // namespace
 
-QStringList SplitCsvLine(const QString& line)
+QString Echo(const QString& text)
 {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
+    constexpr qsizetype Longest = 80;
+    QString shown;
+    for (const QChar c : text.left(Longest)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
     }
-    fields.append(field);
-    return fields;
+    return text.size() > Longest ? shown + QStringLiteral("…") : shown;
+}
+
+QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName)
+{
+    QList<TCsvRecord> records;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    int line = 1;
+    while (i < n) {
+        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), i);
+        if (lineEnd < 0)
+            lineEnd = n;
+        const QStringView whole = QStringView(text).mid(i, lineEnd - i).trimmed();
+        if (whole.isEmpty() || whole.startsWith(QLatin1Char('#'))) {
+            i = lineEnd + 1;
+            ++line;
+            continue;
+        }
+        TCsvRecord record{line, {}};
+        QString field;
+        bool fieldStart = true;
+        while (i < n) {
+            const QChar c = text[i];
+            if (fieldStart && c == QLatin1Char('"')) {
+                const int opened = line;
+                bool closed = false;
+                for (++i; i < n && !closed; ++i) {
+                    if (text[i] != QLatin1Char('"')) {
+                        line += text[i] == QLatin1Char('\n');
+                        field += text[i];
+                    } else if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        ++i;
+                    } else {
+                        closed = true;
+                    }
+                }
+                if (!closed)
+                    throw TJobError(fileName +
+                                    QStringLiteral(":%1: a quoted field is not closed").arg(opened));
+                fieldStart = false;
+                continue;
+            }
+            fieldStart = false;
+            ++i;
+            if (c == QLatin1Char(',')) {
+                record.fields.append(field);
+                field.clear();
+                fieldStart = true;
+            } else if (c == QLatin1Char('\n')) {
+                ++line;
+                break;
+            } else if (c != QLatin1Char('\r') || (i < n && text[i] != QLatin1Char('\n'))) {
+                field += c; // a CR ends a line only before its LF
+            }
+        }
+        record.fields.append(field);
+        records.append(record);
+    }
+    return records;
 }
 
 TJob ParseJobCsv(const QString& text, const QString& fileName)
 {
     TJob job;
     bool firstRecord = true;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
-        if (n == 0 && line.startsWith(QChar(0xFEFF)))
-            line.remove(0, 1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = SplitCsvLine(line);
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    for (const TCsvRecord& record : SplitCsv(body, fileName)) {
+        const QStringList& fields = record.fields;
         const QString kind = fields[0].trimmed().toLower();
         const bool header = firstRecord && kind != QLatin1String("sheet") && kind != QLatin1String("part");
         firstRecord = false;
         if (header)
             continue;
-        const RecordReader reader(fields, fileName, static_cast<int>(n + 1));
+        const RecordReader reader(fields, fileName, record.line);
         if (kind == QLatin1String("sheet"))
             job.raws.append(ReadSheet(reader, static_cast<int>(job.raws.size() + 1)));
         else if (kind == QLatin1String("part"))
             job.eles.append(ReadPart(reader, static_cast<int>(job.eles.size() + 1)));
         else
             reader.Fail(QStringLiteral("unknown record kind \"%1\" (sheet or part expected)")
-                            .arg(fields[0].trimmed()));
+                            .arg(Echo(fields[0].trimmed())));
     }
     return job;
 }
@@ -170,5 +213,12 @@ TJob ReadJobCsv(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw TJobError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
-    return ParseJobCsv(QString::fromUtf8(file.readAll()), fileName);
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder chinese("GB18030");
+        text = chinese(bytes);
+    }
+    return ParseJobCsv(text, fileName);
 }

@@ -7,9 +7,11 @@
 #include "optimizer/UnitD2Rect.h"
 
 // A job as text, one record per line (a line starting with '#' is a comment, an optional
-// header line is skipped):
+// header line is skipped), fields as spreadsheet programs write them (RFC 4180):
 //   sheet,LENGTH,WIDTH,COUNT[,PRICE[,NAME[,PRIO]]]
 //   part,LENGTH,WIDTH,COUNT,ROTATABLE[,NAME[,NOTE1[,NOTE2[,NOTE3]]]]
+// A file that is not UTF-8 is read as GB18030, what spreadsheet programs on Chinese
+// systems write.
 struct TJob
 {
     TD2RRawArr raws;
@@ -24,8 +26,20 @@ public:
     QString Text() const { return QString::fromStdString(what()); }
 };
 
-// Splits one line into fields; double quotes protect commas ("" is a quote).
-QStringList SplitCsvLine(const QString& line);
+// Input echoed in a message: control characters as \xNN, at most 80 characters.
+QString Echo(const QString& text);
+
+struct TCsvRecord
+{
+    int line; // where it starts, from 1
+    QStringList fields;
+};
+
+// Splits text into records: a field that starts with a double quote runs to the closing
+// quote ("" stands for one) and may hold commas and line breaks; a quote anywhere else is
+// an ordinary character. An unclosed quote is an error naming the line it opened on.
+// Blank lines and lines starting with '#' hold no record.
+QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName);
 
 TJob ParseJobCsv(const QString& text, const QString& fileName);
 TJob ReadJobCsv(const QString& fileName);

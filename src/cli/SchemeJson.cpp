@@ -99,7 +99,7 @@ QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts)
     return pattern;
 }
 
-QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, int lowerBound)
+QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBound)
 {
     QJsonArray bySize;
     for (const TUseRaw& u : r.UseRawArr) {
@@ -148,12 +148,12 @@ QJsonObject SchemeJson(const TSolvedJob& solved)
     for (const TD2RGene& g : solved.schame) {
         const TCutStats cuts = CountCuts(g, solved.prm);
         patterns.append(PatternJson(g, cuts));
-        total.cuts += g.RawCount * cuts.cuts;
+        total.cuts += qint64(g.RawCount) * cuts.cuts;
         total.length += g.RawCount * cuts.length;
-        total.trimCuts += g.RawCount * cuts.trimCuts;
+        total.trimCuts += qint64(g.RawCount) * cuts.trimCuts;
         total.trimLength += g.RawCount * cuts.trimLength;
     }
-    const int lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
+    const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
     return QJsonObject{{QStringLiteral("parameters"), ParametersJson(solved.prm, solved.seed)},
                        {QStringLiteral("sheets"), SheetsJson(solved.job.raws)},
                        {QStringLiteral("parts"), PartsJson(solved.job.eles)},

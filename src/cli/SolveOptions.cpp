@@ -4,6 +4,7 @@
 
 #include "cli/JobCsv.h"
 #include "optimizer/JobLimits.h"
+#include "results/gui/LayoutPages.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ template <typename Enum> Enum NamedValue(const QString& option, const QString& t
 {
     const qsizetype index = names.indexOf(text.toLower());
     if (index < 0)
-        UsageError(
-            QStringLiteral("%1: \"%2\" is not one of %3").arg(option, text, names.join(QLatin1Char('|'))));
+        UsageError(QStringLiteral("%1: \"%2\" is not one of %3")
+                       .arg(option, Echo(text), names.join(QLatin1Char('|'))));
     return static_cast<Enum>(index);
 }
 
@@ -28,8 +29,10 @@ QList<int> WholeNumbers(const QString& option, const QString& text, qsizetype co
     for (const QString& part : parts) {
         bool ok = false;
         const int value = part.trimmed().toInt(&ok);
-        if (!ok || value < 0)
-            UsageError(QStringLiteral("%1: \"%2\" is not a whole number of millimetres").arg(option, part));
+        if (!ok || value < 0 || value > JobLimits::MaxSize)
+            UsageError(QStringLiteral("%1: \"%2\" is not a whole number of millimetres from 0 to %3")
+                           .arg(option, Echo(part))
+                           .arg(JobLimits::MaxSize));
         values.append(value);
     }
     if (values.size() != count)
@@ -37,12 +40,15 @@ QList<int> WholeNumbers(const QString& option, const QString& text, qsizetype co
     return values;
 }
 
-double NonNegative(const QString& option, const QString& text)
+double NumberBetween(const QString& option, const QString& text, double low, double high)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0)
-        UsageError(QStringLiteral("%1: \"%2\" is not a number of at least 0").arg(option, text));
+    if (!ok || !(value >= low && value <= high))
+        UsageError(QStringLiteral("%1: \"%2\" is not a number from %3 to %4")
+                       .arg(option, Echo(text))
+                       .arg(low)
+                       .arg(high));
     return value;
 }
 
@@ -51,8 +57,9 @@ int WholeAtLeast(const QString& option, const QString& text, int low)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low)
-        UsageError(
-            QStringLiteral("%1: \"%2\" is not a whole number of at least %3").arg(option, text).arg(low));
+        UsageError(QStringLiteral("%1: \"%2\" is not a whole number of at least %3")
+                       .arg(option, Echo(text))
+                       .arg(low));
     return value;
 }
 
@@ -62,7 +69,7 @@ int WholeBetween(const QString& option, const QString& text, int low, int high)
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
         UsageError(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
-                       .arg(option, text)
+                       .arg(option, Echo(text))
                        .arg(low)
                        .arg(high));
     return value;
@@ -120,7 +127,7 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
     options.command = arguments[0];
     const QStringList commands{QStringLiteral("solve"), QStringLiteral("show"), QStringLiteral("render")};
     if (!commands.contains(options.command))
-        UsageError(QStringLiteral("unknown command \"%1\"").arg(options.command));
+        UsageError(QStringLiteral("unknown command \"%1\"").arg(Echo(options.command)));
     const QStringList showOptions{QStringLiteral("--key"), QStringLiteral("--json")};
     const QStringList renderOptions{QStringLiteral("--key"), QStringLiteral("--png"), QStringLiteral("--pdf"),
                                     QStringLiteral("--width")};
@@ -129,23 +136,23 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         const QString& arg = arguments[i];
         if (!arg.startsWith(QLatin1String("--"))) {
             if (!options.input.isEmpty())
-                UsageError(QStringLiteral("more than one input: \"%1\"").arg(arg));
+                UsageError(QStringLiteral("more than one input: \"%1\"").arg(Echo(arg)));
             options.input = arg;
             continue;
         }
         if (i + 1 >= arguments.size())
-            UsageError(QStringLiteral("%1 needs a value").arg(arg));
+            UsageError(QStringLiteral("%1 needs a value").arg(Echo(arg)));
         const QString value = arguments[++i];
         if ((options.command == QLatin1String("show") && !showOptions.contains(arg)) ||
             (options.command == QLatin1String("render") && !renderOptions.contains(arg)) ||
             (options.command == QLatin1String("solve") && renderOptions.mid(1).contains(arg)))
-            UsageError(QStringLiteral("%1 does not take %2").arg(options.command, arg));
+            UsageError(QStringLiteral("%1 does not take %2").arg(options.command, Echo(arg)));
         if (arg == QLatin1String("--passes"))
-            options.passes = WholeAtLeast(arg, value, 0);
+            options.passes = WholeAtLeast(arg, value, 1);
         else if (arg == QLatin1String("--priority"))
             options.priority = NamedValue<TD2RPriority>(arg, value, PriorityNames);
         else if (arg == QLatin1String("--kerf"))
-            options.kerf = NonNegative(arg, value);
+            options.kerf = NumberBetween(arg, value, 0, JobLimits::MaxKerf);
         else if (arg == QLatin1String("--trim")) {
             const QList<int> v = WholeNumbers(arg, value, 4);
             options.trim = TEdge{v[0], v[1], v[2], v[3]};
@@ -163,7 +170,7 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             options.seed = value.toULongLong(&ok);
             if (!ok || *options.seed > MaxSeed)
                 UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
-                               .arg(value)
+                               .arg(Echo(value))
                                .arg(MaxSeed));
         } else if (arg == QLatin1String("--key"))
             options.key = value;
@@ -177,10 +184,10 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             options.pdfFile = value;
         else if (arg == QLatin1String("--width")) {
             options.width = WholeAtLeast(arg, value, 100);
-            if (options.width > MaxRenderWidth)
-                UsageError(QStringLiteral("--width: at most %1 pixels").arg(MaxRenderWidth));
+            if (options.width > MaxImageSide)
+                UsageError(QStringLiteral("--width: at most %1 pixels").arg(MaxImageSide));
         } else
-            UsageError(QStringLiteral("unknown option %1").arg(arg));
+            UsageError(QStringLiteral("unknown option %1").arg(Echo(arg)));
     }
     if (options.input.isEmpty())
         UsageError(QStringLiteral("no input file given"));

@@ -11,8 +11,6 @@
 // Seeds stay exact as JSON numbers.
 constexpr std::uint64_t MaxSeed = (std::uint64_t(1) << 53) - 1;
 
-constexpr int MaxRenderWidth = 20000;
-
 // What the command line asks of trvkcut. Option values override the parameters of the
 // input; an option not given leaves them.
 struct TSolveOptions

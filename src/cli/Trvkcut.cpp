@@ -6,13 +6,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "cli/JobCsv.h"
+#include "cli/OutputFiles.h"
 #include "cli/SchemeJson.h"
 #include "cli/SolveOptions.h"
 #include "cli/SummaryText.h"
 #include "optimizer/D2RectThread.h"
+#include "optimizer/JobLimits.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
@@ -55,19 +56,6 @@ private:
     int done = 0;
 };
 
-class TFailure : public std::runtime_error
-{
-public:
-    explicit TFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
-
-void WriteFile(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TFailure(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
-}
-
 bool IsProjectFile(const QString& fileName)
 {
     return fileName.endsWith(QStringLiteral(".ftc"), Qt::CaseInsensitive);
@@ -95,9 +83,33 @@ TSolvedJob Load(const TSolveOptions& options)
     return loaded;
 }
 
-void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, bool errIsTerminal)
+// Jobs the search cannot take: trims that leave nothing of a sheet, more than a pass gets
+// through in about a minute.
+void CheckSolvable(const TSolvedJob& solved, const QString& input)
+{
+    for (const TD2RRaw& r : solved.job.raws) {
+        if (!JobLimits::TrimsLeaveSheet(solved.prm.Edg, r.Length, r.Width))
+            throw TJobError(input + QStringLiteral(": the trims leave nothing of sheet row %1 (%2 × %3)")
+                                        .arg(r.XH)
+                                        .arg(r.Length)
+                                        .arg(r.Width));
+    }
+    const JobLimits::TJobSize size = JobLimits::SizeOf(solved.job.eles);
+    if (!size.FitsOnePass())
+        throw TJobError(input + QStringLiteral(": %1 part rows and %2 pieces are more than one calculation "
+                                               "takes: at most %3 rows, %4 pieces and %5 rows × pieces")
+                                    .arg(size.rows)
+                                    .arg(size.pieces)
+                                    .arg(JobLimits::MaxPartRows)
+                                    .arg(JobLimits::MaxPieces)
+                                    .arg(JobLimits::MaxRowsTimesPieces));
+}
+
+void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, bool errIsTerminal,
+           TOutputFiles& outputs)
 {
     options.ApplyTo(solved.prm);
+    CheckSolvable(solved, options.input);
     solved.seed = options.seed.value_or(ClockSeed() & MaxSeed);
 
     QElapsedTimer clock;
@@ -108,35 +120,36 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
     sink.Finish();
     solved.schame = optimizer.BestSchame;
     solved.elapsedSeconds = clock.nsecsElapsed() / 1e9;
-    if (!options.outFile.isEmpty()) {
-        try {
-            TD2File().SaveToFile(solved.job.raws, solved.job.eles, solved.prm, solved.schame, options.outFile,
-                                 options.key);
-        } catch (const TFileError& e) {
-            throw TFailure(e.Text());
-        }
-    }
+    if (!options.outFile.isEmpty())
+        outputs.Add(options.outFile, ProjectFileBytes(solved.job.raws, solved.job.eles, solved.prm,
+                                                      solved.schame, options.key));
 }
 
 // Every layout with the display defaults: numbers, names, sizes and offcuts; a size
 // summary with sizes.
-void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
+void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, QTextStream& err,
+            TOutputFiles& outputs)
 {
     TLayoutStyle style;
     style.bin = solved.prm.Bin;
     if (!options.pngDir.isEmpty()) {
         if (!QDir().mkpath(options.pngDir))
-            throw TFailure(options.pngDir + QStringLiteral(": cannot be made"));
+            throw TOutputError(options.pngDir + QStringLiteral(": cannot be made"));
         for (int i = 0; i < solved.schame.size(); ++i) {
             const QString file = QDir(options.pngDir).filePath(QStringLiteral("layout-%1.png").arg(i + 1));
+            bool scaled = false;
             const QImage image = RenderLayoutImage(i, solved.schame, solved.result, style, options.width,
-                                                   solved.prm.Edg.Bottom);
-            if (!image.save(file, "PNG"))
-                throw TFailure(file + QStringLiteral(": cannot be written"));
+                                                   solved.prm.Edg.Bottom, 96, &scaled);
+            if (!image.save(&outputs.Add(file), "PNG"))
+                throw TOutputError(file + QStringLiteral(": cannot be written: the image is too large"));
+            if (scaled)
+                err << "trvkcut: " << file
+                    << QStringLiteral(": the sheet is drawn smaller to fit %1 pixels").arg(MaxImageSide)
+                    << '\n';
             out << file << '\n';
         }
     } else {
-        QPdfWriter pdf(options.pdfFile);
+        QPdfWriter pdf(&outputs.Add(options.pdfFile));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         pdf.setResolution(600);
@@ -148,20 +161,19 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
         PrintLayouts(pdf, all, solved.schame, solved.result, style);
         out << options.pdfFile << '\n';
     }
-    out << Qt::flush;
 }
 
-void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
+void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
 {
     if (!options.jsonFile.isEmpty()) {
         const QByteArray json = QJsonDocument(SchemeJson(solved)).toJson(QJsonDocument::Indented);
         if (options.jsonFile == QLatin1String("-")) {
-            out << QString::fromUtf8(json) << Qt::flush;
+            out << QString::fromUtf8(json);
             return;
         }
-        WriteFile(options.jsonFile, json);
+        outputs.Add(options.jsonFile, json);
     }
-    out << SummaryText(solved) << Qt::flush;
+    out << SummaryText(solved);
 }
 
 } // namespace
@@ -171,13 +183,18 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
     try {
         const TSolveOptions options = ParseSolveOptions(arguments);
         TSolvedJob solved = Load(options);
+        TOutputFiles outputs; // none is left behind unless all are complete
         if (options.command == QLatin1String("solve"))
-            Solve(solved, options, err, errIsTerminal);
+            Solve(solved, options, err, errIsTerminal, outputs);
         solved.result = TD2Result().GetResult(solved.schame, solved.prm, solved.job.eles);
         if (options.command == QLatin1String("render"))
-            Render(solved, options, out);
+            Render(solved, options, out, err, outputs);
         else
-            Report(solved, options, out);
+            Report(solved, options, out, outputs);
+        outputs.Commit();
+        out << Qt::flush;
+        if (out.status() != QTextStream::Ok)
+            throw TOutputError(QStringLiteral("standard output: cannot be written"));
         return 0;
     } catch (const TJobError& e) {
         err << "trvkcut: " << e.Text() << '\n' << Qt::flush;

@@ -182,7 +182,7 @@ private:
     void CheckTrimsLeaveSheet(const TElement& sheet, double length, double width) const
     {
         const TEdge& e = content.params.Edg;
-        if (e.Left + e.Right >= length || e.Top + e.Bottom >= width)
+        if (!JobLimits::TrimsLeaveSheet(e, length, width))
             sheet.Fail(QStringLiteral("the trims (top %1, bottom %2, left %3, right %4) leave nothing of a "
                                       "%5 × %6 sheet")
                            .arg(e.Top)

@@ -46,10 +46,16 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
     }
 }
 
+QByteArray ProjectFileBytes(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
+                            const TD2RSchame& Schame, const QString& keyText)
+{
+    return EncryptText(ProjectXml(rawArr, eleArr, prm, Schame), keyText).toLatin1() + "\r\n";
+}
+
 void TD2File::SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
                          const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const
 {
-    const QByteArray line = EncryptText(ProjectXml(rawArr, eleArr, prm, Schame), keyText).toLatin1() + "\r\n";
+    const QByteArray line = ProjectFileBytes(rawArr, eleArr, prm, Schame, keyText);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
         throw TFileError(fileName + QStringLiteral(": cannot be written: ") + file.errorString());

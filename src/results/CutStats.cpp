@@ -229,7 +229,7 @@ TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
     return stats;
 }
 
-int SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
+qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
 {
     double usable = 0;
     for (const TD2RRaw& r : raws) {
@@ -240,7 +240,9 @@ int SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge&
     double parts = 0;
     for (const TD2REle& e : eles)
         parts += std::max(e.Count, 0) * e.Length * e.Width;
-    if (usable <= 0 || parts <= 0)
+    if (!(usable > 0 && parts > 0))
         return 0;
-    return static_cast<int>(std::ceil(parts / usable - 1e-9));
+    const double sheets = std::ceil(parts / usable - 1e-9);
+    constexpr double largest = 9e18; // beyond it the figure says nothing anyway
+    return sheets < largest ? static_cast<qint64>(sheets) : static_cast<qint64>(largest);
 }

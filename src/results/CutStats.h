@@ -12,9 +12,9 @@
 // length first, then left and right across what is left of its width.
 struct TCutStats
 {
-    int cuts = 0;
+    qint64 cuts = 0; // of one sheet, or totals over many
     double length = 0; // mm
-    int trimCuts = 0;
+    qint64 trimCuts = 0;
     double trimLength = 0;
 };
 
@@ -22,4 +22,4 @@ TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm);
 
 // The fewest sheets the parts can need by area: the parts' total area over the largest
 // usable sheet area (trims taken off), rounded up; 0 without parts or usable sheets.
-int SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges);
+qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges);

@@ -8,7 +8,7 @@ struct TUseRaw
 {
     QString rawName;
     QString rawSize; // "2440×1830"
-    int Count = 0;
+    qint64 Count = 0;
 
     bool operator==(const TUseRaw&) const = default;
 };
@@ -32,7 +32,7 @@ struct TBinSize
     QString rawName;
     double length = 0;
     double width = 0;
-    int count = 0;
+    qint64 count = 0;
 
     bool operator==(const TBinSize&) const = default;
 };
@@ -47,7 +47,7 @@ struct TD2Rslt
     double eleTotalArea = 0; // mm²
     double rawUseArea = 0;   // mm²
     double UltiRate = 0;     // 0 to 1
-    int RawUseCount = 0;
+    qint64 RawUseCount = 0; // sheets: counts up to two thousand million each
     double TotalPrice = 0;
     TUseRawArr UseRawArr;
     TEleCutArr EleCutArr; // per gene, the distinct parts on one sheet

@@ -1,6 +1,10 @@
 #include "store/UnitData.h"
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 
 #include "platform/Places.h"
@@ -49,10 +53,36 @@ bool TsysData::EnsureOpen()
     QSqlDatabase db = myCon();
     if (db.isOpen())
         return true;
-    const bool missing = !QFile::exists(fileName);
+    if (foreign)
+        return false;
+    const QFileInfo file(fileName);
+    const bool missing = !file.exists() || file.size() == 0; // an empty file is a database not made yet
     if (!db.open())
         return false;
-    return !missing || CreateDatabase(db);
+    if (missing)
+        return CreateDatabase(db);
+    if (IsOurs(db))
+        return true;
+    db.close();
+    foreign = true;
+    InfoBox(QDir::toNativeSeparators(fileName) +
+            QStringLiteral(" 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
+    return false;
+}
+
+bool TsysData::IsOurs(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return false;
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    const QStringList needed{QStringLiteral("DispSet"),  QStringLiteral("fxPrm"),
+                             QStringLiteral("ShowSet"),  QStringLiteral("fxYlCate"),
+                             QStringLiteral("fxYlinfo"), QStringLiteral("fxYuliao"),
+                             QStringLiteral("labmdal"),  QStringLiteral("lblmx")};
+    return std::all_of(needed.begin(), needed.end(), [&](const QString& t) { return tables.contains(t); });
 }
 
 bool TsysData::CreateDatabase(QSqlDatabase& db)
@@ -77,7 +107,8 @@ QSqlQuery TsysData::OpenQuery(const QString& sql)
         if (query.exec(sql))
             return query;
     }
-    InfoBox(UnreadableDatabase);
+    if (!foreign) // said once already
+        InfoBox(UnreadableDatabase);
     return QSqlQuery(myCon());
 }
 

@@ -18,8 +18,9 @@ public:
 
 // The data module: the one database file "TRVKDB.mdb" in the program's folder, opened by
 // the first statement (and again after Close), created with its tables, views and first
-// rows when it is missing. Every insert, update and delete runs through the shared
-// command: SetSql, one SetParam per parameter (values as trimmed text), ExecSql.
+// rows when it is missing or empty. A file that is not a database of this program is
+// said so once and never touched: the readers give their defaults. Every insert, update and delete runs
+// through the shared command: SetSql, one SetParam per parameter (values as trimmed text), ExecSql.
 class TsysData
 {
 public:
@@ -56,9 +57,11 @@ public:
 private:
     bool EnsureOpen();
     bool CreateDatabase(QSqlDatabase& db);
+    static bool IsOurs(const QSqlDatabase& db);
 
     const QString fileName;
     const QString connectionName;
+    bool foreign = false; // the file is not a database of this program: left alone
     QString commonSql;
     std::vector<std::pair<QString, QString>> commonParams;
 };

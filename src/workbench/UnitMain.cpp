@@ -22,6 +22,7 @@
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
+#include "store/UnitData.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
 #include "workbench/NotYetAvailable.h"
@@ -415,7 +416,11 @@ void TfrmMain::tlSettingClick()
 
 void TfrmMain::Splitter1Moved()
 {
-    TBLL().SetPanelWidth(pnlLeft->width());
+    try {
+        TBLL().SetPanelWidth(pnlLeft->width());
+    } catch (const TDataError&) {
+        // a database that takes nothing: the width is not remembered, and the drag goes on
+    }
 }
 
 void TfrmMain::HomeClick()

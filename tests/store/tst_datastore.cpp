@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ScriptedDialogs.h"
@@ -147,18 +148,42 @@ private slots:
                  column == QLatin1String("Blade") ? QStringLiteral("real") : QStringLiteral("integer"));
     }
 
-    void unreadableFileGivesMessagesAndDefaults_data()
+    void emptyFileBecomesTheDatabase()
+    {
+        TTempAppDir folder;
+        WriteFile(folder.File(QStringLiteral("TRVKDB.mdb")), QByteArray());
+        TScriptedDialogs dialogs;
+        TsysData data;
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxPrm")).toInt(), 1);
+        QCOMPARE(TBLL().GetConfig(), TConfig());
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void foreignFileIsLeftAloneWithOneMessage_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not a database") << QByteArray("this is not a database file, just text").repeated(40);
-        QTest::newRow("empty file") << QByteArray();
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(other);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE accounts (id INTEGER, name TEXT)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("another program's database") << file.readAll();
     }
 
-    void unreadableFileGivesMessagesAndDefaults()
+    void foreignFileIsLeftAloneWithOneMessage()
     {
         QFETCH(QByteArray, content);
         TTempAppDir folder;
-        WriteFile(folder.File(QStringLiteral("TRVKDB.mdb")), content);
+        const QString path = folder.File(QStringLiteral("TRVKDB.mdb"));
+        WriteFile(path, content);
         TScriptedDialogs dialogs;
         TsysData data;
         TConfig expected;
@@ -167,7 +192,9 @@ private slots:
         QCOMPARE(TBLL().GetPrm(), TD2RPrm());
         QCOMPARE(TBLL().GetShowSet(), TShowSet());
         QCOMPARE(TBLL().GetFileKey(), QStringLiteral("D3C7E5A"));
-        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList(4, Unreadable));
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")),
+                 QStringList{path +
+                             QStringLiteral(" 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。")});
         data.SetSql(QStringLiteral("UPDATE ShowSet SET ShowBin=:val"));
         data.SetParam(QStringLiteral("val"), QStringLiteral("1"));
         QVERIFY_THROWS_EXCEPTION(TDataError, data.ExecSql());
@@ -175,6 +202,10 @@ private slots:
         QStringList ids{QStringLiteral("9")};
         data.LoadLabelModels(names, ids);
         QVERIFY(names.isEmpty() && ids.isEmpty());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
     }
 
     void closeAndReopen()

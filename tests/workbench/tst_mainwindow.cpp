@@ -17,6 +17,7 @@
 #include "WindowFixture.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
+#include "projectfile/FileType.h"
 #include "projectfile/UnitFileOpt.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(!menu->findChild<QAction*>(QStringLiteral("N8"))->isChecked());
     }
 
-    void applyConfigFromAnUnreadableDatabase()
+    void startsWithDefaultsFromAForeignDatabaseFile()
     {
         TTempAppDir folder;
         QFile bad(folder.File(QStringLiteral("TRVKDB.mdb")));
@@ -157,11 +158,14 @@ private slots:
         TScriptedDialogs dialogs;
         QTemporaryDir xdg;
         qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+        SetDesktopToolForTesting([](const QString&, const QString&) {});
         TsysData data;
         TfrmMain window;
+        SetDesktopToolForTesting({});
         qunsetenv("XDG_DATA_HOME");
-        QVERIFY(dialogs.Texts(QStringLiteral("info"))
-                    .contains(QStringLiteral("无法正常访问数据库文件，请检查是否被禁止访问？")));
+        const QStringList said = dialogs.Texts(QStringLiteral("info"));
+        QCOMPARE(said.size(), 1); // one clear message, not one per setting
+        QVERIFY(said.first().contains(QStringLiteral("不是本程序的数据库文件")));
         QCOMPARE(window.EleGrid()->Grid().Cell(5, 0), QStringLiteral("有纹"));
         QCOMPARE(window.RawGrid()->Grid().RowCount(), 51);
         QCOMPARE(window.job.tmpPrm, TD2RPrm());

@@ -70,19 +70,27 @@ int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, c
 } // namespace
 
 QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
-                         int width, int bottomTrim, double dotsPerInch)
+                         int width, int bottomTrim, double dotsPerInch, bool* scaledDown)
 {
     const TD2RGene& gene = schame[pbID];
     if (!Drawable(gene))
         return WhiteImage(width, 100);
-    const double dv = gene.RawLength / (width - 10);
+    double dv = gene.RawLength / (width - 10);
     const int dotsPerMeter = static_cast<int>(dotsPerInch / 0.0254);
-    QImage image(width, static_cast<int>(gene.RawWidth / dv) + 100, QImage::Format_RGB32);
+    QImage image(width, 1, QImage::Format_RGB32); // measures only: the texts wrap at its width
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     const int dpi = PixelsPerMm(image);
-    const int bottom = MeasureLayout(&image, pbID, 1, 1, dpi, gene, result, dv, style);
-    image = WhiteImage(width, bottom + static_cast<int>(bottomTrim / dv) + 10);
+    int bottom = MeasureLayout(&image, pbID, 1, 1, dpi, gene, result, dv, style);
+    const double below = bottomTrim / dv + 10;
+    if (bottom + below > MaxImageSide) {
+        const double above = bottom - gene.RawWidth / dv; // title and size lines
+        dv = (gene.RawWidth + bottomTrim) / std::max(MaxImageSide - above - 11, 1.0);
+        bottom = MeasureLayout(&image, pbID, 1, 1, dpi, gene, result, dv, style);
+        if (scaledDown)
+            *scaledDown = true;
+    }
+    image = WhiteImage(width, std::min(bottom + static_cast<int>(bottomTrim / dv) + 10, MaxImageSide));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     TQtCanvas canvas(&image);

@@ -18,11 +18,17 @@ struct TLayoutStyle
     TBin bin;
 };
 
-// Layout pbID drawn as the large view draws it: `width` pixels wide (more than 10),
-// dv = sheet length / (width - 10), margins of 1 mm at the screen's resolution, as high as
-// the drawing needs plus the bottom trim and 10 pixels.
+// The longer side of a layout image at most: a sheet that would be drawn taller is drawn
+// smaller, to fit.
+constexpr int MaxImageSide = 16000;
+
+// Layout pbID drawn as the large view draws it: `width` pixels wide (more than 10, at most
+// MaxImageSide), dv = sheet length / (width - 10), margins of 1 mm at the screen's
+// resolution, as high as the drawing needs plus the bottom trim and 10 pixels. When that
+// height would pass MaxImageSide, the sheet is drawn at the scale that fits and
+// `scaledDown` (when given) is set.
 QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
-                         int width, int bottomTrim, double dotsPerInch = 96);
+                         int width, int bottomTrim, double dotsPerInch = 96, bool* scaledDown = nullptr);
 
 // A 128 × 128 thumbnail of a pattern: sheet outline and parts scaled to 128 pixels along
 // the sheet's longer side, part numbers where they fit, centred and flush with the bottom.
