@@ -141,14 +141,15 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
     if (!row.Present())
         return prm;
     prm.OptTime = row.Int("OptTm");
-    prm.BladeWidth = row.Real("Blade");
+    prm.BladeWidth = std::clamp(row.Real("Blade"), 0.0, JobLimits::MaxKerf);
     prm.Priority = FromCode(row.Int("PriCut"), prm.Priority);
     prm.FirstCut = FromCode(row.Int("FirCut"), prm.FirstCut);
     prm.LayStyle = FromCode(row.Int("LayOut"), prm.LayStyle);
     prm.lingyin = row.Int("lingyin");
     prm.FontSize = row.Int("fontSize");
-    prm.Edg = TEdge{row.Int("EdgT"), row.Int("EdgB"), row.Int("EdgL"), row.Int("EdgR")};
-    prm.Bin = TBin{row.Int("BinL"), row.Int("BinW")};
+    const auto size = [&](const char* name) { return std::clamp(row.Int(name), 0, int(JobLimits::MaxSize)); };
+    prm.Edg = TEdge{size("EdgT"), size("EdgB"), size("EdgL"), size("EdgR")};
+    prm.Bin = TBin{size("BinL"), size("BinW")};
     prm.wucha = std::clamp(row.Int("wucha"), 0, JobLimits::MaxTolerance);
     if (notice && prm.wucha != row.Int("wucha"))
         *notice = QStringLiteral("设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")

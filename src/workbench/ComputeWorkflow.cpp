@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "optimizer/JobLimits.h"
 #include "platform/Places.h"
+#include "platform/TDialogs.h"
 #include "platform/gui/Sound.h"
 #include "results/UnitD2RectDisp.h"
 #include "store/UnitBLL.h"
@@ -76,6 +78,16 @@ bool TComputeWorkflow::TakeInput(bool& changed)
     TBLL bll;
     if (!bll.InitArr(sgRaw.Grid(), sgEle.Grid(), raws, eles))
         return false;
+    if (const JobLimits::TJobSize size = JobLimits::SizeOf(eles); !size.FitsOnePass()) {
+        Dialogs().InfoBox(QStringLiteral("下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，"
+                                         "且行数 × 件数不超过 %5。请分批计算。")
+                              .arg(size.rows)
+                              .arg(size.pieces)
+                              .arg(JobLimits::MaxPartRows)
+                              .arg(JobLimits::MaxPieces)
+                              .arg(JobLimits::MaxRowsTimesPieces));
+        return false;
+    }
     changed = false;
     if (bll.CompareRawArr(raws, job.rawArr)) {
         job.rawArr = raws;

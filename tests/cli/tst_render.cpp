@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "cli/Trvkcut.h"
+#include "results/gui/LayoutPages.h"
 
 namespace {
 
@@ -54,6 +55,59 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
                  qsizetype(images.size()));
+    }
+
+    void failedOutputsExitOneAndLeaveNothing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        const QString json = dir.filePath(QStringLiteral("missing/job.json"));
+        QString err;
+        QCOMPARE(Run({QStringLiteral("solve"), QFINDTESTDATA("../../bench/jobs/small-40.csv"),
+                      QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--out"), file,
+                      QStringLiteral("--json"), json},
+                     &err),
+                 1);
+        QVERIFY2(err.contains(json + QStringLiteral(": cannot be written: ")), qPrintable(err));
+        QVERIFY(!QFile::exists(file)); // the other output is not left behind either
+
+        QCOMPARE(Run({QStringLiteral("solve"), QFINDTESTDATA("../../bench/jobs/small-40.csv"),
+                      QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--out"), file}),
+                 0);
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QList<QStringList> failing{
+            {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("missing/layouts.pdf"))},
+            {QStringLiteral("--pdf"), dir.path()},
+            {QStringLiteral("--png"), plain.fileName()},
+        };
+        for (const QStringList& output : failing) {
+            QCOMPARE(Run(QStringList{QStringLiteral("render"), file} + output, &err), 1);
+            QVERIFY2(err.contains(output[1]), qPrintable(err));
+        }
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    }
+
+    void narrowSheetIsDrawnToFit()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("narrow.csv"));
+        QFile job(csv);
+        QVERIFY(job.open(QIODevice::WriteOnly));
+        job.write("sheet,1,999,1\npart,1,999,1,0\n");
+        job.close();
+        const QString file = dir.filePath(QStringLiteral("narrow.FTC"));
+        QCOMPARE(Run({QStringLiteral("solve"), csv, QStringLiteral("--passes"), QStringLiteral("1"),
+                      QStringLiteral("--out"), file}),
+                 0);
+        QString err;
+        const QString png = dir.filePath(QStringLiteral("png"));
+        QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--png"), png}, &err), 0);
+        const QImage image(QDir(png).filePath(QStringLiteral("layout-1.png")));
+        QCOMPARE(image.width(), 1200);
+        QVERIFY(image.height() <= MaxImageSide && image.height() > MaxImageSide / 2);
+        QVERIFY2(err.contains(QStringLiteral("drawn smaller to fit 16000 pixels")), qPrintable(err));
     }
 
     void damagedFileAndBadOptions_data()

@@ -328,6 +328,25 @@ private slots:
         QVERIFY(window.job.rawArr.isEmpty());
     }
 
+    void jobTooLargeForOneCalculationIsRefused()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        bool started = false;
+        window.Workflow()->SetOptimizerFactory(
+            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+                started = true;
+                return new TScriptedOptimizer(r, e, p, sink, {}, false, nullptr);
+            });
+        TypeJob(window, Sheets, {{"门板", "800", "400", "1000000", "无"}, {"侧板", "600", "300", "1", "有"}});
+        Trigger(window, "tlOpt");
+        QVERIFY(!started);
+        const QStringList said = fixture.dialogs.Texts(QStringLiteral("info"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("下料尺寸共 2 行、1000001 件，超出一次计算的上限")),
+                 qPrintable(said.first()));
+    }
+
     void acceptedRunSavesTheFile()
     {
         TWindowFixture fixture;
