@@ -9,27 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cli/Trvkcut.h"
+#include "CliRun.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/TextEnvelope.h"
 
 namespace {
-
-struct TRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-TRun Run(const QStringList& arguments)
-{
-    TRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = RunTrvkcut(arguments, out, err, false);
-    return run;
-}
 
 // A solved job of one sheet row, one part row and one pattern cut on two sheets.
 QString BaseXml()

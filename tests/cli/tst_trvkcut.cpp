@@ -5,29 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CliRun.h"
 #include "RecordingSink.h"
 #include "SchemeCheck.h"
-#include "cli/Trvkcut.h"
 #include "optimizer/D2RectThread.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
-
-struct TRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-TRun Run(const QStringList& arguments)
-{
-    TRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = RunTrvkcut(arguments, out, err, false);
-    return run;
-}
 
 QString WriteJob(const QTemporaryDir& dir, const QString& text)
 {
