@@ -12,7 +12,7 @@
 // length first, then left and right across what is left of its width.
 struct TCutStats
 {
-    qint64 cuts = 0; // of one sheet, or totals over many
+    qint64 cuts = 0;   // of one sheet, or totals over many
     double length = 0; // mm
     qint64 trimCuts = 0;
     double trimLength = 0;

@@ -47,7 +47,7 @@ struct TD2Rslt
     double eleTotalArea = 0; // mm²
     double rawUseArea = 0;   // mm²
     double UltiRate = 0;     // 0 to 1
-    qint64 RawUseCount = 0; // sheets: counts up to two thousand million each
+    qint64 RawUseCount = 0;  // sheets: counts up to two thousand million each
     double TotalPrice = 0;
     TUseRawArr UseRawArr;
     TEleCutArr EleCutArr; // per gene, the distinct parts on one sheet
