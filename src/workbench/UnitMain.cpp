@@ -36,6 +36,21 @@ const QString WindowCaption = QStringLiteral("TRVKCut 板材切割优化");
 const QString BrandLeft = QStringLiteral("TRVKCut 下料优化系统");
 const QString BrandRight = QStringLiteral("技术支持：trvkcut.example.com");
 
+// The shorter side of the smallest sheet typed into the sheet grid (0: none).
+double SmallestSheetSide(const TStringGrid& sheets)
+{
+    double smallest = 0;
+    for (int r = 1; r < sheets.RowCount(); ++r) {
+        const std::optional<double> length = LocaleNumber(sheets.Cell(3, r).trimmed());
+        const std::optional<double> width = LocaleNumber(sheets.Cell(4, r).trimmed());
+        if (!length || !width || !(*length > 0 && *width > 0))
+            continue;
+        const double side = std::min(*length, *width);
+        smallest = smallest == 0 ? side : std::min(smallest, side);
+    }
+    return smallest;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(parent), arguments(arguments)
@@ -403,7 +418,7 @@ void TfrmMain::SaveAs()
 
 void TfrmMain::tlSettingClick()
 {
-    TfrmSettings settings(this);
+    TfrmSettings settings(this, SmallestSheetSide(sgRaw->Grid()));
     settings.exec();
     if (!settings.isOk)
         return;

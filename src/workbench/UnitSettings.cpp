@@ -1,6 +1,7 @@
 #include "workbench/UnitSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,7 +32,8 @@ const QString UpdateDispSet = QStringLiteral(
     "rawShowPrice=:rawShowPrice");
 const QString UpdatePrm = QStringLiteral(
     "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
-    "lingyin=:lingyin");
+    "lingyin=:lingyin,Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:"
+    "LayOut");
 } // namespace Sql
 
 namespace {
@@ -70,7 +72,8 @@ bool WholeBetween(const QString& text, int low, int high, const QString& message
 
 } // namespace
 
-TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
+TfrmSettings::TfrmSettings(QWidget* parent, double smallestSheetSide)
+    : QDialog(parent), smallestSheetSide(smallestSheetSide)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("设置"));
@@ -149,10 +152,46 @@ QWidget* TfrmSettings::BuildParameterPage()
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(priority);
+    layout->addWidget(BuildSawGroup());
     layout->addWidget(loss);
     layout->addWidget(defaults);
     layout->addStretch();
     return page;
+}
+
+QWidget* TfrmSettings::BuildSawGroup()
+{
+    auto* saw = new QGroupBox(QStringLiteral("锯切设置"));
+    auto edit = [](const char* name) {
+        auto* line = new QLineEdit(QStringLiteral("0"));
+        line->setObjectName(QLatin1String(name));
+        return line;
+    };
+    txtBlade = edit("txtBlade");
+    txtEdgT = edit("txtEdgT");
+    txtEdgB = edit("txtEdgB");
+    txtEdgL = edit("txtEdgL");
+    txtEdgR = edit("txtEdgR");
+    auto* trims = new QHBoxLayout;
+    for (const auto& [caption, line] : {std::pair{"上", txtEdgT}, std::pair{"下", txtEdgB},
+                                        std::pair{"左", txtEdgL}, std::pair{"右", txtEdgR}}) {
+        trims->addWidget(new QLabel(QString::fromUtf8(caption)));
+        trims->addWidget(line);
+    }
+    auto choices = [](const char* name, const QStringList& items) {
+        auto* box = new QComboBox;
+        box->setObjectName(QLatin1String(name));
+        box->addItems(items); // in the order of the stored codes 1, 2, 3
+        return box;
+    };
+    cbFirCut = choices("cbFirCut", {QStringLiteral("随机"), QStringLiteral("横向"), QStringLiteral("纵向")});
+    cbLayOut = choices("cbLayOut", {QStringLiteral("自由"), QStringLiteral("横条"), QStringLiteral("竖条")});
+    auto* layout = new QFormLayout(saw);
+    layout->addRow(RedBold(QStringLiteral("锯缝宽度(mm)：")), txtBlade);
+    layout->addRow(new QLabel(QStringLiteral("修边(mm)：")), trims);
+    layout->addRow(new QLabel(QStringLiteral("首刀方向：")), cbFirCut);
+    layout->addRow(new QLabel(QStringLiteral("排版方式：")), cbLayOut);
+    return saw;
 }
 
 QTableWidget* TfrmSettings::BuildGrid(const QString& name)
@@ -238,6 +277,13 @@ void TfrmSettings::FormCreate()
     optPrioUti->setChecked(prm.Priority == TD2RPriority::Uti);
     optPrioCut->setChecked(prm.Priority == TD2RPriority::Cut);
     optPrioPrice->setChecked(prm.Priority == TD2RPriority::Price);
+    txtBlade->setText(GeneralText(prm.BladeWidth, LocaleDecimalPoint()));
+    txtEdgT->setText(QString::number(prm.Edg.Top));
+    txtEdgB->setText(QString::number(prm.Edg.Bottom));
+    txtEdgL->setText(QString::number(prm.Edg.Left));
+    txtEdgR->setText(QString::number(prm.Edg.Right));
+    cbFirCut->setCurrentIndex(static_cast<int>(prm.FirstCut));
+    cbLayOut->setCurrentIndex(static_cast<int>(prm.LayStyle));
     txtWucha->setText(GeneralText(prm.wucha, LocaleDecimalPoint()));
     txtBinL->setText(QString::number(prm.Bin.Length));
     txtBinW->setText(QString::number(prm.Bin.Width));
@@ -267,6 +313,29 @@ QString TfrmSettings::Target(QTableWidget* grid, int row) const
     return grid->item(row - 1, TargetColumn)->text().trimmed();
 }
 
+// The kerf a number from 0 to the largest kerf; each trim a whole number from 0 to a third
+// of the smallest sheet's shorter side.
+bool TfrmSettings::SawValuesValid() const
+{
+    const std::optional<double> blade = LocaleNumber(txtBlade->text().trimmed());
+    if (!blade || *blade < 0 || *blade > JobLimits::MaxKerf) {
+        TsysData::InfoBox(QStringLiteral("锯缝宽度应为 0 到 %1 之间的数字（mm）！").arg(JobLimits::MaxKerf));
+        return false;
+    }
+    const int largestTrim =
+        static_cast<int>((smallestSheetSide > 0 ? smallestSheetSide : JobLimits::MaxSize) / 3);
+    const QString trimMessage =
+        smallestSheetSide > 0
+            ? QStringLiteral("修边应为 0 到 %1 之间的整数（mm），至多为最小原材短边的三分之一！")
+                  .arg(largestTrim)
+            : QStringLiteral("修边应为 0 到 %1 之间的整数（mm）！").arg(largestTrim);
+    for (const QLineEdit* trim : {txtEdgT, txtEdgB, txtEdgL, txtEdgR}) {
+        if (!WholeBetween(trim->text().trimmed(), 0, largestTrim, trimMessage))
+            return false;
+    }
+    return true;
+}
+
 void TfrmSettings::btnOKClick()
 {
     const TConfig config;
@@ -278,8 +347,10 @@ void TfrmSettings::btnOKClick()
         QStringLiteral("表格行数应为 %1 到 %2 之间的整数！").arg(MinGridRows).arg(MaxGridRows);
     if (!WholeBetween(rawRC, MinGridRows, MaxGridRows, rowsMessage) ||
         !WholeBetween(eleRC, MinGridRows, MaxGridRows, rowsMessage) ||
-        !WholeBetween(wucha, 0, JobLimits::MaxTolerance,
-                      QStringLiteral("切割误差应为 0 到 %1 之间的整数（mm）！").arg(JobLimits::MaxTolerance)))
+        !WholeBetween(
+            wucha, 0, JobLimits::MaxTolerance,
+            QStringLiteral("切割误差应为 0 到 %1 之间的整数（mm）！").arg(JobLimits::MaxTolerance)) ||
+        !SawValuesValid())
         return;
 
     TsysData& data = TsysData::Instance();
@@ -326,6 +397,13 @@ void TfrmSettings::btnOKClick()
                                             : optPrioCut->isChecked() ? QStringLiteral("2")
                                                                       : QStringLiteral("3"));
     data.SetParam(QStringLiteral("lingyin"), Flag(CheckBox1));
+    data.SetParam(QStringLiteral("Blade"), QString::number(*LocaleNumber(txtBlade->text().trimmed())));
+    data.SetParam(QStringLiteral("EdgT"), txtEdgT->text().trimmed());
+    data.SetParam(QStringLiteral("EdgB"), txtEdgB->text().trimmed());
+    data.SetParam(QStringLiteral("EdgL"), txtEdgL->text().trimmed());
+    data.SetParam(QStringLiteral("EdgR"), txtEdgR->text().trimmed());
+    data.SetParam(QStringLiteral("FirCut"), QString::number(cbFirCut->currentIndex() + 1));
+    data.SetParam(QStringLiteral("LayOut"), QString::number(cbLayOut->currentIndex() + 1));
     if (!data.ExecSql())
         return;
     TsysData::InfoBox(QStringLiteral("设置成功！"));

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
@@ -16,7 +17,9 @@ class TfrmSettings : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmSettings(QWidget* parent = nullptr);
+    // smallestSheetSide: the shorter side of the smallest sheet of the job, which a trim
+    // may take a third of at most (0: no sheet yet).
+    explicit TfrmSettings(QWidget* parent = nullptr, double smallestSheetSide = 0);
 
     bool isOk = false;   // saved
     bool IsEdit = false; // a column check box was clicked while the dialog was open
@@ -30,6 +33,8 @@ protected:
 
 private:
     QWidget* BuildParameterPage();
+    QWidget* BuildSawGroup();
+    bool SawValuesValid() const;
     QWidget* BuildGridPage();
     QTableWidget* BuildGrid(const QString& name);
     void FormCreate();
@@ -38,6 +43,14 @@ private:
     QRadioButton* optPrioUti = nullptr;
     QRadioButton* optPrioCut = nullptr;
     QRadioButton* optPrioPrice = nullptr;
+    const double smallestSheetSide;
+    QLineEdit* txtBlade = nullptr;
+    QLineEdit* txtEdgT = nullptr;
+    QLineEdit* txtEdgB = nullptr;
+    QLineEdit* txtEdgL = nullptr;
+    QLineEdit* txtEdgR = nullptr;
+    QComboBox* cbFirCut = nullptr;
+    QComboBox* cbLayOut = nullptr;
     QLineEdit* txtWucha = nullptr;
     QLineEdit* txtBinL = nullptr;
     QLineEdit* txtBinW = nullptr;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
@@ -429,6 +430,33 @@ private slots:
         QCOMPARE(window.job.tmpPrm.Bin.Length, 321);
         QCOMPARE(window.RawGrid()->Grid().ColWidth(5), 50); // price column shown after the reload
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});
+    }
+
+    void trimsAreBoundByTheSmallestSheetInTheGrid()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        sheets.SetCell(3, 1, QStringLiteral("2440"));
+        sheets.SetCell(4, 1, QStringLiteral("1220"));
+        sheets.SetCell(3, 2, QStringLiteral("1830"));
+        sheets.SetCell(4, 2, QStringLiteral("915"));
+        for (const QString& trim : {QStringLiteral("306"), QStringLiteral("305")}) {
+            OnNextDialog([trim](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("txtBlade"))->setText(QStringLiteral("4"));
+                dialog->findChild<QLineEdit*>(QStringLiteral("txtEdgB"))->setText(trim);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                if (dialog->isVisible())
+                    dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            });
+            Trigger(window, "tlSetting");
+        }
+        QCOMPARE(
+            fixture.dialogs.Texts(QStringLiteral("info")),
+            (QStringList{QStringLiteral("修边应为 0 到 305 之间的整数（mm），至多为最小原材短边的三分之一！"),
+                         QStringLiteral("设置成功！")}));
+        QCOMPARE(window.job.tmpPrm.Edg.Bottom, 305);
+        QCOMPARE(window.job.tmpPrm.BladeWidth, 4.0);
     }
 
     void panelWidthIsStored()

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +150,21 @@ private slots:
                                             << "-1" << tolerance;
         QTest::newRow("tolerance fraction") << "txtWucha"
                                             << "2.5" << tolerance;
+        const QString kerf = QStringLiteral("锯缝宽度应为 0 到 20 之间的数字（mm）！");
+        const QString trim =
+            QStringLiteral("修边应为 0 到 406 之间的整数（mm），至多为最小原材短边的三分之一！");
+        QTest::newRow("kerf above 20") << "txtBlade"
+                                       << "20.5" << kerf;
+        QTest::newRow("kerf negative") << "txtBlade"
+                                       << "-1" << kerf;
+        QTest::newRow("kerf letters") << "txtBlade"
+                                      << "abc" << kerf;
+        QTest::newRow("trim above a third of the sheet") << "txtEdgT"
+                                                         << "407" << trim;
+        QTest::newRow("trim negative") << "txtEdgR"
+                                       << "-2" << trim;
+        QTest::newRow("trim fraction") << "txtEdgL"
+                                       << "2.5" << trim;
     }
 
     void valuesOutOfRangeAreRefused()
@@ -159,7 +175,7 @@ private slots:
         TWindowFixture fixture;
         const TConfig config = TBLL().GetConfig();
         const TD2RPrm prm = TBLL().GetPrm();
-        TfrmSettings dialog;
+        TfrmSettings dialog(nullptr, 1220); // a trim may take 406 of it
         SetTarget(dialog, "GridView1", 1, QStringLiteral("不存"));
         if (field.contains(QLatin1Char(':')))
             SetTarget(dialog, qPrintable(field.section(QLatin1Char(':'), 0, 0)),
@@ -171,6 +187,32 @@ private slots:
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{message});
         QCOMPARE(TBLL().GetConfig(), config); // nothing saved
         QCOMPARE(TBLL().GetPrm(), prm);
+    }
+
+    void sawSettingsRoundTrip()
+    {
+        TWindowFixture fixture;
+        {
+            TfrmSettings dialog(nullptr, 1220);
+            Find<QLineEdit>(dialog, "txtBlade")->setText(QStringLiteral("4.5"));
+            for (const auto& [name, value] : {std::pair{"txtEdgT", "10"}, std::pair{"txtEdgB", "11"},
+                                              std::pair{"txtEdgL", "12"}, std::pair{"txtEdgR", "406"}})
+                Find<QLineEdit>(dialog, name)->setText(QLatin1String(value));
+            Find<QComboBox>(dialog, "cbFirCut")->setCurrentIndex(1);
+            Find<QComboBox>(dialog, "cbLayOut")->setCurrentIndex(2);
+            Find<QPushButton>(dialog, "btnOK")->click();
+            QVERIFY(dialog.isOk);
+        }
+        const TD2RPrm prm = TBLL().GetPrm();
+        QCOMPARE(prm.BladeWidth, 4.5);
+        QCOMPARE(prm.Edg, (TEdge{10, 11, 12, 406}));
+        QCOMPARE(prm.FirstCut, TD2RFirstCut::HD);
+        QCOMPARE(prm.LayStyle, TD2RLayStyle::VStrip);
+        TfrmSettings again;
+        QCOMPARE(Find<QLineEdit>(again, "txtBlade")->text(), QStringLiteral("4.5"));
+        QCOMPARE(Find<QLineEdit>(again, "txtEdgR")->text(), QStringLiteral("406"));
+        QCOMPARE(Find<QComboBox>(again, "cbFirCut")->currentText(), QStringLiteral("横向"));
+        QCOMPARE(Find<QComboBox>(again, "cbLayOut")->currentText(), QStringLiteral("竖条"));
     }
 
     void boundsAreAccepted()
