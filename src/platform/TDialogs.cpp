@@ -13,6 +13,11 @@ public:
         Print(InfoTitle, message);
         return false;
     }
+    TAnswer QuestionBox(const QString& message, bool withCancel) override
+    {
+        Print(InfoTitle, message);
+        return withCancel ? TAnswer::Cancel : TAnswer::No;
+    }
     void ErrorBox(const QString& message) override { Print(QStringLiteral("错误"), message); }
     void MessageBox(const QString& title, const QString& message) override { Print(title, message); }
     void WarningBox(const QString& title, const QString& message) override { Print(title, message); }

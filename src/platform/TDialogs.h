@@ -8,11 +8,15 @@
 class TDialogs
 {
 public:
+    enum class TAnswer { Yes, No, Cancel };
+
     virtual ~TDialogs() = default;
 
     // "信息提示" boxes with the information icon.
     virtual void InfoBox(const QString& message) = 0;
     virtual bool ConfirmBox(const QString& message) = 0; // OK/Cancel; true on OK
+    // 是/否, and 取消 when withCancel.
+    virtual TAnswer QuestionBox(const QString& message, bool withCancel) = 0;
 
     // The general error box and the plain and warning boxes of other windows.
     virtual void ErrorBox(const QString& message) = 0;

@@ -17,6 +17,9 @@ const QString SelectDispSet = QStringLiteral(
     "eleShowDemo3,"
     "eleLength,eleWidth,eleCount,PnlWidth,eleWL,eleShowWL FROM DispSet");
 const QString UpdatePanelWidth = QStringLiteral("UPDATE DispSet SET PnlWidth=:PnlWidth");
+const QString UpdateCutting = QStringLiteral(
+    "UPDATE fxPrm SET Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:LayOut,"
+    "PriCut=:PriCut");
 const QString SelectPrm = QStringLiteral("SELECT * FROM fxPrm");
 const QString SelectShowSet = QStringLiteral("SELECT * FROM ShowSet");
 const QString UpdateShowItem = QStringLiteral("UPDATE ShowSet SET %1=:val");
@@ -191,6 +194,52 @@ bool TBLL::SetShowItem(const QString& _Itm, int _val) const
     data.SetParam(QStringLiteral("val"), QString::number(_val));
     data.ExecSql();
     return true;
+}
+
+void TBLL::SetCuttingPrm(const TD2RPrm& prm) const
+{
+    TsysData& data = TsysData::Instance();
+    data.SetSql(Sql::UpdateCutting);
+    const std::pair<const char*, QString> values[] = {
+        {"Blade", QString::number(prm.BladeWidth)},
+        {"EdgT", QString::number(prm.Edg.Top)},
+        {"EdgB", QString::number(prm.Edg.Bottom)},
+        {"EdgL", QString::number(prm.Edg.Left)},
+        {"EdgR", QString::number(prm.Edg.Right)},
+        {"FirCut", QString::number(static_cast<int>(prm.FirstCut) + 1)},
+        {"LayOut", QString::number(static_cast<int>(prm.LayStyle) + 1)},
+        {"PriCut", QString::number(static_cast<int>(prm.Priority) + 1)},
+    };
+    for (const auto& [name, value] : values)
+        data.SetParam(QLatin1String(name), value);
+    data.ExecSql();
+}
+
+QStringList CuttingDifferences(const TD2RPrm& other, const TD2RPrm& settings)
+{
+    auto trims = [](const TEdge& e) {
+        return QStringLiteral("上%1 下%2 左%3 右%4").arg(e.Top).arg(e.Bottom).arg(e.Left).arg(e.Right);
+    };
+    const QStringList firstCuts{QStringLiteral("随机"), QStringLiteral("横向"), QStringLiteral("纵向")};
+    const QStringList layouts{QStringLiteral("自由"), QStringLiteral("横条"), QStringLiteral("竖条")};
+    const QStringList priorities{QStringLiteral("利用率最高"), QStringLiteral("切割图最少"),
+                                 QStringLiteral("按价格最低")};
+    const std::tuple<QString, QString, QString> items[] = {
+        {QStringLiteral("锯缝宽度"), QString::number(other.BladeWidth), QString::number(settings.BladeWidth)},
+        {QStringLiteral("修边"), trims(other.Edg), trims(settings.Edg)},
+        {QStringLiteral("首刀方向"), firstCuts[static_cast<int>(other.FirstCut)],
+         firstCuts[static_cast<int>(settings.FirstCut)]},
+        {QStringLiteral("排版方式"), layouts[static_cast<int>(other.LayStyle)],
+         layouts[static_cast<int>(settings.LayStyle)]},
+        {QStringLiteral("优先方案"), priorities[static_cast<int>(other.Priority)],
+         priorities[static_cast<int>(settings.Priority)]},
+    };
+    QStringList differences;
+    for (const auto& [name, theirs, ours] : items) {
+        if (theirs != ours)
+            differences << QStringLiteral("%1：%2（当前设置：%3）").arg(name, theirs, ours);
+    }
+    return differences;
 }
 
 void TBLL::SetPanelWidth(int _w) const

@@ -73,6 +73,8 @@ public:
     // any other name is refused (false) and nothing runs.
     bool SetShowItem(const QString& _Itm, int _val) const;
     void SetPanelWidth(int _w) const;
+    // Stores the kerf, trims, first cut, layout style and priority of prm as the settings.
+    void SetCuttingPrm(const TD2RPrm& prm) const;
 
     // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with
     // some but not all of its size cells shows a message naming it and gives false; a cell
@@ -85,6 +87,10 @@ public:
     bool CompareEleArr(const TD2REleArr& Source, const TD2REleArr& Dest) const;
     bool ComparePrm(const TD2RPrm& Source, const TD2RPrm& Dest) const;
 };
+
+// The cutting parameters (kerf, trims, first cut, layout style, priority) in which `other`
+// differs from `settings`, one text each: "锯缝宽度：4（当前设置：0）".
+QStringList CuttingDifferences(const TD2RPrm& other, const TD2RPrm& settings);
 
 // A text read as a number with the locale's decimal separator; nothing when it is none.
 std::optional<double> LocaleNumber(const QString& text);

@@ -63,6 +63,7 @@ void TComputeWorkflow::tlOptClick()
     const bool accepted = Accepts(inputChanged);
     if (accepted) {
         job.Schame = job.tmpSchame;
+        job.SchamePrm = job.prm;
         job.SchRslt = job.tmpSchRslt;
         job.schemeFitsLists = true;
     }

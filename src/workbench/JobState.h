@@ -12,6 +12,7 @@ struct TJobState
     TD2RPrm prm;       // parameters of the last calculation or of the opened file
     TD2RPrm tmpPrm;    // parameters as currently set
     TD2RSchame Schame; // the accepted scheme: shown, saved, printed, posted
+    TD2RPrm SchamePrm; // the parameters Schame was made with
     // Schame was built from rawArr, eleArr and prm (false after a cancelled run on new input).
     bool schemeFitsLists = true;
     TD2RSchame tmpSchame;

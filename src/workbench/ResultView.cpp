@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/TDialogs.h"
+#include "results/CutStats.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
@@ -186,11 +187,50 @@ void TResultView::OutResult()
 {
     const TD2Result result;
     result.OutResult(*treeResult, job.SchRslt, job.Config.rawShowPrice);
+    AddSawRows();
     result.OutBinSize(*treeBin, job.SchRslt);
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
+    if (!job.SchRslt.NoCutArr.isEmpty())
+        listTabs->setCurrentIndex(1);
+}
+
+void TResultView::AddSawRows()
+{
+    if (job.Schame.isEmpty())
+        return;
+    const TD2RPrm& prm = job.SchamePrm;
+    qint64 cuts = 0;
+    double length = 0;
+    for (const TD2RGene& gene : job.Schame) {
+        const TCutStats saw = CountCuts(gene, prm);
+        cuts += gene.RawCount * saw.cuts;
+        length += gene.RawCount * saw.length;
+    }
+    const TEdge& e = prm.Edg;
+    const QList<QStringList> figures{
+        {QStringLiteral("锯缝："), SizeText(prm.BladeWidth) + QStringLiteral(" mm"), QStringLiteral("修边："),
+         QStringLiteral("上%1 下%2 左%3 右%4").arg(e.Top).arg(e.Bottom).arg(e.Left).arg(e.Right),
+         QStringLiteral("面积下限："),
+         QString::number(SheetLowerBound(job.rawArr, job.eleArr, e)) + QStringLiteral(" 张")},
+        {QStringLiteral("锯切："), QString::number(cuts) + QStringLiteral(" 刀"),
+         QStringLiteral("锯切长度："), SizeText(length) + QStringLiteral(" mm")}};
+    // after the two rows of figures, before the sheets used
+    QList<QStringList> rows;
+    for (int r = 0; r < treeResult->RowCount(); ++r)
+        rows << treeResult->Row(r);
+    treeResult->Clear();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r == 2)
+            for (const QStringList& row : figures)
+                treeResult->AddRow(row);
+        treeResult->AddRow(rows[r]);
+    }
+}
+
+void TResultView::WarnOfUncutParts()
+{
     if (job.SchRslt.NoCutArr.isEmpty())
         return;
-    listTabs->setCurrentIndex(1);
     Dialogs().InfoBox(
         QStringLiteral("提示：当前有未切割尺寸！\n1.原材可用量是否足够用？\n2.未切割尺寸是否大于原材尺寸？"));
 }
@@ -217,6 +257,7 @@ void TResultView::Refresh()
 {
     OutResult();
     Draw2D(job.Schame);
+    WarnOfUncutParts(); // once the new result is there to see
 }
 
 void TResultView::DrawPBT()

@@ -31,7 +31,8 @@ public:
     QTabWidget* ListTabs() const { return listTabs; } // offcuts, uncut parts
     QMenu* SwitchMenu() const { return popMnuShow; }
 
-    // The three trees from SchRslt; uncut parts bring their tab up with a warning.
+    // The three trees from SchRslt, the summary with the saw's figures; uncut parts bring
+    // their tab up.
     void OutResult();
     // Thumbnails of a scheme; selecting the first draws it large.
     void Draw2D(const TD2RSchame& schame);
@@ -39,7 +40,7 @@ public:
     void DrawPBT();
     void tlZoomMaxClick();
     void tlZoomMinClick();
-    // Both of the above for the accepted scheme.
+    // Both of the above for the accepted scheme, then the warning of uncut parts.
     void Refresh();
     // New: empty lists and trees, a blank large image.
     void Clear();
@@ -55,6 +56,8 @@ public:
     static int MaxZoomWidth(const TD2RGene& gene);
 
 private:
+    void AddSawRows();
+    void WarnOfUncutParts();
     void BuildSwitchMenu();
     void SwitchClicked(QAction* item);
     QAction* SwitchItem(const char* name) const;

@@ -335,6 +335,7 @@ void TfrmMain::tlNewClick()
     job.rawArr.clear();
     job.eleArr.clear();
     job.Schame.clear();
+    job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     statusPanels[1]->clear();
 }
@@ -365,11 +366,13 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.Schame.clear(); // a file that stops part-way shows no scheme of another job
     const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
                                                 job.Schame, content);
+    job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
     resultView->Refresh();
     if (complete) {
         SetCurrentFile(fileName);
+        AskForTheFilesParameters();
         return;
     }
     // A save must not write the part that fitted over the whole file.
@@ -380,6 +383,21 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
                                                .arg(content.eles.size() - (sgEle->Grid().RowCount() - 1));
     statusPanels[1]->setText(
         QStringLiteral("未完整打开 %1：%2，保存时请另选文件名").arg(QFileInfo(fileName).fileName(), excess));
+}
+
+void TfrmMain::AskForTheFilesParameters()
+{
+    const QStringList differences = CuttingDifferences(job.prm, job.tmpPrm);
+    if (differences.isEmpty())
+        return;
+    const QString question = QStringLiteral("该文件的切割参数与当前设置不同：\n%1\n是否采用文件中的参数？")
+                                 .arg(differences.join(QLatin1Char('\n')));
+    if (Dialogs().QuestionBox(question, false) == TDialogs::TAnswer::Yes) {
+        TBLL().SetCuttingPrm(job.prm);
+        LoadPrm();
+        return;
+    }
+    statusPanels[1]->setText(job.curFileName + QStringLiteral("（计算时采用当前设置的切割参数）"));
 }
 
 void TfrmMain::SetCurrentFile(const QString& fileName)

@@ -68,6 +68,9 @@ private:
     QAction* Action(const char* name, const QString& caption, void (TfrmMain::*slot)() = nullptr);
     void SaveAs();
     void SetCurrentFile(const QString& fileName);
+    // After opening a file made with other cutting parameters than the settings: take
+    // them into the settings, or keep the settings and say so.
+    void AskForTheFilesParameters();
     void ApplyPanelWidth();
 
     const QStringList arguments;

@@ -15,7 +15,7 @@ class TScriptedDialogs final : public TDialogs
 public:
     struct Shown
     {
-        QString kind; // "info", "confirm", "error", "message", "warning", "open", "save"
+        QString kind; // "info", "confirm", "question", "error", "message", "warning", "open", "save"
         QString title;
         QString text;
     };
@@ -28,6 +28,11 @@ public:
     {
         Record(QStringLiteral("confirm"), InfoTitle, message);
         return Next(confirmations, "confirmation");
+    }
+    TAnswer QuestionBox(const QString& message, bool) override
+    {
+        Record(QStringLiteral("question"), InfoTitle, message);
+        return Next(answers, "answer");
     }
     void ErrorBox(const QString& message) override { Record(QStringLiteral("error"), QString(), message); }
     void MessageBox(const QString& title, const QString& message) override
@@ -61,6 +66,7 @@ public:
 
     QList<Shown> shown;
     std::deque<bool> confirmations;
+    std::deque<TAnswer> answers;
     std::deque<QString> fileNames; // "" stands for Cancel
 
 private:

@@ -14,6 +14,7 @@
 #include "platform/gui/Sound.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
+#include "results/CutStats.h"
 #include "results/gui/LayoutPages.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
@@ -138,7 +139,18 @@ private slots:
         QVERIFY(large.pixelColor(50, 100) != large.pixelColor(0, 0) || large.height() > 200);
         auto* summary = window.findChild<QTreeView*>(QStringLiteral("treeResult"));
         QCOMPARE(summary->model()->index(0, 0).data().toString(), QStringLiteral("成品面积："));
-        QCOMPARE(summary->model()->index(3, 0).data().toString(), QStringLiteral("1# 板材"));
+        auto cell = [&](int row, int col) { return summary->model()->index(row, col).data().toString(); };
+        // the saw's figures of the shown scheme, as the command line gives them
+        QCOMPARE((QStringList{cell(2, 1), cell(2, 3)}),
+                 (QStringList{QStringLiteral("4 mm"), QStringLiteral("上10 下10 左10 右10")}));
+        qint64 cuts = 0;
+        for (const TD2RGene& gene : window.job.Schame)
+            cuts += gene.RawCount * CountCuts(gene, window.job.prm).cuts;
+        QCOMPARE(cell(3, 1), QString::number(cuts) + QStringLiteral(" 刀"));
+        QCOMPARE(cell(2, 5),
+                 QString::number(SheetLowerBound(window.job.rawArr, window.job.eleArr, window.job.prm.Edg)) +
+                     QStringLiteral(" 张"));
+        QCOMPARE(cell(5, 0), QStringLiteral("1# 板材"));
         QCOMPARE(sounds, QStringList{AppDir() + QStringLiteral("ringin.wav")});
     }
 

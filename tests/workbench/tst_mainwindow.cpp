@@ -35,7 +35,7 @@ struct TSavedJob
 };
 
 // A solved job written to `path`.
-TSavedJob WriteJob(const QString& path, int sheetRows = 1)
+TSavedJob WriteJob(const QString& path, int sheetRows = 1, const TD2RPrm& prm = TD2RPrm())
 {
     TSavedJob job;
     for (int i = 0; i < sheetRows; ++i)
@@ -43,10 +43,10 @@ TSavedJob WriteJob(const QString& path, int sheetRows = 1)
     job.eles = Numbered(TD2REleArr{Part(800, 400, 6, 1, 1, QStringLiteral("门板")),
                                    Part(600, 300, 8, 0, 2, QStringLiteral("侧板"))});
     TRecordingSink sink;
-    TD2Rect optimizer(job.raws, job.eles, TD2RPrm(), sink, 5);
+    TD2Rect optimizer(job.raws, job.eles, prm, sink, 5);
     optimizer.Execute();
     job.schame = optimizer.BestSchame;
-    TD2File().SaveToFile(job.raws, job.eles, TD2RPrm(), job.schame, path, DefaultFileKey);
+    TD2File().SaveToFile(job.raws, job.eles, prm, job.schame, path, DefaultFileKey);
     return job;
 }
 
@@ -430,6 +430,45 @@ private slots:
         QCOMPARE(window.job.tmpPrm.Bin.Length, 321);
         QCOMPARE(window.RawGrid()->Grid().ColWidth(5), 50); // price column shown after the reload
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});
+    }
+
+    void openingAFileMadeWithOtherParametersAsks_data()
+    {
+        QTest::addColumn<bool>("takeThem");
+        QTest::newRow("yes: the file's parameters become the settings") << true;
+        QTest::newRow("no: the settings stay, the status bar says so") << false;
+    }
+
+    void openingAFileMadeWithOtherParametersAsks()
+    {
+        QFETCH(bool, takeThem);
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TD2RPrm made;
+        made.BladeWidth = 4;
+        made.Edg = TEdge{10, 10, 10, 10};
+        const QString path = fixture.Path(QStringLiteral("saw.FTC"));
+        WriteJob(path, 1, made);
+        TfrmMain window;
+        fixture.dialogs.fileNames.push_back(path);
+        fixture.dialogs.answers.push_back(takeThem ? TDialogs::TAnswer::Yes : TDialogs::TAnswer::No);
+        Trigger(window, "tlOpenFile");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("该文件的切割参数与当前设置不同：\n锯缝宽度：4（当前设置：0）\n"
+                                            "修边：上10 下10 左10 右10（当前设置：上0 下0 左0 右0）\n"
+                                            "是否采用文件中的参数？")});
+        Trigger(window, "tlOpt"); // saves the file again
+        const double savedKerf = ReadProjectFile(path, DefaultFileKey).params.BladeWidth;
+        if (takeThem) {
+            QCOMPARE(fixture.Scalar(QStringLiteral("SELECT Blade FROM fxPrm")).toDouble(), 4.0);
+            QCOMPARE(window.job.prm.BladeWidth, 4.0);
+            QCOMPARE(window.job.prm.Edg, made.Edg);
+            QCOMPARE(savedKerf, 4.0);
+        } else {
+            QVERIFY(window.StatusText(1).endsWith(QStringLiteral("（计算时采用当前设置的切割参数）")));
+            QCOMPARE(window.job.prm.BladeWidth, 0.0);
+            QCOMPARE(savedKerf, 0.0); // as the user was told
+        }
     }
 
     void trimsAreBoundByTheSmallestSheetInTheGrid()

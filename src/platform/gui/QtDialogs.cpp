@@ -49,6 +49,20 @@ bool TQtDialogs::ConfirmBox(const QString& message)
                                     QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCancel)
+{
+    const QMessageBox::StandardButtons buttons =
+        QMessageBox::Yes | QMessageBox::No | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton);
+    switch (QMessageBox::question(Owner(parent), InfoTitle, message, buttons, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default: // Cancel, or the box closed
+        return withCancel ? TAnswer::Cancel : TAnswer::No;
+    }
+}
+
 void TQtDialogs::ErrorBox(const QString& message)
 {
     QMessageBox::critical(Owner(parent), QApplication::applicationDisplayName(), message, QMessageBox::Ok);

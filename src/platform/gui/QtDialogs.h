@@ -13,6 +13,7 @@ public:
 
     void InfoBox(const QString& message) override;
     bool ConfirmBox(const QString& message) override;
+    TAnswer QuestionBox(const QString& message, bool withCancel) override;
     void ErrorBox(const QString& message) override;
     void MessageBox(const QString& title, const QString& message) override;
     void WarningBox(const QString& title, const QString& message) override;
