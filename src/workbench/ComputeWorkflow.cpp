@@ -66,6 +66,8 @@ void TComputeWorkflow::tlOptClick()
         job.SchamePrm = job.prm;
         job.SchRslt = job.tmpSchRslt;
         job.schemeFitsLists = true;
+    } else {
+        emit Notice(QStringLiteral("新方案不优于当前方案，保留当前方案"));
     }
     view.Refresh(); // before a save that may fail
     if (accepted && !job.curFileName.isEmpty())

@@ -38,6 +38,9 @@ public:
     // The controller of the run under way (null between runs).
     TfrmCulcControler* Controller() const;
 
+signals:
+    void Notice(const QString& text); // for the status bar
+
 private:
     // Grids to lists (false: a bad row); changed tells whether the input differs from the
     // last calculation's.

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/TDialogs.h"
 #include "platform/gui/StringGridModel.h"
 #include "store/UnitBLL.h"
 #include "workbench/NotYetAvailable.h"
@@ -116,6 +117,14 @@ QAction* TInputGrid::AddTool(QToolBar* bar, const char* name, const QString& hin
     return action;
 }
 
+void TInputGrid::Paste()
+{
+    if (const int dropped = TbPasteClipboard(grid); dropped > 0)
+        Dialogs().InfoBox(
+            QStringLiteral("有 %1 行数据超出表格，未能粘贴。\n请在“参数设置”的“设置数据表格”中增加表格行数。")
+                .arg(dropped));
+}
+
 QToolBar* TInputGrid::BuildToolBar()
 {
     const bool sheets = kind == Kind::Sheets;
@@ -125,7 +134,7 @@ QToolBar* TInputGrid::BuildToolBar()
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(AddTool(bar, sheets ? "tlRawPaste" : "tlElePaste", QStringLiteral("从Excel粘贴数据"),
                     QStyle::SP_DialogApplyButton),
-            &QAction::triggered, this, [this] { TbPasteClipboard(grid); });
+            &QAction::triggered, this, [this] { Paste(); });
     if (sheets) {
         NotYetAvailable(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon));
     }
@@ -142,7 +151,10 @@ QToolBar* TInputGrid::BuildToolBar()
             &QAction::triggered, this, [this] { TbDeleteRow(grid); });
     connect(AddTool(bar, sheets ? "tlRawDelAll" : "tlEleDelAll", QStringLiteral("删除全部数据"),
                     QStyle::SP_TrashIcon),
-            &QAction::triggered, this, [this] { TbClearRows(grid); });
+            &QAction::triggered, this, [this] {
+                if (Dialogs().ConfirmBox(QStringLiteral("确定要删除表格中的全部数据吗？")))
+                    TbClearRows(grid);
+            });
     NotYetAvailable(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
                             QStyle::SP_DialogSaveButton));
     if (!sheets) {

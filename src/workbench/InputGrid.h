@@ -39,6 +39,9 @@ public:
     // The editor of the current cell changed its text (a keystroke).
     void SetEditText(int col, int row, const QString& text);
 
+    // Pastes the clipboard at the current cell; rows that do not fit are reported.
+    void Paste();
+
 private:
     QToolBar* BuildToolBar();
     QAction* AddTool(QToolBar* bar, const char* name, const QString& hint, int icon);

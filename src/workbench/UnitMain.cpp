@@ -61,6 +61,8 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     sgEle = new TInputGrid(TInputGrid::Kind::Parts);
     workflow = new TComputeWorkflow(
         job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
+    connect(workflow, &TComputeWorkflow::Notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text, NoticeMs); });
     BuildActions();
     BuildMenus();
     BuildLayout();

@@ -27,6 +27,7 @@ public:
     ~TfrmMain() override;
 
     TJobState job;
+    static constexpr int NoticeMs = 15000; // a notice in the status bar
 
     TInputGrid* RawGrid() const { return sgRaw; }
     TInputGrid* EleGrid() const { return sgEle; }

@@ -35,17 +35,16 @@ int LastRow(const TStringGrid& grid)
 
 } // namespace
 
-void TbPasteClipboard(TStringGrid& grid)
+int TbPasteClipboard(TStringGrid& grid)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard)
-        PasteText(grid, clipboard->text());
+    return clipboard ? PasteText(grid, clipboard->text()) : 0;
 }
 
-void PasteText(TStringGrid& grid, const QString& text)
+int PasteText(TStringGrid& grid, const QString& text)
 {
     if (text.isEmpty() || grid.Col() < 1)
-        return;
+        return 0;
     // Lines end with CR LF (spreadsheets on Windows) or a lone LF or CR (elsewhere).
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines = text.split(lineBreak);
@@ -55,7 +54,7 @@ void PasteText(TStringGrid& grid, const QString& text)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int row = grid.Row() + static_cast<int>(i);
         if (row > LastRow(grid))
-            break;
+            return static_cast<int>(lines.size() - i);
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         qsizetype field = 0;
         for (int col = grid.Col(); col < grid.ColCount() && field < fields.size(); ++col) {
@@ -64,6 +63,7 @@ void PasteText(TStringGrid& grid, const QString& text)
             grid.SetCell(col, row, fields[field++]);
         }
     }
+    return 0;
 }
 
 void TbInsertRow(TStringGrid& grid)

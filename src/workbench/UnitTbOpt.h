@@ -9,9 +9,9 @@
 
 // Pastes the clipboard text at the current cell: lines to consecutive rows, Tab-separated
 // fields to the visible columns from the current one rightwards. Lines below the last row
-// are dropped. No cell rule runs on pasted text.
-void TbPasteClipboard(TStringGrid& grid);
-void PasteText(TStringGrid& grid, const QString& text);
+// are dropped; both return how many. No cell rule runs on pasted text.
+int TbPasteClipboard(TStringGrid& grid);
+int PasteText(TStringGrid& grid, const QString& text);
 
 void TbInsertRow(TStringGrid& grid);   // the last row's texts are lost
 void TbMoveRowUp(TStringGrid& grid);   // and follows the row

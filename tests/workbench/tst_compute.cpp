@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSemaphore>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +189,8 @@ private slots:
         Trigger(window, "tlOpt"); // the same input: taken only when better
         QCOMPARE(window.job.tmpSchame, second);
         QCOMPARE(window.job.Schame, taken ? second : first);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 taken ? QString() : QStringLiteral("新方案不优于当前方案，保留当前方案"));
     }
 
     void changedSettingsCountOnlyWhenCompared()

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -469,6 +471,36 @@ private slots:
             QCOMPARE(window.job.prm.BladeWidth, 0.0);
             QCOMPARE(savedKerf, 0.0); // as the user was told
         }
+    }
+
+    void pasteThatDoesNotFitSaysSo()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        sheets.SetCol(1);
+        sheets.SetRow(sheets.RowCount() - 6); // six rows left
+        QGuiApplication::clipboard()->setText(QStringLiteral("板\t2440\t1220\r\n").repeated(10));
+        Trigger(window, "tlRawPaste");
+        QCOMPARE(sheets.Cell(3, sheets.RowCount() - 1), QStringLiteral("2440"));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("有 4 行数据超出表格，未能粘贴。\n"
+                                            "请在“参数设置”的“设置数据表格”中增加表格行数。")});
+    }
+
+    void clearingAllDataAsksFirst()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TStringGrid& parts = window.EleGrid()->Grid();
+        parts.SetCell(2, 1, QStringLiteral("800"));
+        fixture.dialogs.confirmations = {false, true};
+        Trigger(window, "tlEleDelAll");
+        QCOMPARE(parts.Cell(2, 1), QStringLiteral("800")); // cancelled
+        Trigger(window, "tlEleDelAll");
+        QVERIFY(parts.Cell(2, 1).isEmpty());
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")),
+                 QStringList(2, QStringLiteral("确定要删除表格中的全部数据吗？")));
     }
 
     void trimsAreBoundByTheSmallestSheetInTheGrid()
