@@ -69,6 +69,58 @@ bool AnyEmpty(const QStringList& cells)
     return std::any_of(cells.begin(), cells.end(), [](const QString& c) { return c.isEmpty(); });
 }
 
+// The cells of one grid row; a number cell that holds no number stops the reading with a
+// message naming the grid, the row and the column by its caption.
+class TRowReader
+{
+public:
+    TRowReader(const TStringGrid& grid, const QString& gridName, int row)
+        : grid(grid), gridName(gridName), row(row)
+    {}
+
+    QString Text(int col) const { return grid.Cell(col, row); }
+
+    double Number(int col) const
+    {
+        const std::optional<double> value = LocaleNumber(Text(col).trimmed());
+        if (!value)
+            Fail(col, QStringLiteral("不是有效的数字"));
+        return *value;
+    }
+
+    double Size(int col) const
+    {
+        const double value = Number(col);
+        if (value > JobLimits::MaxSize)
+            Fail(col, QStringLiteral("超过了 %1 mm").arg(JobLimits::MaxSize));
+        return value;
+    }
+
+    int Integer(int col) const
+    {
+        bool ok = false;
+        const int value = Text(col).trimmed().toInt(&ok);
+        if (!ok || value > JobLimits::MaxCount)
+            Fail(col, QStringLiteral("不是 %1 以内的有效整数").arg(JobLimits::MaxCount));
+        return value;
+    }
+
+private:
+    [[noreturn]] void Fail(int col, const QString& what) const
+    {
+        const QString caption = grid.Cell(col, 0).trimmed();
+        throw TConversionError(QStringLiteral("%1 第%2行 %3：'%4' %5")
+                                   .arg(gridName)
+                                   .arg(row)
+                                   .arg(caption.isEmpty() ? QStringLiteral("第%1列").arg(col) : caption,
+                                        Text(col).trimmed(), what));
+    }
+
+    const TStringGrid& grid;
+    const QString gridName;
+    const int row;
+};
+
 } // namespace
 
 std::optional<double> LocaleNumber(const QString& text)
@@ -78,23 +130,6 @@ std::optional<double> LocaleNumber(const QString& text)
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     return ok ? std::optional(value) : std::nullopt;
-}
-
-double CellNumber(const QString& text)
-{
-    const std::optional<double> value = LocaleNumber(text);
-    if (!value)
-        throw TConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return *value;
-}
-
-int CellInteger(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw TConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
 }
 
 TConfig TBLL::GetConfig() const
@@ -255,7 +290,8 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
 {
     rawArr.clear();
     for (int r = 1; r < treeRaw.RowCount(); ++r) {
-        auto cell = [&](int c) { return treeRaw.Cell(c, r); };
+        const TRowReader row(treeRaw, QStringLiteral("原材尺寸"), r);
+        auto cell = [&](int c) { return row.Text(c); };
         const QStringList sizes{cell(3), cell(4), cell(6)};
         if (AllEmpty(sizes))
             break;
@@ -268,17 +304,18 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         raw.Prio = cell(1).trimmed() == QStringLiteral("优先") ? 1 : 0;
         raw.Name = cell(2).trimmed();
         raw.Demo = cell(7).trimmed();
-        raw.Length = CellNumber(cell(3).trimmed());
-        raw.Width = CellNumber(cell(4).trimmed());
-        raw.Price = cell(5).isEmpty() ? 0 : CellNumber(cell(5).trimmed());
-        raw.Count = CellInteger(cell(6).trimmed());
+        raw.Length = row.Size(3);
+        raw.Width = row.Size(4);
+        raw.Price = cell(5).isEmpty() ? 0 : row.Number(5);
+        raw.Count = row.Integer(6);
         raw.DbID = cell(8).isEmpty() ? QStringLiteral("-1") : cell(8).trimmed();
         rawArr.append(raw);
     }
 
     eleArr.clear();
     for (int r = 1; r < treeEle.RowCount(); ++r) {
-        auto cell = [&](int c) { return treeEle.Cell(c, r); };
+        const TRowReader row(treeEle, QStringLiteral("下料尺寸"), r);
+        auto cell = [&](int c) { return row.Text(c); };
         const QStringList sizes{cell(2), cell(3), cell(4)};
         if (AllEmpty(sizes))
             return true;
@@ -292,9 +329,9 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         ele.Demo1 = cell(6).trimmed();
         ele.Demo2 = cell(7).trimmed();
         ele.Demo3 = cell(8).trimmed();
-        ele.Length = CellNumber(cell(2).trimmed());
-        ele.Width = CellNumber(cell(3).trimmed());
-        ele.Count = CellInteger(cell(4).trimmed());
+        ele.Length = row.Size(2);
+        ele.Width = row.Size(3);
+        ele.Count = row.Integer(4);
         ele.Rotation = cell(5) == QStringLiteral("有") ? 0 : 1;
         if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
             std::swap(ele.Length, ele.Width);

@@ -50,7 +50,8 @@ struct TConfig
     bool operator==(const TConfig&) const = default;
 };
 
-// A grid cell that should hold a number and does not; shown by the general error box.
+// A grid cell that should hold a number and does not, named by grid, row and column
+// caption ("下料尺寸 第3行 长(mm)：'长' 不是有效的数字"); shown by the general error box.
 class TConversionError : public std::runtime_error
 {
 public:
@@ -78,7 +79,8 @@ public:
 
     // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with
     // some but not all of its size cells shows a message naming it and gives false; a cell
-    // that is not a number throws TConversionError.
+    // that is not a number, or a size or count beyond the bounds of a job, throws
+    // TConversionError.
     bool InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RRawArr& rawArr,
                  TD2REleArr& eleArr) const;
 
@@ -94,8 +96,3 @@ QStringList CuttingDifferences(const TD2RPrm& other, const TD2RPrm& settings);
 
 // A text read as a number with the locale's decimal separator; nothing when it is none.
 std::optional<double> LocaleNumber(const QString& text);
-
-// A grid cell read as a number with the locale's decimal separator (throws
-// TConversionError).
-double CellNumber(const QString& text);
-int CellInteger(const QString& text);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -356,7 +357,11 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
         content = ReadProjectFile(fileName, TBLL().GetFileKey());
     } catch (const TFileError& e) {
         // nothing has changed: the job on screen stays as it was
-        Dialogs().ErrorBox(QStringLiteral("无法打开文件：") + e.Text());
+        QString reason = e.Text();
+        if (reason.startsWith(fileName + QStringLiteral(": ")))
+            reason.remove(0, fileName.size() + 2);
+        Dialogs().ErrorBox(QStringLiteral("无法打开文件：%1：文件已损坏，或不是本程序的项目文件\n%2")
+                               .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }
     if (clearGrids) {

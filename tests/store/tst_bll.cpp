@@ -142,12 +142,17 @@ private slots:
         QTest::addColumn<Rows>("raws");
         QTest::addColumn<Rows>("eles");
         QTest::addColumn<QString>("message");
+        // the grids of the test have no captions: columns are named by number
         QTest::newRow("length") << Rows{{"", "", "24x0", "1220", "", "5"}} << Rows{}
-                                << "'24x0' is not a valid floating point value";
-        QTest::newRow("price") << Rows{{"", "", "2440", "1220", "abc", "5"}} << Rows{} << "'abc'";
-        QTest::newRow("count with decimals")
-            << Rows{} << Rows{{"", "600", "400", "2.5"}} << "'2.5' is not a valid integer value";
-        QTest::newRow("blank cell") << Rows{{"", "", "2440", " ", "", "5"}} << Rows{} << "''";
+                                << "原材尺寸 第1行 第3列：'24x0' 不是有效的数字";
+        QTest::newRow("price") << Rows{{"", "", "2440", "1220", "abc", "5"}} << Rows{}
+                               << "原材尺寸 第1行 第5列：'abc' 不是有效的数字";
+        QTest::newRow("count with decimals") << Rows{} << Rows{{"", "600", "400", "2.5"}}
+                                             << "下料尺寸 第1行 第4列：'2.5' 不是 2000000000 以内的有效整数";
+        QTest::newRow("blank cell") << Rows{{"", "", "2440", " ", "", "5"}} << Rows{}
+                                    << "原材尺寸 第1行 第4列：'' 不是有效的数字";
+        QTest::newRow("size beyond the bounds") << Rows{} << Rows{{"", "600", "100001", "1"}}
+                                                << "下料尺寸 第1行 第3列：'100001' 超过了 100000 mm";
     }
 
     void cellsThatAreNotNumbers()
@@ -163,7 +168,7 @@ private slots:
             TBLL().InitArr(*raw, *ele, rawArr, eleArr);
             QFAIL("no conversion error");
         } catch (const TConversionError& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+            QCOMPARE(QString::fromUtf8(e.what()), message);
         }
     }
 

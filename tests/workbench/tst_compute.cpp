@@ -339,7 +339,13 @@ private slots:
                  QStringList{QStringLiteral("原材第 1 行有数据错误，请修改！")});
         QVERIFY(window.job.rawArr.isEmpty());
         TypeJob(window, {{"", "", "24x0", "1220", "", "5"}}, Parts);
-        QVERIFY_THROWS_EXCEPTION(TConversionError, Trigger(window, "tlOpt"));
+        try {
+            Trigger(window, "tlOpt");
+            QFAIL("no message");
+        } catch (const TConversionError& e) { // the grid's own caption names the column
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("原材尺寸 第1行 长(mm)：'24x0' 不是有效的数字"));
+        }
         QVERIFY(window.job.rawArr.isEmpty());
     }
 

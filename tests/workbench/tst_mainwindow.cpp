@@ -352,8 +352,10 @@ private slots:
         window.OpenProject(good, true);
         fixture.dialogs.fileNames = {bad};
         Trigger(window, "tlOpenFile");
-        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
-        QVERIFY(fixture.dialogs.Texts(QStringLiteral("error")).first().contains(bad));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")),
+                 QStringList{QStringLiteral("无法打开文件：%1：文件已损坏，或不是本程序的项目文件\n"
+                                            "XML error at line 1, column 0: Premature end of document.")
+                                 .arg(bad)});
         QCOMPARE(window.job.curFileName, good);
         QCOMPARE(window.job.Schame, saved.schame);
         QCOMPARE(window.RawGrid()->Grid().Cell(2, 1), QStringLiteral("板1"));
