@@ -61,7 +61,9 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setValue(0);
     Label4 = Named(new QLabel, "Label4", QStringLiteral("0.00"));
+    Label4->setToolTip(QStringLiteral("已用时间（分:秒）"));
     Label5 = Named(new QLabel, "Label5", QStringLiteral("00.00%"));
+    Label5->setToolTip(QStringLiteral("最佳利用率 : 切割图数"));
     Label5->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     auto clickable = [this](const char* name, QStyle::StandardPixmap icon,

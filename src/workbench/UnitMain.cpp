@@ -175,6 +175,18 @@ void TfrmMain::BuildMenus()
     QMenu* data = menu("mnuData", QStringLiteral("数据维护(&D)"));
     data->addAction(Action("mnuBackup", QStringLiteral("数据备份")));
     data->addAction(Action("mnuRestore", QStringLiteral("数据还原")));
+    const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
+        {"mnuNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"mnuOpen", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"mnuSave", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"N3", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {"mnuOpt", {QKeySequence(Qt::Key_F9)}},
+        {"mnuPrintLayouts", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {"tlZoomMax", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
+        {"tlZoomMin", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);
     for (QMenu* unbuilt : {print, report, stock, tools, data}) {
         for (QAction* command : unbuilt->actions()) {
             if (!command->isSeparator())

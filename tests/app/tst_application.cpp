@@ -1,10 +1,13 @@
 #include <stdexcept>
 
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "ScriptedDialogs.h"
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
+#include "platform/gui/QtDialogs.h"
 
 namespace {
 
@@ -37,6 +40,23 @@ private slots:
         QEvent ordinary(QEvent::Timer);
         QCoreApplication::sendEvent(&object, &ordinary); // other events pass as usual
         QCOMPARE(dialogs.shown.size(), 1);
+    }
+
+    void messageBoxesAreWideEnoughForTheirTitles()
+    {
+        const QString title = QStringLiteral("一个相当长的标题，比它下面的短文字要宽得多");
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            needed = box->fontMetrics().horizontalAdvance(title);
+            box->accept();
+        });
+        TQtDialogs().MessageBox(title, QStringLiteral("短"));
+        QVERIFY2(width >= needed + TQtDialogs::TitleMargin,
+                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
     void aboutBoxIsOnePicture()

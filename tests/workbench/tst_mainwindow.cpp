@@ -404,6 +404,26 @@ private slots:
             QStringList{QStringLiteral("设置中的切割误差 100 mm 超出 0 到 10 mm 的范围，按 10 mm 计算。")});
     }
 
+    void shortcuts()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        const std::pair<const char*, QString> keys[] = {
+            {"mnuNew", QStringLiteral("Ctrl+N")},    {"mnuOpen", QStringLiteral("Ctrl+O")},
+            {"mnuSave", QStringLiteral("Ctrl+S")},   {"N3", QStringLiteral("Ctrl+Shift+S")},
+            {"mnuOpt", QStringLiteral("F9")},        {"mnuPrintLayouts", QStringLiteral("Ctrl+P")},
+            {"tlZoomMax", QStringLiteral("Ctrl+=")}, {"tlZoomMin", QStringLiteral("Ctrl+-")},
+        };
+        for (const auto& [name, key] : keys)
+            QCOMPARE(window.findChild<QAction*>(QLatin1String(name))->shortcut(), QKeySequence(key));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture.dialogs.confirmations = {false};
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要新建下料单吗？")});
+    }
+
     void commandsNotBuiltYetAreGreyed()
     {
         TWindowFixture fixture;

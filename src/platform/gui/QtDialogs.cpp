@@ -11,6 +11,20 @@ QWidget* Owner(QWidget* parent)
     return parent ? parent : QApplication::activeWindow();
 }
 
+// A message box whose text is at least as wide as its title needs, so that the title is
+// not cut off; returns the button pressed.
+int Show(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, owner);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    const int titleWidth = box.fontMetrics().horizontalAdvance(title) + TQtDialogs::TitleMargin;
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(titleWidth));
+    return box.exec();
+}
+
 QString Run(QFileDialog& dialog)
 {
     // Qt's own dialog: native ones may need the GLib event loop the program does not run
@@ -40,20 +54,20 @@ QString TQtDialogs::NameFilters(const QString& filter)
 
 void TQtDialogs::InfoBox(const QString& message)
 {
-    QMessageBox::information(Owner(parent), InfoTitle, message, QMessageBox::Ok);
+    Show(Owner(parent), QMessageBox::Information, InfoTitle, message, QMessageBox::Ok);
 }
 
 bool TQtDialogs::ConfirmBox(const QString& message)
 {
-    return QMessageBox::information(Owner(parent), InfoTitle, message, QMessageBox::Ok | QMessageBox::Cancel,
-                                    QMessageBox::Ok) == QMessageBox::Ok;
+    return Show(Owner(parent), QMessageBox::Information, InfoTitle, message,
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCancel)
 {
     const QMessageBox::StandardButtons buttons =
         QMessageBox::Yes | QMessageBox::No | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton);
-    switch (QMessageBox::question(Owner(parent), InfoTitle, message, buttons, QMessageBox::Yes)) {
+    switch (Show(Owner(parent), QMessageBox::Question, InfoTitle, message, buttons, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:
@@ -65,17 +79,18 @@ TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCance
 
 void TQtDialogs::ErrorBox(const QString& message)
 {
-    QMessageBox::critical(Owner(parent), QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    Show(Owner(parent), QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+         QMessageBox::Ok);
 }
 
 void TQtDialogs::MessageBox(const QString& title, const QString& message)
 {
-    QMessageBox::information(Owner(parent), title, message, QMessageBox::Ok);
+    Show(Owner(parent), QMessageBox::Information, title, message, QMessageBox::Ok);
 }
 
 void TQtDialogs::WarningBox(const QString& title, const QString& message)
 {
-    QMessageBox::warning(Owner(parent), title, message, QMessageBox::Ok);
+    Show(Owner(parent), QMessageBox::Warning, title, message, QMessageBox::Ok);
 }
 
 QString TQtDialogs::OpenFileName(const QString& filter, const QString& defaultSuffix)

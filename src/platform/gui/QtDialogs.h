@@ -20,6 +20,9 @@ public:
     QString OpenFileName(const QString& filter, const QString& defaultSuffix) override;
     QString SaveFileName(const QString& filter, const QString& defaultSuffix) override;
 
+    // Room beside a box's title for the window's icon and buttons, in pixels.
+    static constexpr int TitleMargin = 160;
+
     // "FTC|*.FTC" -> "FTC (*.FTC *.ftc)": every pattern in both cases.
     static QString NameFilters(const QString& filter);
 
