@@ -445,6 +445,12 @@ private slots:
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 1);
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum(), 40);
         QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label5"))->text(), text);
+        QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label5"))->toolTip(),
+                 QStringLiteral("最佳利用率 : 切割图数"));
+        QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label4"))->toolTip(),
+                 QStringLiteral("已用时间（分:秒）"));
+        QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->maximum(),
+                 TD2Rect::BuildsPerPass);
         QVERIFY(!controller.isOk);
         messages.SendMessage(controller.Handle(), MSG_OPT_DONE, 0, 0);
         QVERIFY(controller.isOk);
