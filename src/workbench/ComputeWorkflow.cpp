@@ -70,7 +70,10 @@ void TComputeWorkflow::tlOptClick()
         emit Notice(QStringLiteral("新方案不优于当前方案，保留当前方案"));
     }
     view.Refresh(); // before a save that may fail
-    if (accepted && !job.curFileName.isEmpty())
+    if (!accepted)
+        return;
+    emit SchemeShown();
+    if (!job.curFileName.isEmpty())
         saveCurrent();
 }
 

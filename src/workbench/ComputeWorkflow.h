@@ -40,6 +40,7 @@ public:
 
 signals:
     void Notice(const QString& text); // for the status bar
+    void SchemeShown();               // a new scheme is shown (saved or not)
 
 private:
     // Grids to lists (false: a bad row); changed tells whether the input differs from the

@@ -1,6 +1,7 @@
 #include "workbench/UnitMain.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -64,6 +65,13 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
         job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
     connect(workflow, &TComputeWorkflow::Notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, NoticeMs); });
+    connect(workflow, &TComputeWorkflow::SchemeShown, this, [this] { SetUnsaved(true); });
+    for (TInputGrid* grid : {sgRaw, sgEle}) {
+        connect(&grid->Grid(), &TStringGrid::CellChanged, this, [this](int, int row) {
+            if (row > 0) // not a caption
+                SetUnsaved(true);
+        });
+    }
     BuildActions();
     BuildMenus();
     BuildLayout();
@@ -334,14 +342,46 @@ void TfrmMain::FormShow()
     job.curFileName = JoinCommandLine(arguments);
     if (!job.curFileName.isEmpty() && QFile::exists(job.curFileName))
         OpenProject(job.curFileName, false);
-    setWindowTitle(WindowCaption);
+    SetUnsaved(false); // what the grids were laid out and filled with
     statusPanels[0]->setText(BrandLeft);
     statusPanels[2]->setText(BrandRight);
 }
 
+void TfrmMain::SetUnsaved(bool edited)
+{
+    unsaved = edited;
+    const QString file =
+        job.curFileName.isEmpty() ? QString() : QStringLiteral(" - ") + QFileInfo(job.curFileName).fileName();
+    setWindowTitle(WindowCaption + file + QStringLiteral("[*]"));
+    setWindowModified(unsaved);
+}
+
+bool TfrmMain::MaySaveEdits()
+{
+    if (!unsaved)
+        return true;
+    switch (Dialogs().QuestionBox(QStringLiteral("是否保存对当前下料单的修改？"), true)) {
+    case TDialogs::TAnswer::Yes:
+        return Save(false);
+    case TDialogs::TAnswer::No:
+        return true;
+    case TDialogs::TAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (MaySaveEdits())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void TfrmMain::tlNewClick()
 {
-    if (!Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
+    if (!MaySaveEdits() || !Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
         return;
     job.curFileName.clear();
     TbClearRows(sgRaw->Grid());
@@ -353,10 +393,13 @@ void TfrmMain::tlNewClick()
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     statusPanels[1]->clear();
+    SetUnsaved(false);
 }
 
 void TfrmMain::tlOpenFileClick()
 {
+    if (!MaySaveEdits())
+        return;
     const QString fileName = Dialogs().OpenFileName(fileFilter, defaultExt);
     if (!fileName.isEmpty())
         OpenProject(fileName, true);
@@ -391,11 +434,13 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     resultView->Refresh();
     if (complete) {
         SetCurrentFile(fileName);
+        SetUnsaved(false);
         AskForTheFilesParameters();
         return;
     }
     // A save must not write the part that fitted over the whole file.
     SetCurrentFile(QString());
+    SetUnsaved(true);
     const qsizetype rawExcess = content.raws.size() - (sgRaw->Grid().RowCount() - 1);
     const QString excess = rawExcess > 0 ? QStringLiteral("原材尺寸多出表格 %1 行").arg(rawExcess)
                                          : QStringLiteral("下料尺寸多出表格 %1 行")
@@ -423,34 +468,58 @@ void TfrmMain::SetCurrentFile(const QString& fileName)
 {
     job.curFileName = fileName;
     statusPanels[1]->setText(fileName);
+    SetUnsaved(unsaved);
 }
 
 void TfrmMain::SaveCurrent()
 {
     TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.SchemeToSave(), job.curFileName,
                          TBLL().GetFileKey());
+    SetUnsaved(false);
+}
+
+bool TfrmMain::TakeGrids()
+{
+    TD2RRawArr raws;
+    TD2REleArr eles;
+    TBLL bll;
+    try {
+        if (!bll.InitArr(sgRaw->Grid(), sgEle->Grid(), raws, eles))
+            return false;
+    } catch (const TConversionError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (bll.CompareRawArr(raws, job.rawArr) || bll.CompareEleArr(eles, job.eleArr)) {
+        job.rawArr = raws;
+        job.eleArr = eles;
+        job.schemeFitsLists = false; // the shown scheme was made for other lists
+    }
+    return true;
+}
+
+bool TfrmMain::Save(bool askName)
+{
+    if (!TakeGrids())
+        return false;
+    if (askName || job.curFileName.isEmpty()) {
+        const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt);
+        if (fileName.isEmpty())
+            return false;
+        SetCurrentFile(fileName);
+    }
+    SaveCurrent();
+    return true;
 }
 
 void TfrmMain::tlSaveClick()
 {
-    if (job.curFileName.isEmpty())
-        SaveAs();
-    else
-        SaveCurrent();
+    Save(false);
 }
 
 void TfrmMain::N3Click()
 {
-    SaveAs();
-}
-
-void TfrmMain::SaveAs()
-{
-    const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt);
-    if (fileName.isEmpty())
-        return;
-    SetCurrentFile(fileName);
-    SaveCurrent();
+    Save(true);
 }
 
 void TfrmMain::tlSettingClick()

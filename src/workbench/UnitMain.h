@@ -55,11 +55,15 @@ public:
     // be read changes nothing and is reported.
     void OpenProject(const QString& fileName, bool clearGrids);
 
+    // Edits of the grids or a scheme since the job was last saved, opened or made new.
+    bool Unsaved() const { return unsaved; }
+
 signals:
     void AboutRequested(); // the program shows its About box
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -67,8 +71,14 @@ private:
     void BuildMenus();
     void BuildLayout();
     QAction* Action(const char* name, const QString& caption, void (TfrmMain::*slot)() = nullptr);
-    void SaveAs();
+    // The grids into the job's lists (a bad cell is reported: false), then the job to its
+    // file, asking for a name when it has none or askName.
+    bool TakeGrids();
+    bool Save(bool askName);
     void SetCurrentFile(const QString& fileName);
+    void SetUnsaved(bool edited); // and the window's title
+    // Asks to save unsaved edits: false when the user cancels (or the save fails).
+    bool MaySaveEdits();
     // After opening a file made with other cutting parameters than the settings: take
     // them into the settings, or keep the settings and say so.
     void AskForTheFilesParameters();
@@ -78,6 +88,7 @@ private:
     QString fileFilter;
     QString defaultExt;
     bool shown = false;
+    bool unsaved = false;
 
     TInputGrid* sgRaw = nullptr;
     TInputGrid* sgEle = nullptr;

@@ -239,7 +239,8 @@ private slots:
         TStringGrid& raw = window.RawGrid()->Grid();
         raw.SetCell(2, 1, QStringLiteral("typed"));
 
-        fixture.dialogs.fileNames = {QString()}; // cancel
+        fixture.dialogs.answers = {TDialogs::TAnswer::No, TDialogs::TAnswer::No}; // drop the typed text
+        fixture.dialogs.fileNames = {QString()};                                  // cancel
         Trigger(window, "tlOpenFile");
         QCOMPARE(raw.Cell(2, 1), QStringLiteral("typed"));
         QVERIFY(window.job.curFileName.isEmpty());
@@ -258,18 +259,80 @@ private slots:
         QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(),
                  saved.schame.size());
         QCOMPARE(window.job.pbID, 0);
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(window.windowTitle(), QStringLiteral("TRVKCut 板材切割优化 - first.FTC[*]"));
 
-        // Save writes the job as opened, not the edited grids
+        // Save writes the edited grids; the scheme made for the lists before stays out
         window.EleGrid()->Grid().SetCell(2, 1, QStringLiteral("999"));
+        QVERIFY(window.isWindowModified());
         Trigger(window, "tlSave");
+        QVERIFY(!window.isWindowModified());
         const TProjectContent again = ReadProjectFile(first, DefaultFileKey);
-        QCOMPARE(again.eles, saved.eles);
+        QCOMPARE(again.eles.first().Length, 999.0);
+        QVERIFY(again.schame.isEmpty());
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("question")).size(), 2);
 
         const QString second = fixture.Path(QStringLiteral("second.FTC"));
         fixture.dialogs.fileNames = {second};
         Trigger(window, "N3");
         QCOMPARE(window.job.curFileName, second);
-        QCOMPARE(ReadProjectFile(second, DefaultFileKey).schame, saved.schame);
+        QCOMPARE(ReadProjectFile(second, DefaultFileKey).eles, again.eles);
+    }
+
+    void unsavedEditsAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("command"); // an action, or "close" for the window's close box
+        QTest::addColumn<int>("answer");
+        const QStringList commands{QStringLiteral("tlNew"), QStringLiteral("tlOpenFile"),
+                                   QStringLiteral("close")};
+        const QStringList names{QStringLiteral("save"), QStringLiteral("discard"), QStringLiteral("cancel")};
+        const TDialogs::TAnswer answers[] = {TDialogs::TAnswer::Yes, TDialogs::TAnswer::No,
+                                             TDialogs::TAnswer::Cancel};
+        for (const QString& command : commands) {
+            for (int i = 0; i < 3; ++i)
+                QTest::newRow(qPrintable(command + QStringLiteral(", ") + names[i]))
+                    << command << int(answers[i]);
+        }
+    }
+
+    void unsavedEditsAreAskedAbout()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        const auto said = TDialogs::TAnswer(answer);
+        TWindowFixture fixture;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TStringGrid& parts = window.EleGrid()->Grid();
+        parts.SetCell(1, 1, QStringLiteral("门板"));
+        parts.SetCell(2, 1, QStringLiteral("800"));
+        parts.SetCell(3, 1, QStringLiteral("400"));
+        parts.SetCell(4, 1, QStringLiteral("2"));
+        QVERIFY(window.isWindowModified());
+        const QString path = fixture.Path(QStringLiteral("kept.FTC"));
+        fixture.dialogs.answers = {said};
+        if (said == TDialogs::TAnswer::Yes)
+            fixture.dialogs.fileNames.push_back(path);  // the name to save under
+        fixture.dialogs.confirmations = {true};         // New: yes, new
+        fixture.dialogs.fileNames.push_back(QString()); // Open: the dialog is cancelled
+        if (command == QLatin1String("close"))
+            window.close();
+        else
+            Trigger(window, qPrintable(command));
+
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("是否保存对当前下料单的修改？")});
+        QCOMPARE(QFile::exists(path), said == TDialogs::TAnswer::Yes);
+        if (said == TDialogs::TAnswer::Yes)
+            QCOMPARE(ReadProjectFile(path, DefaultFileKey).eles.first().Name1, QStringLiteral("门板"));
+        const bool carriedOn = said != TDialogs::TAnswer::Cancel;
+        if (command == QLatin1String("tlNew"))
+            QCOMPARE(parts.Cell(1, 1).isEmpty(), carriedOn);
+        else if (command == QLatin1String("tlOpenFile"))
+            QCOMPARE(fixture.dialogs.Texts(QStringLiteral("open")).size(), carriedOn ? 1 : 0);
+        else
+            QCOMPARE(window.isVisible(), !carriedOn);
     }
 
     void saveWithoutAName()
