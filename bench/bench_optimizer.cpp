@@ -2,7 +2,7 @@
 // unit of work of the search: every pass is thirty builds.
 #include <benchmark/benchmark.h>
 
-#include "cli/JobCsv.h"
+#include "projectfile/JobCsv.h"
 #include "optimizer/D2RectThread.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "cli/JobCsv.h"
+#include "projectfile/JobCsv.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "platform/gui/QtDialogs.h"

@@ -5,7 +5,7 @@
 
 #include <QJsonObject>
 
-#include "cli/JobCsv.h"
+#include "projectfile/JobCsv.h"
 #include "results/ResultTypes.h"
 
 // Everything a program calling trvkcut needs of a solved (or opened) job.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/JobCsv.h"
+#include "projectfile/JobCsv.h"
 #include "optimizer/JobLimits.h"
 #include "results/gui/LayoutPages.h"
 

@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QPdfWriter>
 
-#include "cli/JobCsv.h"
+#include "projectfile/JobCsv.h"
 #include "cli/OutputFiles.h"
 #include "cli/SchemeJson.h"
 #include "cli/SolveOptions.h"

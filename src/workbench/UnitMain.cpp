@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -21,11 +22,13 @@
 
 #include "platform/TDialogs.h"
 #include "projectfile/FileType.h"
+#include "projectfile/JobCsv.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
 #include "store/UnitData.h"
 #include "workbench/ComputeWorkflow.h"
+#include "workbench/GridJob.h"
 #include "workbench/InputGrid.h"
 #include "workbench/NotYetAvailable.h"
 #include "workbench/ResultView.h"
@@ -37,6 +40,8 @@ namespace {
 const QString WindowCaption = QStringLiteral("TRVKCut 板材切割优化");
 const QString BrandLeft = QStringLiteral("TRVKCut 下料优化系统");
 const QString BrandRight = QStringLiteral("技术支持：trvkcut.example.com");
+const QString CsvFilter = QStringLiteral("CSV|*.csv");
+const QString CsvSuffix = QStringLiteral("csv");
 
 // The shorter side of the smallest sheet typed into the sheet grid (0: none).
 double SmallestSheetSide(const TStringGrid& sheets)
@@ -159,6 +164,10 @@ void TfrmMain::BuildMenus()
     file->addAction(Action("mnuOpen", QStringLiteral("打开(&O)"), &TfrmMain::tlOpenFileClick));
     file->addAction(Action("mnuSave", QStringLiteral("保存(&S)"), &TfrmMain::tlSaveClick));
     file->addAction(Action("N3", QStringLiteral("另存为(&A)..."), &TfrmMain::N3Click));
+    file->addSeparator();
+    file->addAction(Action("mnuImportCsv", QStringLiteral("导入CSV…"), &TfrmMain::ImportCsvClick));
+    file->addAction(Action("mnuExportCsv", QStringLiteral("导出CSV…"), &TfrmMain::ExportCsvClick));
+    file->addSeparator();
     QAction* exit = Action("mnuExit", QStringLiteral("退出(&X)"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     file->addAction(exit);
@@ -383,6 +392,11 @@ void TfrmMain::tlNewClick()
 {
     if (!MaySaveEdits() || !Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
         return;
+    ClearJob();
+}
+
+void TfrmMain::ClearJob()
+{
     job.curFileName.clear();
     TbClearRows(sgRaw->Grid());
     TbClearRows(sgEle->Grid());
@@ -478,18 +492,23 @@ void TfrmMain::SaveCurrent()
     SetUnsaved(false);
 }
 
-bool TfrmMain::TakeGrids()
+bool TfrmMain::ReadGrids(TD2RRawArr& raws, TD2REleArr& eles)
 {
-    TD2RRawArr raws;
-    TD2REleArr eles;
-    TBLL bll;
     try {
-        if (!bll.InitArr(sgRaw->Grid(), sgEle->Grid(), raws, eles))
-            return false;
+        return TBLL().InitArr(sgRaw->Grid(), sgEle->Grid(), raws, eles);
     } catch (const TConversionError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+bool TfrmMain::TakeGrids()
+{
+    TD2RRawArr raws;
+    TD2REleArr eles;
+    if (!ReadGrids(raws, eles))
+        return false;
+    TBLL bll;
     if (bll.CompareRawArr(raws, job.rawArr) || bll.CompareEleArr(eles, job.eleArr)) {
         job.rawArr = raws;
         job.eleArr = eles;
@@ -510,6 +529,46 @@ bool TfrmMain::Save(bool askName)
     }
     SaveCurrent();
     return true;
+}
+
+void TfrmMain::ImportCsvClick()
+{
+    if (!MaySaveEdits())
+        return;
+    const QString fileName = Dialogs().OpenFileName(CsvFilter, CsvSuffix);
+    if (fileName.isEmpty())
+        return;
+    TJob imported;
+    try {
+        imported = ReadJobCsv(fileName);
+    } catch (const TJobError& e) {
+        Dialogs().ErrorBox(QStringLiteral("无法导入CSV文件：") + e.Text());
+        return;
+    }
+    ClearJob(); // a new job, not yet saved anywhere
+    const TRowsLeftOut left = FillGrids(sgRaw->Grid(), sgEle->Grid(), imported.raws, imported.eles);
+    SetUnsaved(true);
+    if (left.sheets > 0 || left.parts > 0)
+        Dialogs().InfoBox(QStringLiteral("有 %1 行原材尺寸和 %2 行下料尺寸超出表格，未能导入。\n"
+                                         "请在“参数设置”的“设置数据表格”中增加表格行数。")
+                              .arg(left.sheets)
+                              .arg(left.parts));
+}
+
+void TfrmMain::ExportCsvClick()
+{
+    TJob grids;
+    if (!ReadGrids(grids.raws, grids.eles))
+        return;
+    const QString fileName = Dialogs().SaveFileName(CsvFilter, CsvSuffix);
+    if (fileName.isEmpty())
+        return;
+    // with a byte order mark, so that spreadsheet programs take it for UTF-8
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + JobCsvText(grids).toUtf8();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
+                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
 void TfrmMain::tlSaveClick()

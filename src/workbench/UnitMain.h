@@ -45,7 +45,9 @@ public:
     void tlNewClick();
     void tlOpenFileClick();
     void tlSaveClick();
-    void N3Click(); // save as
+    void N3Click();        // save as
+    void ImportCsvClick(); // a job CSV of trvkcut into the grids
+    void ExportCsvClick(); // the grids as a job CSV
     void tlSettingClick();
     void Splitter1Moved();
     void HomeClick();
@@ -73,7 +75,9 @@ private:
     QAction* Action(const char* name, const QString& caption, void (TfrmMain::*slot)() = nullptr);
     // The grids into the job's lists (a bad cell is reported: false), then the job to its
     // file, asking for a name when it has none or askName.
+    bool ReadGrids(TD2RRawArr& raws, TD2REleArr& eles);
     bool TakeGrids();
+    void ClearJob(); // grids, lists, scheme, views and file name
     bool Save(bool askName);
     void SetCurrentFile(const QString& fileName);
     void SetUnsaved(bool edited); // and the window's title

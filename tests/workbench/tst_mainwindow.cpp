@@ -21,6 +21,7 @@
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
 #include "projectfile/FileType.h"
+#include "projectfile/JobCsv.h"
 #include "projectfile/UnitFileOpt.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
@@ -333,6 +334,61 @@ private slots:
             QCOMPARE(fixture.dialogs.Texts(QStringLiteral("open")).size(), carriedOn ? 1 : 0);
         else
             QCOMPARE(window.isVisible(), !carriedOn);
+    }
+
+    void csvExportAndImportRoundTrip()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET rawShowPrio=1,rawShowPrice=1,eleShowDemo=1"));
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        TStringGrid& parts = window.EleGrid()->Grid();
+        const QList<QStringList> sheetRows{{"优先", "板, \"白\"", "2440", "1220", "45.5", "20"},
+                                           {"正常", "板B", "1830", "915", "", "9999999"}};
+        const QList<QStringList> partRows{{"门板", "800", "400", "6", "无", "封边,两侧"},
+                                          {"侧板", "600", "300.5", "8", "有", ""}};
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < sheetRows[r].size(); ++c)
+                sheets.SetCell(c + 1, r + 1, sheetRows[r][c]);
+            for (int c = 0; c < partRows[r].size(); ++c)
+                parts.SetCell(c + 1, r + 1, partRows[r][c]);
+        }
+        TD2RRawArr raws;
+        TD2REleArr eles;
+        QVERIFY(TBLL().InitArr(sheets, parts, raws, eles));
+
+        const QString path = fixture.Path(QStringLiteral("job.csv"));
+        fixture.dialogs.fileNames = {path};
+        Trigger(window, "mnuExportCsv");
+        const TJob exported = ReadJobCsv(path); // what trvkcut reads
+        QCOMPARE(exported.raws, raws);
+        QCOMPARE(exported.eles, eles);
+
+        fixture.dialogs.answers = {TDialogs::TAnswer::No};
+        fixture.dialogs.confirmations = {true};
+        Trigger(window, "tlNew");
+        QVERIFY(sheets.Cell(2, 1).isEmpty());
+        fixture.dialogs.fileNames = {path};
+        Trigger(window, "mnuImportCsv");
+        TD2RRawArr importedRaws;
+        TD2REleArr importedEles;
+        QVERIFY(TBLL().InitArr(sheets, parts, importedRaws, importedEles));
+        QCOMPARE(importedRaws, raws);
+        QCOMPARE(importedEles, eles);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.job.curFileName.isEmpty());
+
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("sheet,2440,1220,1\npart,abc,1,1,1\n");
+        broken.close();
+        fixture.dialogs.answers = {TDialogs::TAnswer::No};
+        fixture.dialogs.fileNames = {path};
+        Trigger(window, "mnuImportCsv");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")),
+                 QStringList{QStringLiteral("无法导入CSV文件：") + path +
+                             QStringLiteral(":2: LENGTH: \"abc\" is not a number")});
+        QCOMPARE(sheets.Cell(3, 1), QStringLiteral("2440")); // the grids stay as they were
     }
 
     void saveWithoutAName()

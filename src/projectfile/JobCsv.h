@@ -43,3 +43,7 @@ QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName);
 
 TJob ParseJobCsv(const QString& text, const QString& fileName);
 TJob ReadJobCsv(const QString& fileName);
+
+// The job as the text ParseJobCsv reads back (the sheets' catalogue keys stay out): a
+// comment line, then every sheet and part, fields quoted where they need it.
+QString JobCsvText(const TJob& job);

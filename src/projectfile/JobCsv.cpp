@@ -1,4 +1,4 @@
-#include "cli/JobCsv.h"
+#include "projectfile/JobCsv.h"
 
 #include <cmath>
 
@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "optimizer/JobLimits.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -221,4 +222,42 @@ TJob ReadJobCsv(const QString& fileName)
         text = chinese(bytes);
     }
     return ParseJobCsv(text, fileName);
+}
+
+namespace {
+
+QString CsvField(const QString& text)
+{
+    const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+                       !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+                       text.trimmed() == text;
+    if (plain)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CsvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << CsvField(field);
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString JobCsvText(const TJob& job)
+{
+    QString text = QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO / "
+                                  "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3\n");
+    for (const TD2RRaw& r : job.raws)
+        text += CsvLine({QStringLiteral("sheet"), GeneralText(r.Length), GeneralText(r.Width),
+                         QString::number(r.Count), GeneralText(r.Price), r.Name, QString::number(r.Prio)});
+    for (const TD2REle& e : job.eles)
+        text += CsvLine({QStringLiteral("part"), GeneralText(e.Length), GeneralText(e.Width),
+                         QString::number(e.Count), QString::number(e.Rotation == 1 ? 1 : 0), e.Name1, e.Demo1,
+                         e.Demo2, e.Demo3});
+    return text;
 }
