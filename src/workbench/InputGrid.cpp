@@ -1,8 +1,11 @@
 #include "workbench/InputGrid.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,6 +16,7 @@
 #include "platform/TDialogs.h"
 #include "platform/gui/StringGridModel.h"
 #include "store/UnitBLL.h"
+#include "workbench/GridHistory.h"
 #include "workbench/NotYetAvailable.h"
 #include "workbench/UnitTbOpt.h"
 
@@ -21,13 +25,37 @@ namespace {
 constexpr int RowHeight = 18;
 constexpr int Hidden = -1;
 
-// Line editors that report every keystroke; the drop-down columns get none.
+bool Pressed(const QKeyEvent* key, QKeySequence::StandardKey command)
+{
+    return key->matches(command);
+}
+
+// Line editors that report every keystroke; the drop-down columns get none. Keys that
+// work on the grid rather than on the text of one cell are passed on to the grid.
 class TCellDelegate final : public QStyledItemDelegate
 {
 public:
     TCellDelegate(TInputGrid* owner, int dropDownColumn)
         : QStyledItemDelegate(owner), owner(owner), dropDownColumn(dropDownColumn)
     {}
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (ForTheGrid(editor, key)) {
+                event->ignore(); // not the editor's: the grid's command takes the key
+                return event->type() == QEvent::ShortcutOverride;
+            }
+            if (event->type() == QEvent::KeyPress &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                owner->MoveDown();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
@@ -57,8 +85,58 @@ public:
     }
 
 private:
+    // Undo and redo are always the grid's; a paste is when the clipboard holds a block;
+    // copy and delete are when several cells are selected, or (copy) no text is.
+    bool ForTheGrid(const QLineEdit* editor, const QKeyEvent* key) const
+    {
+        if (Pressed(key, QKeySequence::Undo) || Pressed(key, QKeySequence::Redo))
+            return true;
+        if (Pressed(key, QKeySequence::Paste)) {
+            const QString text = QGuiApplication::clipboard()->text();
+            return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n'));
+        }
+        if (Pressed(key, QKeySequence::Copy))
+            return owner->BlockSelected() || !editor->hasSelectedText();
+        if (Pressed(key, QKeySequence::Delete))
+            return owner->BlockSelected();
+        return false;
+    }
+
     TInputGrid* owner;
     const int dropDownColumn;
+};
+
+// Tab and Shift+Tab go along the cells that take input: past the row numbers and the
+// hidden columns, on to the next or previous row.
+class TGridView final : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveNext && action != MovePrevious)
+            return QTableView::moveCursor(action, modifiers);
+        const QModelIndex current = currentIndex();
+        const int columns = model()->columnCount();
+        const int step = action == MoveNext ? 1 : -1;
+        int row = current.isValid() ? current.row() : 0;
+        int col = current.isValid() ? current.column() : 0;
+        for (int tried = 0; tried < columns * 2; ++tried) {
+            col += step;
+            if (col >= columns) {
+                col = 0;
+                row = std::min(row + 1, model()->rowCount() - 1);
+            } else if (col < 0) {
+                col = columns - 1;
+                row = std::max(row - 1, 0);
+            }
+            if (col > 0 && !isColumnHidden(col))
+                return model()->index(row, col);
+        }
+        return current;
+    }
 };
 
 struct TColumn
@@ -74,7 +152,8 @@ TInputGrid::TInputGrid(Kind kind, QWidget* parent)
     : QWidget(parent), kind(kind), grid(9, 2), dropDownColumn(kind == Kind::Sheets ? 1 : 5)
 {
     model = new TStringGridModel(grid, this);
-    view = new QTableView(this);
+    history = new TGridHistory(grid, this);
+    view = new TGridView(this);
     view->setObjectName(kind == Kind::Sheets ? QStringLiteral("sgRaw") : QStringLiteral("sgEle"));
     view->setModel(model);
     view->setItemDelegate(new TCellDelegate(this, dropDownColumn));
@@ -105,8 +184,108 @@ TInputGrid::TInputGrid(Kind kind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildToolBar());
+    QToolBar* bar = BuildToolBar();
+    AddCellCommands();
+    view->addActions(bar->actions()); // the right-click menu: cell commands, then the toolbar's
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    layout->addWidget(bar);
     layout->addWidget(view);
+}
+
+TInputGrid::~TInputGrid()
+{
+    delete view; // while the grid it shows is still there
+}
+
+void TInputGrid::AddCellCommands()
+{
+    auto command = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys,
+                          auto slot) {
+        auto* action = new QAction(caption, view);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        view->addAction(action);
+        return action;
+    };
+    QAction* undo = command("actUndo", QStringLiteral("撤销"), QKeySequence::keyBindings(QKeySequence::Undo),
+                            [this] { history->Stack().undo(); });
+    QAction* redo =
+        command("actRedo", QStringLiteral("重做"),
+                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                [this] { history->Stack().redo(); });
+    connect(&history->Stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&history->Stack(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    auto* separator = new QAction(view);
+    separator->setSeparator(true);
+    view->addAction(separator);
+    command("actCopy", QStringLiteral("复制"), QKeySequence::keyBindings(QKeySequence::Copy),
+            [this] { CopySelection(); });
+    command("actPaste", QStringLiteral("粘贴"), QKeySequence::keyBindings(QKeySequence::Paste),
+            [this] { Paste(); });
+    command("actClearCells", QStringLiteral("清除所选单元格"),
+            QKeySequence::keyBindings(QKeySequence::Delete), [this] { ClearSelection(); });
+    auto* before = new QAction(view);
+    before->setSeparator(true);
+    view->addAction(before);
+}
+
+QRect TInputGrid::SelectedCells() const
+{
+    const QModelIndexList cells = view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        const QModelIndex current = view->currentIndex();
+        return current.isValid() ? QRect(current.column(), current.row(), 1, 1) : QRect();
+    }
+    QRect area(cells.first().column(), cells.first().row(), 1, 1);
+    for (const QModelIndex& cell : cells)
+        area |= QRect(cell.column(), cell.row(), 1, 1);
+    return area;
+}
+
+bool TInputGrid::BlockSelected() const
+{
+    const QRect area = SelectedCells();
+    return area.width() * area.height() > 1;
+}
+
+void TInputGrid::CopySelection()
+{
+    const QRect area = SelectedCells();
+    if (area.isEmpty())
+        return;
+    QStringList lines;
+    for (int r = area.top(); r <= area.bottom(); ++r) {
+        QStringList fields;
+        for (int c = area.left(); c <= area.right(); ++c) {
+            if (!view->isColumnHidden(c))
+                fields << grid.Cell(c, r + 1);
+        }
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void TInputGrid::ClearSelection()
+{
+    const QRect area = SelectedCells();
+    history->Record(QStringLiteral("清除"), [&] {
+        TStringGrid::TUpdateBlock block(grid);
+        for (int r = area.top(); r <= area.bottom(); ++r) {
+            for (int c = std::max(area.left(), 1); c <= area.right(); ++c)
+                grid.SetCell(c, r + 1, QString());
+        }
+    });
+}
+
+void TInputGrid::MoveDown()
+{
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid() && current.row() + 1 < model->rowCount())
+        view->setCurrentIndex(model->index(current.row() + 1, current.column())); // commits the edit
 }
 
 QAction* TInputGrid::AddTool(QToolBar* bar, const char* name, const QString& hint, int icon)
@@ -117,9 +296,20 @@ QAction* TInputGrid::AddTool(QToolBar* bar, const char* name, const QString& hin
     return action;
 }
 
+QAction* TInputGrid::AddGridTool(QToolBar* bar, const char* name, const QString& hint, int icon,
+                                 std::function<void(TStringGrid&)> change)
+{
+    QAction* action = AddTool(bar, name, hint, icon);
+    connect(action, &QAction::triggered, this,
+            [this, hint, change = std::move(change)] { history->Record(hint, [&] { change(grid); }); });
+    return action;
+}
+
 void TInputGrid::Paste()
 {
-    if (const int dropped = TbPasteClipboard(grid); dropped > 0)
+    int dropped = 0;
+    history->Record(QStringLiteral("粘贴"), [&] { dropped = TbPasteClipboard(grid); });
+    if (dropped > 0)
         Dialogs().InfoBox(
             QStringLiteral("有 %1 行数据超出表格，未能粘贴。\n请在“参数设置”的“设置数据表格”中增加表格行数。")
                 .arg(dropped));
@@ -138,30 +328,26 @@ QToolBar* TInputGrid::BuildToolBar()
     if (sheets) {
         NotYetAvailable(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon));
     }
-    connect(AddTool(bar, sheets ? "tlRawInsert" : "tlEleInsert", QStringLiteral("插入一行"),
-                    QStyle::SP_FileDialogNewFolder),
-            &QAction::triggered, this, [this] { TbInsertRow(grid); });
-    connect(AddTool(bar, sheets ? "tlRawPre" : "tlELePrev", QStringLiteral("上移一行"), QStyle::SP_ArrowUp),
-            &QAction::triggered, this, [this] { TbMoveRowUp(grid); });
-    connect(
-        AddTool(bar, sheets ? "tlRawNext" : "tlEleNext", QStringLiteral("下移一行"), QStyle::SP_ArrowDown),
-        &QAction::triggered, this, [this] { TbMoveRowDown(grid); });
-    connect(AddTool(bar, sheets ? "tlRawDel" : "tlEleDel", QStringLiteral("删除选定行"),
-                    QStyle::SP_DialogDiscardButton),
-            &QAction::triggered, this, [this] { TbDeleteRow(grid); });
-    connect(AddTool(bar, sheets ? "tlRawDelAll" : "tlEleDelAll", QStringLiteral("删除全部数据"),
-                    QStyle::SP_TrashIcon),
-            &QAction::triggered, this, [this] {
-                if (Dialogs().ConfirmBox(QStringLiteral("确定要删除表格中的全部数据吗？")))
-                    TbClearRows(grid);
-            });
+    AddGridTool(bar, sheets ? "tlRawInsert" : "tlEleInsert", QStringLiteral("插入一行"),
+                QStyle::SP_FileDialogNewFolder, TbInsertRow);
+    AddGridTool(bar, sheets ? "tlRawPre" : "tlELePrev", QStringLiteral("上移一行"), QStyle::SP_ArrowUp,
+                TbMoveRowUp);
+    AddGridTool(bar, sheets ? "tlRawNext" : "tlEleNext", QStringLiteral("下移一行"), QStyle::SP_ArrowDown,
+                TbMoveRowDown);
+    AddGridTool(bar, sheets ? "tlRawDel" : "tlEleDel", QStringLiteral("删除选定行"),
+                QStyle::SP_DialogDiscardButton, TbDeleteRow);
+    AddGridTool(bar, sheets ? "tlRawDelAll" : "tlEleDelAll", QStringLiteral("删除全部数据"),
+                QStyle::SP_TrashIcon, [](TStringGrid& g) {
+                    if (Dialogs().ConfirmBox(QStringLiteral("确定要删除表格中的全部数据吗？")))
+                        TbClearRows(g);
+                });
     NotYetAvailable(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
                             QStyle::SP_DialogSaveButton));
     if (!sheets) {
-        grainYes = AddTool(bar, "tlEleYwl", QStringLiteral("全部有纹路"), QStyle::SP_MediaSeekForward);
-        grainNo = AddTool(bar, "tlEleWWL", QStringLiteral("全部无纹路"), QStyle::SP_MediaStop);
-        connect(grainYes, &QAction::triggered, this, [this] { FillGrainColumn(grid, QStringLiteral("有")); });
-        connect(grainNo, &QAction::triggered, this, [this] { FillGrainColumn(grid, QStringLiteral("无")); });
+        grainYes = AddGridTool(bar, "tlEleYwl", QStringLiteral("全部有纹路"), QStyle::SP_MediaSeekForward,
+                               [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("有")); });
+        grainNo = AddGridTool(bar, "tlEleWWL", QStringLiteral("全部无纹路"), QStyle::SP_MediaStop,
+                              [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("无")); });
     }
     return bar;
 }
@@ -225,11 +411,13 @@ void TInputGrid::CloseEditor()
 
 void TInputGrid::SetEditText(int col, int row, const QString& text)
 {
-    grid.SetCell(col, row, text);
-    if (kind == Kind::Sheets)
-        RawCellRule(grid, col, row);
-    else
-        EleCellRule(grid, col, row);
+    history->RecordEdit(col, row, [&] {
+        grid.SetCell(col, row, text);
+        if (kind == Kind::Sheets)
+            RawCellRule(grid, col, row);
+        else
+            EleCellRule(grid, col, row);
+    });
 }
 
 void TInputGrid::CurrentCellChanged(const QModelIndex& current)
@@ -266,6 +454,8 @@ void TInputGrid::ShowDropDown(int col, int row)
 
 void TInputGrid::DropDownChosen(int index)
 {
-    grid.SetCell(dropDownColumn, grid.Row(), dropDown->itemText(index));
+    const int row = grid.Row();
+    history->RecordEdit(dropDownColumn, row,
+                        [&] { grid.SetCell(dropDownColumn, row, dropDown->itemText(index)); });
     dropDown->hide();
 }

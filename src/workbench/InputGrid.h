@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QTableView>
 #include <QWidget>
 
@@ -8,13 +10,17 @@
 class QAction;
 class QComboBox;
 class QToolBar;
+class TGridHistory;
 class TStringGridModel;
 struct TConfig;
 
 // One input grid of the main window with its toolbar: the sheet grid (sgRaw) or the
 // part grid (sgEle). Cells are always open for editing; every keystroke runs the grid's
 // cell rule; a floating drop-down serves the priority (sheets, column 1) or the grain
-// (parts, column 5) column.
+// (parts, column 5) column. It types like a spreadsheet: Enter goes down, Tab and
+// Shift+Tab go along the cells that take input, Ctrl+C / Ctrl+V copy and paste blocks of
+// Tab-separated text, Delete empties the selected cells, Ctrl+Z / Ctrl+Y undo and redo
+// every change of the grid (the row commands too), and a right click offers the commands.
 class TInputGrid : public QWidget
 {
     Q_OBJECT
@@ -23,6 +29,7 @@ public:
     enum class Kind { Sheets, Parts };
 
     TInputGrid(Kind kind, QWidget* parent = nullptr);
+    ~TInputGrid() override;
 
     Kind GridKind() const { return kind; }
     TStringGrid& Grid() { return grid; }
@@ -41,10 +48,22 @@ public:
 
     // Pastes the clipboard at the current cell; rows that do not fit are reported.
     void Paste();
+    // The selected cells (or the current one) as Tab-separated lines to the clipboard.
+    void CopySelection();
+    void ClearSelection();
+    void MoveDown(); // the cell below becomes current
+    TGridHistory& History() { return *history; }
+    // More than one cell is selected.
+    bool BlockSelected() const;
 
 private:
     QToolBar* BuildToolBar();
+    void AddCellCommands();
     QAction* AddTool(QToolBar* bar, const char* name, const QString& hint, int icon);
+    // A toolbar command that changes the grid: one step of the undo history.
+    QAction* AddGridTool(QToolBar* bar, const char* name, const QString& hint, int icon,
+                         std::function<void(TStringGrid&)> change);
+    QRect SelectedCells() const; // columns x, rows y of the view (rows from 0)
     void CurrentCellChanged(const QModelIndex& current);
     void ShowDropDown(int col, int row);
     void DropDownChosen(int index);
@@ -54,6 +73,7 @@ private:
     const Kind kind;
     TStringGrid grid;
     TStringGridModel* model = nullptr;
+    TGridHistory* history = nullptr;
     QTableView* view = nullptr;
     QComboBox* dropDown = nullptr;
     QAction* grainYes = nullptr;

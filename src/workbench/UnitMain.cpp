@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,6 +29,7 @@
 #include "results/UnitD2RectDisp.h"
 #include "store/UnitData.h"
 #include "workbench/ComputeWorkflow.h"
+#include "workbench/GridHistory.h"
 #include "workbench/GridJob.h"
 #include "workbench/InputGrid.h"
 #include "workbench/NotYetAvailable.h"
@@ -76,6 +78,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
             if (row > 0) // not a caption
                 SetUnsaved(true);
         });
+        connect(&grid->Grid(), &TStringGrid::Reset, this, [this] { SetUnsaved(true); });
     }
     BuildActions();
     BuildMenus();
@@ -305,6 +308,8 @@ void TfrmMain::InitFileType(const QString& typeName)
 
 void TfrmMain::ApplyConfig()
 {
+    const bool edited = unsaved; // a new layout is no edit
+    const auto restore = qScopeGuard([&] { SetUnsaved(edited); });
     try {
         job.Config = TBLL().GetConfig();
         ApplyPanelWidth();
@@ -407,7 +412,14 @@ void TfrmMain::ClearJob()
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     statusPanels[1]->clear();
+    ForgetGridHistory();
     SetUnsaved(false);
+}
+
+void TfrmMain::ForgetGridHistory()
+{
+    sgRaw->History().Clear();
+    sgEle->History().Clear();
 }
 
 void TfrmMain::tlOpenFileClick()
@@ -442,6 +454,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.Schame.clear(); // a file that stops part-way shows no scheme of another job
     const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
                                                 job.Schame, content);
+    ForgetGridHistory();
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);

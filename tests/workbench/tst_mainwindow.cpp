@@ -23,6 +23,7 @@
 #include "projectfile/FileType.h"
 #include "projectfile/JobCsv.h"
 #include "projectfile/UnitFileOpt.h"
+#include "workbench/GridHistory.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
 #include "workbench/UnitMain.h"
@@ -67,11 +68,18 @@ QStringList ToolCaptions(const QToolBar* bar)
     return captions;
 }
 
+// The editor of cell (col, row), opened as clicking it would.
 QLineEdit* OpenEditor(QTableView* view, int row, int col)
 {
     view->setFocus();
-    view->setCurrentIndex(view->model()->index(row - 1, col));
-    return view->viewport()->findChild<QLineEdit*>();
+    const QModelIndex cell = view->model()->index(row - 1, col);
+    view->setCurrentIndex(cell);
+    const QPoint centre = view->visualRect(cell).center();
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible() && editor->geometry().contains(centre))
+            return editor;
+    }
+    return nullptr;
 }
 
 // Runs `answer` on the next modal dialog as soon as it is up.
@@ -262,6 +270,7 @@ private slots:
         QCOMPARE(window.job.pbID, 0);
         QVERIFY(!window.isWindowModified());
         QCOMPARE(window.windowTitle(), QStringLiteral("TRVKCut 板材切割优化 - first.FTC[*]"));
+        QVERIFY(!window.RawGrid()->History().Stack().canUndo()); // an opened file is no edit to undo
 
         // Save writes the edited grids; the scheme made for the lists before stays out
         window.EleGrid()->Grid().SetCell(2, 1, QStringLiteral("999"));
@@ -622,7 +631,9 @@ private slots:
         sheets.SetCol(1);
         sheets.SetRow(sheets.RowCount() - 6); // six rows left
         QGuiApplication::clipboard()->setText(QStringLiteral("板\t2440\t1220\r\n").repeated(10));
+        QVERIFY(!window.isWindowModified());
         Trigger(window, "tlRawPaste");
+        QVERIFY(window.isWindowModified());
         QCOMPARE(sheets.Cell(3, sheets.RowCount() - 1), QStringLiteral("2440"));
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
                  QStringList{QStringLiteral("有 4 行数据超出表格，未能粘贴。\n"
