@@ -170,6 +170,7 @@ QString SummaryItem(const TEleCut& e, bool n7, bool n8, bool n9)
     return t.isEmpty() ? t : t + QStringLiteral("  ");
 }
 
+// The texts the switches show, joined with "-"; an empty name or note adds nothing.
 QString PartLabel(const TRectEle& e, const TShowSet& show)
 {
     QString label = show.ShowXH == 1 ? QString::number(e.XH) : QString();
@@ -178,7 +179,7 @@ QString PartLabel(const TRectEle& e, const TShowSet& show)
                                                     {show.ShowDemo2, &e.Demo2},
                                                     {show.ShowDemo3, &e.Demo3}};
     for (const auto& [on, text] : texts) {
-        if (on == 1)
+        if (on == 1 && !text->isEmpty())
             label = label.isEmpty() ? *text : label + QLatin1Char('-') + *text;
     }
     return label;
@@ -191,6 +192,62 @@ void DrawSizes(TCanvas& canvas, int x1, int y1, int x2, int y2, double length, d
     canvas.TextOut((x1 + x2 - canvas.TextWidth(l)) / 2, y1 + 1, l);
     canvas.TextOut(x1 + 1, (y1 + y2 - canvas.TextHeight(w)) / 2, w);
 }
+
+// The texts of one part: each is drawn only inside the part and clear of the texts drawn
+// in it before; a label that does not fit is shortened, or left out.
+class TPartTexts
+{
+public:
+    TPartTexts(TCanvas& canvas, int x1, int y1, int x2, int y2)
+        : canvas(canvas), x1(x1), y1(y1), x2(x2), y2(y2), box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))
+    {}
+
+    bool Draw(int x, int y, const QString& text)
+    {
+        const QRect cell(x, y, canvas.TextWidth(text), canvas.TextHeight(text));
+        if (text.isEmpty() || !box.contains(cell) ||
+            std::any_of(drawn.begin(), drawn.end(), [&](const QRect& r) { return r.intersects(cell); }))
+            return false;
+        canvas.TextOut(x, y, text);
+        drawn.append(cell);
+        return true;
+    }
+
+    void Sizes(double length, double width)
+    {
+        const QString l = SizeText(length);
+        const QString w = SizeText(width);
+        Draw((x1 + x2 - canvas.TextWidth(l)) / 2, y1 + 1, l);
+        Draw(x1 + 1, (y1 + y2 - canvas.TextHeight(w)) / 2, w);
+    }
+
+    // Placed by the part's shape: a low long part has it against its right edge, a narrow
+    // tall one against its bottom edge, any other centred.
+    void Label(const QString& label, bool lying)
+    {
+        for (qsizetype keep = label.size(); keep > 0; --keep) {
+            const QString text = keep == label.size() ? label : label.left(keep) + QStringLiteral("…");
+            const int tw = canvas.TextWidth(text);
+            const int th = canvas.TextHeight(text);
+            int x = (x1 + x2 - tw) / 2;
+            int y = (y1 + y2 - th) / 2;
+            if (lying) {
+                if (th > 0 && double(y2 - y1) / th < 3)
+                    x = x2 - tw - 1;
+            } else if (tw > 0 && double(x2 - x1) / tw < 4) {
+                y = y2 - th - 1;
+            }
+            if (Draw(x, y, text))
+                return;
+        }
+    }
+
+private:
+    TCanvas& canvas;
+    const int x1, y1, x2, y2;
+    const QRect box;
+    QList<QRect> drawn;
+};
 
 } // namespace
 
@@ -238,20 +295,10 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
         const int y2 = yTop + ToPixels(e.py + e.Width, dv);
         c.Rectangle(x1, y1, x2, y2);
         c.SetBrushStyle(TCanvas::BrushStyle::Clear);
+        TPartTexts texts(c, x1, y1, x2, y2);
         if (showSet.ShowSize == 1)
-            DrawSizes(c, x1, y1, x2, y2, e.Length, e.Width);
-        const QString label = PartLabel(e, showSet);
-        const int tw = c.TextWidth(label);
-        const int th = c.TextHeight(label);
-        int x = (x1 + x2 - tw) / 2;
-        int ly = (y1 + y2 - th) / 2;
-        if (e.Length >= e.Width) {
-            if (th > 0 && double(y2 - y1) / th < 3)
-                x = x2 - tw - 1; // low and long: against the right edge
-        } else if (tw > 0 && double(x2 - x1) / tw < 4) {
-            ly = y2 - th - 1; // narrow and tall: against the bottom edge
-        }
-        c.TextOut(x, ly, label);
+            texts.Sizes(e.Length, e.Width);
+        texts.Label(PartLabel(e, showSet), e.Length >= e.Width);
     }
 
     if (showSet.ShowBin == 1) {

@@ -117,10 +117,8 @@ private slots:
         TRecordingCanvas canvas;
         const int bottom = Draw(canvas, Switches(0, 0, 0, 0), false, false, false);
         const QStringList texts = canvas.Ops(QStringLiteral("text"));
-        QCOMPARE(texts.size(), 1 + 3); // the title and three empty labels
+        QCOMPARE(texts.size(), 1); // the title: empty labels draw nothing
         QVERIFY(texts[0].startsWith(QStringLiteral("text 3,3 图[1]")));
-        for (const QString& t : texts.mid(1))
-            QVERIFY2(t.endsWith(QLatin1Char(' ')), qPrintable(t));
         QCOMPARE(canvas.Ops(QStringLiteral("rect"))[0], QStringLiteral("rect 3,22,613,479 solid #ffffff"));
         QCOMPARE(canvas.Ops(QStringLiteral("rect")).size(), 4); // sheet and parts, no offcut
         QCOMPARE(bottom, 479);
@@ -138,8 +136,9 @@ private slots:
         const QStringList texts = canvas.Ops(QStringLiteral("text")).mid(2);
         QCOMPARE(texts, (QStringList{// long part: sizes, then the label against the right edge (25 / 13 < 3)
                                      "text 139,44 1200", "text 6,49 100", "text 272,49 5-侧板",
-                                     // tall part (25 pixels wide, label 40): against the bottom edge
-                                     "text 328,44 100", "text 329,186 1200", "text 320,329 3-门板甲",
+                                     // tall part, 25 pixels wide: its width (32) does not fit, its
+                                     // label (40) only shortened, against the bottom edge
+                                     "text 328,44 100", "text 328,329 3-…",
                                      // roomy part: centred
                                      "text 441,167 600", "text 379,209 400", "text 437,209 3-门板"}));
     }
@@ -152,7 +151,53 @@ private slots:
         show.ShowDemo2 = 1;
         show.ShowDemo3 = 1;
         Draw(canvas, show);
-        QCOMPARE(canvas.Ops(QStringLiteral("text")).last(), QStringLiteral("text 417,209 门板-n1--n3"));
+        QCOMPARE(canvas.Ops(QStringLiteral("text")).last(),
+                 QStringLiteral("text 421,209 门板-n1-n3")); // no empty note
+    }
+
+    void smallPartsNeverHaveTextsOverOneAnother_data()
+    {
+        QTest::addColumn<double>("dv");
+        QTest::newRow("roomy") << 2.0;
+        QTest::newRow("small") << 6.0;
+        QTest::newRow("tiny") << 12.0;
+    }
+
+    void smallPartsNeverHaveTextsOverOneAnother()
+    {
+        QFETCH(double, dv);
+        TD2REleArr parts;
+        for (int i = 0; i < 6; ++i)
+            parts << Part(120 + 40 * i, 60 + 25 * i, 8, 1, i + 1,
+                          i % 2 ? QStringLiteral("很长的零件名称") : QString());
+        TRecordingSink sink;
+        TD2Rect optimizer({Sheet(2440, 1220, 5)}, parts, TD2RPrm(), sink, 3);
+        optimizer.Execute();
+        const TD2RGene& gene = optimizer.BestSchame.first();
+        TRecordingCanvas canvas(2000, 2000);
+        TD2Result().DrawPBT(0, 0, 0, 1, gene, canvas,
+                            TD2Result().GetResult(optimizer.BestSchame, TD2RPrm(), parts), dv, 100, 100,
+                            Switches(1, 1, 1, 0), false, false, false, 9);
+        QList<QRect> boxes;
+        for (const QString& op : canvas.Ops(QStringLiteral("rect")).mid(1)) {
+            const QStringList c = op.section(QLatin1Char(' '), 1, 1).split(QLatin1Char(','));
+            boxes << QRect(QPoint(c[0].toInt(), c[1].toInt()), QPoint(c[2].toInt() - 1, c[3].toInt() - 1));
+        }
+        QList<QRect> cells;
+        for (const QString& op : canvas.Ops(QStringLiteral("text")).mid(1)) { // after the title
+            const QStringList at = op.section(QLatin1Char(' '), 1, 1).split(QLatin1Char(','));
+            const QString text = op.section(QLatin1Char(' '), 2);
+            QVERIFY2(!text.endsWith(QLatin1Char('-')), qPrintable(op)); // a part without a name: its number
+            const QRect cell(at[0].toInt(), at[1].toInt(), canvas.charWidth * int(text.size()),
+                             canvas.textHeight);
+            QVERIFY2(
+                std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(cell); }),
+                qPrintable(op + QStringLiteral(": outside its part")));
+            for (const QRect& other : cells)
+                QVERIFY2(!other.intersects(cell), qPrintable(op + QStringLiteral(": over another text")));
+            cells << cell;
+        }
+        QVERIFY(!cells.isEmpty() || dv > 6); // roomy parts have their texts
     }
 
     void offcuts()
