@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "platform/TDialogs.h"
@@ -84,7 +85,7 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     centre = new QWidget(parentWindow);
     centre->setObjectName(QStringLiteral("tabScheme"));
     treeResultView = TreeView(treeResult, "treeResult", centre);
-    treeResultView->setFixedHeight(118);
+    treeResultView->setFixedHeight(160);
     treeResultView->header()->setDefaultSectionSize(110);
     imgPnl = new QLabel;
     imgPnl->setObjectName(QStringLiteral("imgPnl"));
@@ -95,6 +96,7 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
     scrollBox->setWidget(imgPnl);
     scrollBox->setBackgroundRole(QPalette::Base);
+    scrollBox->viewport()->installEventFilter(this); // Ctrl + wheel zooms
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(treeResultView);
@@ -301,6 +303,39 @@ void TResultView::tlZoomMinClick()
         return;
     imageWidth = std::max(static_cast<int>(imageWidth / 1.2), MinZoomWidth);
     DrawPBT();
+}
+
+void TResultView::FitToWindow()
+{
+    if (job.pbID < 0)
+        return;
+    const TD2RGene& gene = job.Schame[job.pbID];
+    const QSize room = scrollBox->viewport()->size() - QSize(2, 2);
+    const double sheetAndTrim = gene.RawWidth + job.prm.Edg.Bottom;
+    int width = room.width();
+    for (int pass = 0; pass < 2; ++pass) { // as wide as the window, then as high
+        imageWidth = std::clamp(width, MinZoomWidth, std::max(MaxZoomWidth(gene), MinZoomWidth));
+        DrawPBT();
+        const int height = LargeImage().height();
+        if (height <= room.height() || !(sheetAndTrim > 0))
+            return;
+        const double above = height - sheetAndTrim / job.dv; // the title and size lines
+        width = 10 + static_cast<int>((room.height() - above) * gene.RawLength / sheetAndTrim);
+    }
+}
+
+bool TResultView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier) || wheel->angleDelta().y() == 0)
+        return false;
+    if (wheel->angleDelta().y() > 0)
+        tlZoomMaxClick();
+    else
+        tlZoomMinClick();
+    return true;
 }
 
 void TResultView::Clear()

@@ -40,6 +40,8 @@ public:
     void DrawPBT();
     void tlZoomMaxClick();
     void tlZoomMinClick();
+    // The selected layout as large as the window shows it whole.
+    void FitToWindow();
     // Both of the above for the accepted scheme, then the warning of uncut parts.
     void Refresh();
     // New: empty lists and trees, a blank large image.
@@ -54,6 +56,9 @@ public:
     QImage LargeImage() const;
     int LargeWidth() const { return imageWidth; }
     static int MaxZoomWidth(const TD2RGene& gene);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddSawRows();

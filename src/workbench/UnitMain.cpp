@@ -149,6 +149,8 @@ void TfrmMain::BuildActions()
             &TResultView::tlZoomMaxClick);
     connect(button("tlZoomMin", QStringLiteral("缩小"), QStyle::SP_ArrowDown), &QAction::triggered,
             resultView, &TResultView::tlZoomMinClick);
+    connect(button("tlZoomFit", QStringLiteral("适合窗口"), QStyle::SP_TitleBarMaxButton),
+            &QAction::triggered, resultView, &TResultView::FitToWindow);
     ToolBar1->addSeparator();
     button("tlSetting", QStringLiteral("参数设置"), QStyle::SP_FileDialogContentsView,
            &TfrmMain::tlSettingClick);
@@ -177,6 +179,9 @@ void TfrmMain::BuildMenus()
     QAction* compute = Action("mnuOpt", QStringLiteral("优化计算(&C)"));
     connect(compute, &QAction::triggered, workflow, &TComputeWorkflow::tlOptClick);
     menu("mnuCalc", QStringLiteral("计算(&E)"))->addAction(compute);
+    QMenu* view = menu("mnuView", QStringLiteral("视图(&V)"));
+    for (const char* zoom : {"tlZoomMax", "tlZoomMin", "tlZoomFit"})
+        view->addAction(findChild<QAction*>(QLatin1String(zoom)));
     QMenu* print = menu("mnuPrint", QStringLiteral("打印(&P)"));
     print->addAction(Action("mnuPrintLayouts", QStringLiteral("打印排版图")));
     QMenu* report = menu("mnuReport", QStringLiteral("报表(&R)"));
@@ -204,6 +209,7 @@ void TfrmMain::BuildMenus()
         {"mnuPrintLayouts", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"tlZoomMax", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
         {"tlZoomMin", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"tlZoomFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
     };
     for (const auto& [name, keys] : shortcuts)
         findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);

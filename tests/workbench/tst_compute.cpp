@@ -3,12 +3,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSemaphore>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include "JobMaking.h"
 #include "WindowFixture.h"
@@ -501,10 +503,10 @@ private slots:
         QCOMPARE(view->LargeWidth(), 500);
         TypeJob(window, Sheets, Parts);
         Trigger(window, "tlOpt");
-        view->tlZoomMaxClick();
+        Trigger(window, "tlZoomMax");
         QCOMPARE(view->LargeWidth(), 600);
         QCOMPARE(view->LargeImage().width(), 600);
-        view->tlZoomMinClick();
+        Trigger(window, "tlZoomMin");
         QCOMPARE(view->LargeWidth(), 500);
         view->tlZoomMinClick();
         QCOMPARE(view->LargeWidth(), 416);
@@ -519,6 +521,35 @@ private slots:
         QCOMPARE(view->LargeWidth(),
                  TResultView::MaxZoomWidth(window.job.Schame[0])); // the bitmap stays bounded
         QVERIFY(view->LargeWidth() > 4000);
+    }
+
+    void fitToWindowAndWheelZoom()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TypeJob(window, Sheets, Parts);
+        Trigger(window, "tlOpt");
+        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        const QSize room = scroll->viewport()->size();
+        Trigger(window, "tlZoomFit");
+        const QImage fitted = window.Results()->LargeImage();
+        QVERIFY2(fitted.width() <= room.width() && fitted.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1×%2 in %3×%4")
+                                .arg(fitted.width())
+                                .arg(fitted.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(fitted.width() > room.width() * 0.8 ||
+                fitted.height() > room.height() * 0.8); // and no smaller
+
+        const int before = window.Results()->LargeWidth();
+        QWheelEvent wheel(QPointF(10, 10), scroll->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scroll->viewport(), &wheel);
+        QCOMPARE(window.Results()->LargeWidth(), static_cast<int>(before * 1.2));
     }
 
     void switchesStoredOrNot()

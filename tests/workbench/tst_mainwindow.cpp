@@ -105,12 +105,12 @@ private slots:
         TfrmMain window;
         QCOMPARE(ToolCaptions(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))),
                  (QStringList{"新建", "打开", "保存", "|", "计算", "打印", "导出", "标签", "绘制", "放大",
-                              "缩小", "|", "参数设置", "主页"}));
+                              "缩小", "适合窗口", "|", "参数设置", "主页"}));
         QStringList menus;
         for (QAction* menu : window.menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus, (QStringList{"文件(&F)", "计算(&E)", "打印(&P)", "报表(&R)", "物料(&O)", "工具(&T)",
-                                     "数据维护(&D)", "设置(&S)", "帮助(&H)"}));
+        QCOMPARE(menus, (QStringList{"文件(&F)", "计算(&E)", "视图(&V)", "打印(&P)", "报表(&R)", "物料(&O)",
+                                     "工具(&T)", "数据维护(&D)", "设置(&S)", "帮助(&H)"}));
         QCOMPARE(window.findChild<QWidget*>(QStringLiteral("pnlRight"))->width(), 214);
         QVERIFY(window.findChild<QTableView*>(QStringLiteral("sgRaw")));
         QVERIFY(window.findChild<QTableView*>(QStringLiteral("sgEle")));
