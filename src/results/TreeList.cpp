@@ -48,9 +48,9 @@ int TTreeList::columnCount(const QModelIndex& parent) const
 
 QVariant TTreeList::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid())
         return QVariant();
-    return Cell(index.row(), index.column());
+    return Cell(index.row(), index.column()); // the tip shows a text the column cuts off
 }
 
 QVariant TTreeList::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // A flat tree list: rows of text cells under column captions, some columns hidden, the
-// header shown or not. A QTreeView shows it; the result operations fill it.
+// header shown or not; each cell is its own tooltip. A QTreeView shows it; the result
+// operations fill it.
 class TTreeList : public QAbstractTableModel
 {
     Q_OBJECT

@@ -391,6 +391,16 @@ void TInputGrid::ApplyLayout(const TConfig& c)
     ApplyWidths();
 }
 
+int TInputGrid::ContentWidth() const
+{
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        if (grid.ColWidth(col) != Hidden)
+            width += grid.ColWidth(col);
+    }
+    return width;
+}
+
 void TInputGrid::ApplyWidths()
 {
     for (int col = 0; col < grid.ColCount(); ++col) {

@@ -38,6 +38,8 @@ public:
 
     // Row count, header texts and column widths (-1 hides) from the configuration.
     void ApplyLayout(const TConfig& config);
+    // The width that shows every visible column without scrolling sideways.
+    int ContentWidth() const;
 
     // Ends any edit in progress and makes column 1 of the current row current, so that
     // typed text is in the grid.

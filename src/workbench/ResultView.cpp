@@ -192,6 +192,11 @@ void TResultView::OutResult()
     AddSawRows();
     result.OutBinSize(*treeBin, job.SchRslt);
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
+    for (int tab = 0; tab < listTabs->count(); ++tab) { // the panel keeps its width and scrolls
+        auto* list = static_cast<QTreeView*>(listTabs->widget(tab));
+        for (int col = 0; col < list->model()->columnCount(); ++col)
+            list->resizeColumnToContents(col);
+    }
     if (!job.SchRslt.NoCutArr.isEmpty())
         listTabs->setCurrentIndex(1);
 }
@@ -347,6 +352,7 @@ void TResultView::Clear()
         const QSignalBlocker blocker(lstGrapSmall);
         lstGrapSmall->clear();
     }
+    thumbTabs->setTabText(0, QStringLiteral("缩略图:0"));
     job.pbID = -1;
     SetLargeImage(BlankImage(imgPnl->pixmap().width(), imgPnl->pixmap().height()));
 }

@@ -330,8 +330,9 @@ void TfrmMain::ApplyConfig()
 
 void TfrmMain::ApplyPanelWidth()
 {
-    const int total = std::max(Splitter1->width(), job.Config.PnlWidth + pnlRight->width() + 400);
-    const int left = std::max(job.Config.PnlWidth, 0);
+    // as stored, but wide enough for every visible column
+    const int left = std::max({job.Config.PnlWidth, sgRaw->ContentWidth(), sgEle->ContentWidth()});
+    const int total = std::max(Splitter1->width(), left + pnlRight->width() + 400);
     const QSignalBlocker blocker(Splitter1);
     Splitter1->setSizes({left, total - left - pnlRight->width(), pnlRight->width()});
 }
@@ -418,14 +419,16 @@ void TfrmMain::ClearJob()
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     statusPanels[1]->clear();
-    ForgetGridHistory();
+    GridsFilledAnew();
     SetUnsaved(false);
 }
 
-void TfrmMain::ForgetGridHistory()
+void TfrmMain::GridsFilledAnew()
 {
-    sgRaw->History().Clear();
-    sgEle->History().Clear();
+    for (TInputGrid* grid : {sgRaw, sgEle}) {
+        grid->History().Clear();
+        grid->View()->scrollToTop();
+    }
 }
 
 void TfrmMain::tlOpenFileClick()
@@ -460,7 +463,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.Schame.clear(); // a file that stops part-way shows no scheme of another job
     const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
                                                 job.Schame, content);
-    ForgetGridHistory();
+    GridsFilledAnew();
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);

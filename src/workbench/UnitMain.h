@@ -77,8 +77,8 @@ private:
     // file, asking for a name when it has none or askName.
     bool ReadGrids(TD2RRawArr& raws, TD2REleArr& eles);
     bool TakeGrids();
-    void ClearJob();          // grids, lists, scheme, views and file name
-    void ForgetGridHistory(); // the grids were filled anew: nothing to undo
+    void ClearJob();        // grids, lists, scheme, views and file name
+    void GridsFilledAnew(); // nothing to undo, shown from the top
     bool Save(bool askName);
     void SetCurrentFile(const QString& fileName);
     void SetUnsaved(bool edited); // and the window's title

@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
 #include "JobMaking.h"
 #include "RecordingSink.h"
@@ -398,6 +401,37 @@ private slots:
                  QStringList{QStringLiteral("无法导入CSV文件：") + path +
                              QStringLiteral(":2: LENGTH: \"abc\" is not a number")});
         QCOMPARE(sheets.Cell(3, 1), QStringLiteral("2440")); // the grids stay as they were
+    }
+
+    void panelsShowWhatTheyHold()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE DispSet SET PnlWidth=100")); // narrower than the columns
+        const QString path = fixture.Path(QStringLiteral("job.FTC"));
+        WriteJob(path);
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // the left panel is wide enough for every visible column
+        const int left = window.findChild<QWidget*>(QStringLiteral("pnlLeft"))->width();
+        QVERIFY(left >= window.RawGrid()->ContentWidth() && left >= window.EleGrid()->ContentWidth());
+        QVERIFY(!window.RawGrid()->View()->horizontalScrollBar()->isVisible());
+
+        QTableView* parts = window.EleGrid()->View();
+        parts->verticalScrollBar()->setValue(parts->verticalScrollBar()->maximum());
+        fixture.dialogs.fileNames = {path};
+        Trigger(window, "tlOpenFile");
+        QCOMPARE(parts->verticalScrollBar()->value(), 0); // an opened job shows from its top
+
+        auto* offcuts = window.findChild<QTreeView*>(QStringLiteral("treeBin"));
+        const QString name = offcuts->model()->index(0, 0).data().toString();
+        QVERIFY(!name.isEmpty());
+        QVERIFY(offcuts->columnWidth(0) >= offcuts->fontMetrics().horizontalAdvance(name));
+        QCOMPARE(offcuts->model()->index(0, 0).data(Qt::ToolTipRole).toString(), name);
+
+        fixture.dialogs.confirmations = {true};
+        Trigger(window, "tlNew");
+        QCOMPARE(window.Results()->ThumbnailTabs()->tabText(0), QStringLiteral("缩略图:0"));
     }
 
     void saveWithoutAName()
