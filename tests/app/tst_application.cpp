@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -42,21 +44,37 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 1);
     }
 
-    void messageBoxesAreWideEnoughForTheirTitles()
+    void messageBoxesShowTheirTitlesAndTextsWhole()
     {
+        struct TSeen
+        {
+            int width = 0;
+            bool textWhole = false;
+        };
+        auto look = [](TSeen& seen) {
+            QTimer::singleShot(0, [&seen] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                seen.width = box->width();
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                seen.textWhole = label && label->heightForWidth(label->width()) <= label->height();
+                box->accept();
+            });
+        };
         const QString title = QStringLiteral("一个相当长的标题，比它下面的短文字要宽得多");
-        int width = 0;
-        int needed = 0;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            width = box->width();
-            needed = box->fontMetrics().horizontalAdvance(title);
-            box->accept();
-        });
+        TSeen shortText;
+        look(shortText);
         TQtDialogs().MessageBox(title, QStringLiteral("短"));
-        QVERIFY2(width >= needed + TQtDialogs::TitleMargin,
-                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        QVERIFY(shortText.width >=
+                QFontMetrics(QApplication::font()).horizontalAdvance(title) + TQtDialogs::TitleMargin);
+        QVERIFY(shortText.textWhole);
+
+        TSeen longText;
+        look(longText);
+        TQtDialogs().InfoBox(QStringLiteral(
+            "锯缝宽度应为 0 到 20 之间的数字（mm）！这是一段相当长的说明文字，用来检查它不会被截断。"));
+        QVERIFY(longText.textWhole);
     }
 
     void aboutBoxIsOnePicture()
