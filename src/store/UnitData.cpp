@@ -142,6 +142,48 @@ void TsysData::Close()
     myCon().close();
 }
 
+void TsysData::CloseSettled()
+{
+    if (EnsureOpen()) // opening rolls a hot journal back
+        QSqlQuery(myCon()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    Close();
+}
+
+bool TsysData::IsProgramDatabase(const QString& file, QString* reason)
+{
+    auto refuse = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    QFile header(file);
+    if (!header.open(QIODevice::ReadOnly))
+        return refuse(header.errorString());
+    if (header.read(16) != QByteArray("SQLite format 3", 16))
+        return refuse(QStringLiteral("不是数据库文件"));
+    header.close();
+    const QString name = QStringLiteral("TRVKDB-check-%1").arg(++connections);
+    bool ours = false;
+    QString why;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery check(db);
+        if (!db.open() || !check.exec(QStringLiteral("PRAGMA integrity_check")) || !check.next() ||
+            check.value(0).toString() != QLatin1String("ok"))
+            why = QStringLiteral("数据库文件已损坏");
+        else if (!IsOurs(db))
+            why = QStringLiteral("不是本程序的数据库");
+        else
+            ours = true;
+        check.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ours || refuse(why);
+}
+
 void TsysData::InfoBox(const QString& message)
 {
     Dialogs().InfoBox(message);

@@ -46,6 +46,13 @@ public:
 
     // Lets the file go (backup and restore copy it); the next statement opens it again.
     void Close();
+    // The same, once every committed change is in the file itself: a write-ahead log is
+    // checkpointed, a hot journal rolled back.
+    void CloseSettled();
+
+    // A file that holds a database of this program: SQLite's header, an intact database,
+    // and the tables the program needs. Otherwise false and the reason.
+    static bool IsProgramDatabase(const QString& file, QString* reason = nullptr);
 
     static void InfoBox(const QString& message);
     static bool ConfirmBox(const QString& message);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "optimizer/D2RectThread.h"
+#include "utilities/performance.h"
 
 namespace {
 
@@ -131,12 +132,17 @@ void TfrmCulcControler::Handle(quint32 msg, TWParam wParam)
         ReciveMsg();
         break;
     case MSG_OPT_PASS:
+        Performance().Stop(PassTimer);
         ReciveProcess(PassTextOf(wParam));
         break;
     case MSG_OPT_STEP:
         ReciveProcess2(static_cast<int>(wParam));
         break;
-    default: // MSG_OPT_PASS_START needs nothing here
+    case MSG_OPT_PASS_START:
+        Performance().SetName(PassTimer, QStringLiteral("一遍搜索"));
+        Performance().Start(PassTimer);
+        break;
+    default:
         break;
     }
 }

@@ -38,6 +38,7 @@ public:
     int PassesDone() const { return passesDone; }
     QString BestText() const { return bestText; }
     static constexpr int RefreshMs = 40;
+    static constexpr int PassTimer = 1; // of the performance timers: the search's passes
 
     // Closing the window any other way (Esc, the window manager) cancels as well.
     void reject() override;

@@ -28,6 +28,10 @@
 #include "projectfile/UnitFileOpt.h"
 #include "results/UnitD2RectDisp.h"
 #include "store/UnitData.h"
+#include "utilities/gui/UnitBackData.h"
+#include "utilities/gui/UnitRestoreData.h"
+#include "utilities/gui/UnitToolMerge.h"
+#include "utilities/performance.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/GridHistory.h"
 #include "workbench/GridJob.h"
@@ -196,10 +200,10 @@ void TfrmMain::BuildMenus()
     stock->addAction(Action("N21", QStringLiteral("余料入库")));
     QMenu* tools = menu("mnuTools", QStringLiteral("工具(&T)"));
     tools->addAction(Action("mnuLabels", QStringLiteral("标签打印")));
-    tools->addAction(Action("mnuMerge", QStringLiteral("尺寸合并工具")));
+    tools->addAction(Action("mnuMerge", QStringLiteral("尺寸合并工具"), &TfrmMain::M1Click));
     QMenu* data = menu("mnuData", QStringLiteral("数据维护(&D)"));
-    data->addAction(Action("mnuBackup", QStringLiteral("数据备份")));
-    data->addAction(Action("mnuRestore", QStringLiteral("数据还原")));
+    data->addAction(Action("mnuBackup", QStringLiteral("数据备份"), &TfrmMain::BackupClick));
+    data->addAction(Action("mnuRestore", QStringLiteral("数据还原"), &TfrmMain::RestoreClick));
     const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
         {"mnuNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {"mnuOpen", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
@@ -213,16 +217,18 @@ void TfrmMain::BuildMenus()
     };
     for (const auto& [name, keys] : shortcuts)
         findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);
-    for (QMenu* unbuilt : {print, report, stock, tools, data}) {
+    for (QMenu* unbuilt : {print, report, stock}) {
         for (QAction* command : unbuilt->actions()) {
             if (!command->isSeparator())
                 NotYetAvailable(command);
         }
     }
+    NotYetAvailable(findChild<QAction*>(QStringLiteral("mnuLabels")));
     menu("mnuSettings", QStringLiteral("设置(&S)"))
         ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));
-    menu("mnuHelp", QStringLiteral("帮助(&H)"))
-        ->addAction(Action("mnuAbout", QStringLiteral("关于(&A)"), &TfrmMain::AboutClick));
+    QMenu* help = menu("mnuHelp", QStringLiteral("帮助(&H)"));
+    help->addAction(Action("mnuTimers", QStringLiteral("性能计时(&T)"), &TfrmMain::TimersClick));
+    help->addAction(Action("mnuAbout", QStringLiteral("关于(&A)"), &TfrmMain::AboutClick));
 }
 
 void TfrmMain::BuildLayout()
@@ -623,6 +629,27 @@ void TfrmMain::Splitter1Moved()
     } catch (const TDataError&) {
         // a database that takes nothing: the width is not remembered, and the drag goes on
     }
+}
+
+void TfrmMain::M1Click()
+{
+    TfrmToolMerge(this).exec();
+}
+
+void TfrmMain::BackupClick()
+{
+    TfrmBackData(this).exec();
+}
+
+void TfrmMain::RestoreClick()
+{
+    TfrmRestoreData(this).exec();
+}
+
+void TfrmMain::TimersClick()
+{
+    Performance().ShowTimers();
+    Dialogs().MessageBox(QStringLiteral("性能计时"), Performance().Report().trimmed());
 }
 
 void TfrmMain::HomeClick()

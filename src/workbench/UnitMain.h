@@ -50,6 +50,10 @@ public:
     void ExportCsvClick(); // the grids as a job CSV
     void tlSettingClick();
     void Splitter1Moved();
+    void M1Click();      // the size merge tool
+    void BackupClick();  // 数据备份
+    void RestoreClick(); // 数据还原
+    void TimersClick();  // the performance timers' report
     void HomeClick();
     void AboutClick();
 

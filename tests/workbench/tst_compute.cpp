@@ -22,6 +22,7 @@
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
+#include "utilities/performance.h"
 #include "workbench/UnitCulcControler.h"
 #include "workbench/UnitMain.h"
 #include "workbench/UnitTbOpt.h"
@@ -436,12 +437,15 @@ private slots:
         TfrmCulcControler controller;
         controller.SetPasses(40);
         TWindowMessages& messages = TWindowMessages::Instance();
+        Performance().Clear();
+        messages.SendMessage(controller.Handle(), MSG_OPT_PASS_START, 0, 0);
         messages.SendMessage(controller.Handle(), MSG_OPT_STEP, 17, 0);
         const QString text = QStringLiteral("87.35%:4");
         messages.SendMessage(controller.Handle(), MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
         QCOMPARE(controller.Build(), 17);
         QCOMPARE(controller.PassesDone(), 1);
         QCOMPARE(controller.BestText(), text);
+        QVERIFY(Performance().Report().contains(QStringLiteral("1:一遍搜索 calls:1 "))); // the pass was timed
         // the bars and the text follow within a fraction of a second
         QTRY_COMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 17);
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 1);

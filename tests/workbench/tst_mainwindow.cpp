@@ -586,6 +586,42 @@ private slots:
                  QStringList{QStringLiteral("确定要新建下料单吗？")});
     }
 
+    void utilityCommandsOpenTheirDialogs_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("merge") << "mnuMerge"
+                               << "frmToolMerge";
+        QTest::newRow("backup") << "mnuBackup"
+                                << "frmBackData";
+        QTest::newRow("restore") << "mnuRestore"
+                                 << "frmRestoreData";
+    }
+
+    void utilityCommandsOpenTheirDialogs()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        TWindowFixture fixture;
+        TfrmMain window;
+        QString opened;
+        OnNextDialog([&opened](QWidget* shown) {
+            opened = shown->objectName();
+            shown->close();
+        });
+        Trigger(window, qPrintable(command));
+        QCOMPARE(opened, dialog);
+    }
+
+    void timersReportFromTheHelpMenu()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        Trigger(window, "mnuTimers");
+        QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral("性能计时"));
+        QVERIFY(fixture.dialogs.shown.last().text.contains(QStringLiteral("-- timers")));
+    }
+
     void commandsNotBuiltYetAreGreyed()
     {
         TWindowFixture fixture;
@@ -593,7 +629,7 @@ private slots:
         for (const char* name :
              {"tlPrint", "tlExcel", "ToolButton1", "mnuPrintLayouts", "mnuExportPlain", "mnuExportDetail",
               "mnuExportBin", "mnuExportNoCut", "mnuMaterials", "mnuDeductStock", "N21", "mnuLabels",
-              "mnuMerge", "mnuBackup", "mnuRestore", "ToolButton2", "tlExpRaw", "tlEleExp"}) {
+              "ToolButton2", "tlExpRaw", "tlEleExp"}) {
             const QAction* command = window.findChild<QAction*>(QLatin1String(name));
             QVERIFY2(command && !command->isEnabled(), name);
             QCOMPARE(command->toolTip(), QStringLiteral("尚未提供"));

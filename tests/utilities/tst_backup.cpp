@@ -1,0 +1,258 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "TempAppDir.h"
+#include "store/UnitBLL.h"
+#include "store/UnitData.h"
+#include "utilities/FileCopy.h"
+#include "utilities/gui/UnitBackData.h"
+#include "utilities/gui/UnitRestoreData.h"
+#include "utilities/performance.h"
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+void Exec(const QString& sql)
+{
+    TsysData::Instance().SetSql(sql);
+    TsysData::Instance().ExecSql();
+}
+
+void Click(QWidget& dialog, const char* button)
+{
+    dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+void SetPath(QWidget& dialog, const QString& path)
+{
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtPath"))->setText(path);
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chunks_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QList<qint64>>("chunks");
+        QTest::newRow("1 000 000 bytes") << qint64(1000000) << QList<qint64>(100, 10000);
+        QTest::newRow("10 050 bytes") << qint64(10050) << QList<qint64>(100, 100) + QList<qint64>{50};
+        QTest::newRow("fewer than 100 bytes: one chunk") << qint64(42) << QList<qint64>{42};
+        QTest::newRow("empty") << qint64(0) << QList<qint64>();
+    }
+
+    void chunks()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QList<qint64>, chunks);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("source"));
+        QByteArray bytes(size, '\0');
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char(i * 7);
+        Write(source, bytes);
+        QList<qint64> seen;
+        QList<int> progress;
+        const QString target = dir.filePath(QStringLiteral("target"));
+        QVERIFY(CopyInChunks(source, target, [&](int p, qint64 chunk) {
+            progress << p;
+            seen << chunk;
+        }));
+        QCOMPARE(seen, chunks);
+        QCOMPARE(Bytes(target), bytes);
+        if (!progress.isEmpty()) {
+            QCOMPARE(progress.first(), 0);
+            QVERIFY(progress.last() <= 99);
+        }
+    }
+
+    void failedCopyLeavesTheTarget()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target"));
+        Write(target, "previous");
+        QString reason;
+        QVERIFY(!CopyInChunks(dir.filePath(QStringLiteral("none")), target, {}, &reason));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(Bytes(target), QByteArray("previous"));
+        QVERIFY(!CopyInChunks(target, dir.filePath(QStringLiteral("no folder/x.bak")), {}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("target")}); // no leftovers
+    }
+
+    void defaultNameHasNoLeadingZeros()
+    {
+        QCOMPARE(DefaultBackupName(QDateTime(QDate(2016, 4, 3), QTime(9, 5))),
+                 QStringLiteral("20164395.bak"));
+        QCOMPARE(DefaultBackupName(QDateTime(QDate(2026, 12, 13), QTime(23, 59))),
+                 QStringLiteral("202612132359.bak"));
+    }
+
+    void backupCopiesTheDatabase()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        TsysData data;
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=3"));
+        SetNowForTesting(QDateTime(QDate(2016, 4, 3), QTime(9, 5)));
+        TfrmBackData backup;
+        SetNowForTesting(QDateTime());
+        backup.show();
+        QVERIFY(!data.myCon().isOpen()); // let go while the dialog is open
+        const QString expected = QDir::toNativeSeparators(folder.File(QStringLiteral("20164395.bak")));
+        QCOMPARE(backup.findChild<QLineEdit*>(QStringLiteral("txtPath"))->text(), expected);
+        Click(backup, "btnOK");
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据备份成功!")});
+        QCOMPARE(Bytes(folder.File(QStringLiteral("20164395.bak"))), Bytes(data.DatabaseFile()));
+        QCOMPARE(backup.findChild<QProgressBar*>(QStringLiteral("prsBar"))->value(), 0);
+
+        SetPath(backup, QStringLiteral("  "));
+        Click(backup, "btnOK");
+        SetPath(backup, folder.File(QStringLiteral("missing/x.bak")));
+        Click(backup, "btnOK");
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")).mid(1),
+                 (QStringList{QStringLiteral("请选择备份位置!"),
+                              QStringLiteral("备份失败，请检查备份路径是否存在？")}));
+        QCOMPARE(TBLL().GetPrm().BladeWidth, 3.0); // the next query opens the database again
+    }
+
+    void restoreRefusesWhatIsNotOurDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text file") << "text";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("truncated database") << "truncated";
+        QTest::newRow("another program's database") << "foreign";
+        QTest::newRow("no such file") << "missing";
+    }
+
+    void restoreRefusesWhatIsNotOurDatabase()
+    {
+        QFETCH(QString, kind);
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        TsysData data;
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=7"));
+        const QByteArray before = (data.Close(), Bytes(data.DatabaseFile()));
+        QTemporaryDir dir;
+        const QString candidate = dir.filePath(QStringLiteral("candidate.bak"));
+        if (kind == QLatin1String("text"))
+            Write(candidate, QByteArray("not a database at all, just some text").repeated(50));
+        else if (kind == QLatin1String("empty"))
+            Write(candidate, QByteArray());
+        else if (kind == QLatin1String("truncated"))
+            Write(candidate, before.left(before.size() / 2));
+        else if (kind == QLatin1String("foreign")) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(candidate);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE invoices (id INTEGER)")));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        }
+        TfrmRestoreData restore;
+        SetPath(restore, candidate);
+        Click(restore, "btnOK");
+        const QStringList said = dialogs.Texts(QStringLiteral("info"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("数据还原失败，请检查路径是否存在？")),
+                 qPrintable(said.first()));
+        QCOMPARE(Bytes(data.DatabaseFile()), before); // untouched
+        QCOMPARE(TBLL().GetPrm().BladeWidth, 7.0);
+    }
+
+    void restoreOfABackupReplacesTheData()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        TsysData data;
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=5"));
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("saved.bak"));
+        data.CloseSettled();
+        QVERIFY(QFile::copy(data.DatabaseFile(), backup));
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=9"));
+
+        TfrmRestoreData restore;
+        restore.show();
+        QVERIFY(!data.myCon().isOpen());
+        dialogs.fileNames = {backup};
+        Click(restore, "btnView");
+        QCOMPARE(restore.findChild<QLineEdit*>(QStringLiteral("txtPath"))->text(),
+                 QDir::toNativeSeparators(backup));
+        Click(restore, "btnOK");
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据还原成功!")});
+        QCOMPARE(TBLL().GetPrm().BladeWidth, 5.0); // the next query reads the restored file
+        SetPath(restore, QString());
+        Click(restore, "btnOK");
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("请选择数据文件!"));
+    }
+
+    void folderChooserShowsTheChosenFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("inner")));
+        const QString inner = QDir(dir.path()).filePath(QStringLiteral("inner"));
+        TfrmFile chooser(dir.path());
+        chooser.SetFolder(inner);
+        QCOMPARE(chooser.Folder(), inner);
+        QCOMPARE(chooser.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QDir::toNativeSeparators(inner));
+    }
+
+    void timersReport()
+    {
+        TPerformance timers;
+        timers.SetName(3, QStringLiteral("load"));
+        timers.Start(3);
+        timers.Start(3); // running: neither restarted nor counted
+        QTest::qWait(5);
+        timers.Stop(3);
+        QVERIFY(timers.GetMS(3) >= 4);
+        const double first = timers.GetMS(3);
+        timers.Start(3);
+        QVERIFY(timers.GetSeconds(3) * 1000 >= first); // a running timer counts up to now
+        timers.Stop(3);
+        QVERIFY(timers.GetMS(3) >= first); // both intervals
+        timers.ClearTimer(3);
+        timers.SetName(7, QStringLiteral("seven"));
+        const QStringList lines = timers.Report().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 4), (QStringList{QString(), QStringLiteral("---------------------------"),
+                                               QStringLiteral("-- timers                --"),
+                                               QStringLiteral("---------------------------")}));
+        QCOMPARE(lines[4], QStringLiteral("1: calls:0 time:0.00000000ms"));
+        QCOMPARE(lines[6], QStringLiteral("3: calls:2 time:0.00000000ms")); // the calls stay
+        QCOMPARE(lines[10], QStringLiteral("7:seven calls:0 time:0.00000000ms"));
+        QCOMPARE(lines[11], QStringLiteral("------------------------------------------------"));
+        QCOMPARE(lines[12], QStringLiteral("Total: 0.00000000"));
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"
