@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -35,6 +36,9 @@ TfrmFile::TfrmFile(const QString& start, QWidget* parent) : QDialog(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { Label1->setText(QDir::toNativeSeparators(Folder())); });
+    // folders are read in the background: the chosen one is shown once it is there
+    connect(folders, &QFileSystemModel::rowsInserted, this,
+            [this] { QTimer::singleShot(0, this, &TfrmFile::ShowChosen); }); // after the view's own layout
     auto* btnSelect = new QPushButton(QStringLiteral("选择(&S)"));
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
     btnSelect->setDefault(true);
@@ -54,10 +58,24 @@ QString TfrmFile::Folder() const
 
 void TfrmFile::SetFolder(const QString& folder)
 {
-    const QModelIndex index = folders->index(QDir(folder).absolutePath());
-    DirectoryListBox1->setCurrentIndex(index);
-    DirectoryListBox1->scrollTo(index);
-    Label1->setText(QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    chosen = QDir(folder).absolutePath();
+    DirectoryListBox1->setCurrentIndex(folders->index(chosen));
+    Label1->setText(QDir::toNativeSeparators(chosen));
+    ShowChosen();
+}
+
+void TfrmFile::ShowChosen()
+{
+    if (Folder() != chosen) // the user went elsewhere meanwhile
+        return;
+    DirectoryListBox1->doItemsLayout(); // the rows the model added meanwhile
+    DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void TfrmFile::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, &TfrmFile::ShowChosen); // once it is laid out
 }
 
 void CopyWithProgress(const QString& source, const QString& target, QProgressBar* bar, bool& ok)
@@ -89,6 +107,7 @@ TfrmBackData::TfrmBackData(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("数据备份"));
     txtPath = new QLineEdit(QDir::toNativeSeparators(AppDir() + DefaultBackupName(Now())));
     txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setMinimumWidth(360);
     auto* btnView = new QPushButton(QStringLiteral("浏览(&V)"));
     btnView->setObjectName(QStringLiteral("btnView"));
     connect(btnView, &QPushButton::clicked, this, &TfrmBackData::btnViewClick);

@@ -19,10 +19,15 @@ public:
     QString Folder() const;
     void SetFolder(const QString& folder);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ShowChosen(); // scrolled into sight
     QFileSystemModel* folders = nullptr;
     QTreeView* DirectoryListBox1 = nullptr;
     QLabel* Label1 = nullptr;
+    QString chosen;
 };
 
 // Copies the database file to a backup file ("*.bak"), with progress. The database is

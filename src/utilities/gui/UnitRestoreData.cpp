@@ -26,6 +26,7 @@ TfrmRestoreData::TfrmRestoreData(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("数据还原"));
     txtPath = new QLineEdit;
     txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setMinimumWidth(360);
     auto* btnView = new QPushButton(QStringLiteral("浏览(&V)"));
     btnView->setObjectName(QStringLiteral("btnView"));
     connect(btnView, &QPushButton::clicked, this, &TfrmRestoreData::btnViewClick);

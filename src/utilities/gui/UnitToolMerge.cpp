@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -77,7 +78,12 @@ QTableView* TfrmToolMerge::GridView(TStringGrid& grid, const char* name, bool ed
     view->setModel(new TStringGridModel(grid, view));
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(18);
-    view->setColumnWidth(0, 40);
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        view->setColumnWidth(col, col == 0 ? 44 : 70);
+        width += view->columnWidth(col);
+    }
+    view->setMinimumWidth(width); // every column in sight
     if (!editable)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
