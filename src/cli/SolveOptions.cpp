@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "projectfile/JobCsv.h"
 #include "optimizer/JobLimits.h"
+#include "projectfile/JobCsv.h"
 #include "results/gui/LayoutPages.h"
 
 namespace {
@@ -104,7 +104,8 @@ QString UsageText()
         "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
         "                    [--bin L,W] [--seed S] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
         "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]\n"
-        "       trvkcut render FILE.FTC (--png DIR | --pdf FILE.pdf) [--width PX] [--key TEXT]");
+        "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details]) [--key TEXT]\n"
+        "       trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]");
 }
 
 void TSolveOptions::ApplyTo(TD2RPrm& prm) const
@@ -119,34 +120,85 @@ void TSolveOptions::ApplyTo(TD2RPrm& prm) const
     prm.Bin = bin.value_or(prm.Bin);
 }
 
+namespace {
+
+// The options each command takes; none for an unknown command.
+QStringList OptionsOf(const QString& command)
+{
+    if (command == QLatin1String("solve"))
+        return {QStringLiteral("--passes"), QStringLiteral("--priority"),  QStringLiteral("--kerf"),
+                QStringLiteral("--trim"),   QStringLiteral("--tolerance"), QStringLiteral("--first-cut"),
+                QStringLiteral("--layout"), QStringLiteral("--bin"),       QStringLiteral("--seed"),
+                QStringLiteral("--key"),    QStringLiteral("--out"),       QStringLiteral("--json")};
+    if (command == QLatin1String("show"))
+        return {QStringLiteral("--key"), QStringLiteral("--json")};
+    if (command == QLatin1String("render"))
+        return {QStringLiteral("--key"), QStringLiteral("--png"), QStringLiteral("--pdf"),
+                QStringLiteral("--width"), QStringLiteral("--details")};
+    if (command == QLatin1String("export"))
+        return {QStringLiteral("--key"), QStringLiteral("--cut-parts"), QStringLiteral("--offcuts"),
+                QStringLiteral("--uncut")};
+    return {};
+}
+
+bool KnownOption(const QString& option)
+{
+    for (const char* command : {"solve", "render", "export"}) {
+        if (OptionsOf(QLatin1String(command)).contains(option))
+            return true;
+    }
+    return false;
+}
+
+std::optional<TExportList> ExportListOf(const QString& option)
+{
+    if (option == QLatin1String("--cut-parts"))
+        return TExportList::CutParts;
+    if (option == QLatin1String("--offcuts"))
+        return TExportList::Offcuts;
+    if (option == QLatin1String("--uncut"))
+        return TExportList::Uncut;
+    return std::nullopt;
+}
+
+} // namespace
+
 TSolveOptions ParseSolveOptions(const QStringList& arguments)
 {
     TSolveOptions options;
     if (arguments.isEmpty())
         UsageError(QStringLiteral("no command given"));
     options.command = arguments[0];
-    const QStringList commands{QStringLiteral("solve"), QStringLiteral("show"), QStringLiteral("render")};
-    if (!commands.contains(options.command))
+    const QStringList allowed = OptionsOf(options.command);
+    if (allowed.isEmpty())
         UsageError(QStringLiteral("unknown command \"%1\"").arg(Echo(options.command)));
-    const QStringList showOptions{QStringLiteral("--key"), QStringLiteral("--json")};
-    const QStringList renderOptions{QStringLiteral("--key"), QStringLiteral("--png"), QStringLiteral("--pdf"),
-                                    QStringLiteral("--width")};
 
+    QStringList files; // the input, and what export writes
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (!arg.startsWith(QLatin1String("--"))) {
-            if (!options.input.isEmpty())
+            if (files.size() == (options.command == QLatin1String("export") ? 2 : 1))
                 UsageError(QStringLiteral("more than one input: \"%1\"").arg(Echo(arg)));
-            options.input = arg;
+            files.append(arg);
             continue;
         }
+        if (!allowed.contains(arg) && KnownOption(arg))
+            UsageError(QStringLiteral("%1 does not take %2").arg(options.command, Echo(arg)));
+        if (arg == QLatin1String("--details")) {
+            options.details = true;
+            continue;
+        }
+        if (const auto list = ExportListOf(arg)) {
+            if (options.exportList != TExportList::None)
+                UsageError(QStringLiteral("export takes one of --cut-parts, --offcuts and --uncut"));
+            options.exportList = *list;
+            continue;
+        }
+        if (!KnownOption(arg))
+            UsageError(QStringLiteral("unknown option %1").arg(Echo(arg)));
         if (i + 1 >= arguments.size())
             UsageError(QStringLiteral("%1 needs a value").arg(Echo(arg)));
         const QString value = arguments[++i];
-        if ((options.command == QLatin1String("show") && !showOptions.contains(arg)) ||
-            (options.command == QLatin1String("render") && !renderOptions.contains(arg)) ||
-            (options.command == QLatin1String("solve") && renderOptions.mid(1).contains(arg)))
-            UsageError(QStringLiteral("%1 does not take %2").arg(options.command, Echo(arg)));
         if (arg == QLatin1String("--passes"))
             options.passes = WholeAtLeast(arg, value, 1);
         else if (arg == QLatin1String("--priority"))
@@ -189,9 +241,21 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         } else
             UsageError(QStringLiteral("unknown option %1").arg(Echo(arg)));
     }
-    if (options.input.isEmpty())
+    if (files.isEmpty())
         UsageError(QStringLiteral("no input file given"));
-    if (options.command == QLatin1String("render") && options.pngDir.isEmpty() == options.pdfFile.isEmpty())
-        UsageError(QStringLiteral("render needs either --png DIR or --pdf FILE"));
+    options.input = files[0];
+    if (options.command == QLatin1String("render")) {
+        if (options.pngDir.isEmpty() == options.pdfFile.isEmpty())
+            UsageError(QStringLiteral("render needs either --png DIR or --pdf FILE"));
+        if (options.details && options.pdfFile.isEmpty())
+            UsageError(QStringLiteral("--details goes with --pdf"));
+    }
+    if (options.command == QLatin1String("export")) {
+        if (options.exportList == TExportList::None)
+            UsageError(QStringLiteral("export needs --cut-parts, --offcuts or --uncut"));
+        if (files.size() < 2)
+            UsageError(QStringLiteral("export needs the workbook to write (.xls or .xlsx)"));
+        options.exportFile = files[1];
+    }
     return options;
 }

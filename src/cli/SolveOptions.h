@@ -11,11 +11,14 @@
 // Seeds stay exact as JSON numbers.
 constexpr std::uint64_t MaxSeed = (std::uint64_t(1) << 53) - 1;
 
+// The list `export` writes: the parts of every layout, the offcuts, the parts left uncut.
+enum class TExportList { None, CutParts, Offcuts, Uncut };
+
 // What the command line asks of trvkcut. Option values override the parameters of the
 // input; an option not given leaves them.
 struct TSolveOptions
 {
-    QString command; // "solve", "show" or "render"
+    QString command; // "solve", "show", "render" or "export"
     QString input;
     std::optional<int> passes;
     std::optional<TD2RPriority> priority;
@@ -31,7 +34,10 @@ struct TSolveOptions
     QString jsonFile; // "-" for standard output
     QString pngDir;
     QString pdfFile;
-    int width = 1200; // pixels of a rendered layout
+    int width = 1200;     // pixels of a rendered layout
+    bool details = false; // a PDF with each layout's parts and saw work
+    TExportList exportList = TExportList::None;
+    QString exportFile;
 
     void ApplyTo(TD2RPrm& prm) const;
 };

@@ -1,5 +1,7 @@
 #include "cli/Trvkcut.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,17 +9,21 @@
 #include <QJsonDocument>
 #include <QPdfWriter>
 
-#include "projectfile/JobCsv.h"
 #include "cli/OutputFiles.h"
 #include "cli/SchemeJson.h"
 #include "cli/SolveOptions.h"
 #include "cli/SummaryText.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
+#include "projectfile/JobCsv.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
+#include "results/PartTally.h"
+#include "results/ResultSheets.h"
+#include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
+#include "results/gui/SchemePages.h"
 
 namespace {
 
@@ -149,18 +155,40 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
             out << file << '\n';
         }
     } else {
+        const TSchemePages pages = ReportPages(SchemeHeading(options.input),
+                                               {solved.schame, solved.result, solved.prm, solved.job.raws,
+                                                solved.job.eles, TConfig().rawShowPrice},
+                                               options.details);
         QPdfWriter pdf(&outputs.Add(options.pdfFile));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        pdf.setResolution(600);
-        pdf.setTitle(QFileInfo(options.input).completeBaseName());
-        pdf.setCreator(QStringLiteral("TRVKCut"));
-        QList<int> all;
-        for (int i = 0; i < solved.schame.size(); ++i)
-            all.append(i);
-        PrintLayouts(pdf, all, solved.schame, solved.result, style);
+        SetUpSchemePdf(pdf, pages.heading);
+        PrintLayouts(pdf, AllLayouts(solved.schame), solved.schame, solved.result, style, pages);
         out << options.pdfFile << '\n';
     }
+}
+
+void Export(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out)
+{
+    switch (options.exportList) {
+    case TExportList::CutParts:
+        SaveWorkbook(CutPartsSheet(CutParts(solved.schame, QList<bool>(solved.schame.size(), true))),
+                     options.exportFile);
+        break;
+    case TExportList::Offcuts: {
+        const std::unique_ptr<TTreeList> offcuts(MakeBinTree());
+        TD2Result().OutBinSize(*offcuts, solved.result);
+        SaveWorkbook(TreeSheet(*offcuts), options.exportFile);
+        break;
+    }
+    case TExportList::Uncut: {
+        const std::unique_ptr<TTreeList> uncut(MakeNoCutTree());
+        TD2Result().OutNoCutEle(*uncut, solved.result);
+        SaveWorkbook(TreeSheet(*uncut), options.exportFile);
+        break;
+    }
+    case TExportList::None:
+        break;
+    }
+    out << options.exportFile << '\n';
 }
 
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
@@ -189,6 +217,8 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
         solved.result = TD2Result().GetResult(solved.schame, solved.prm, solved.job.eles);
         if (options.command == QLatin1String("render"))
             Render(solved, options, out, err, outputs);
+        else if (options.command == QLatin1String("export"))
+            Export(solved, options, out);
         else
             Report(solved, options, out, outputs);
         outputs.Commit();

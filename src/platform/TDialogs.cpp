@@ -22,7 +22,8 @@ public:
     void MessageBox(const QString& title, const QString& message) override { Print(title, message); }
     void WarningBox(const QString& title, const QString& message) override { Print(title, message); }
     QString OpenFileName(const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&) override { return QString(); }
+    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    void PrintPreview(const QString&, const TPagePainter&) override {}
 
 private:
     static void Print(const QString& title, const QString& message)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
+
+class QPagedPaintDevice;
 
 // Every message box and file dialog of the program goes through the installed
 // TDialogs: the application installs Qt dialogs, tests a scripted double. Without
@@ -23,9 +27,16 @@ public:
     virtual void MessageBox(const QString& title, const QString& message) = 0;
     virtual void WarningBox(const QString& title, const QString& message) = 0;
 
-    // Empty when the user cancels. filter: "FTC|*.FTC" style (description|pattern).
+    // Empty when the user cancels. filter: "FTC|*.FTC" style (description|pattern), several
+    // joined by "|". The system's own title when none is given.
     virtual QString OpenFileName(const QString& filter, const QString& defaultSuffix) = 0;
-    virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix,
+                                 const QString& title = QString()) = 0;
+
+    // Pages `paint` draws on the device it is given, shown in a print preview from which
+    // the user prints them (or prints to PDF) or not.
+    using TPagePainter = std::function<void(QPagedPaintDevice&)>;
+    virtual void PrintPreview(const QString& documentName, const TPagePainter& paint) = 0;
 };
 
 TDialogs& Dialogs();

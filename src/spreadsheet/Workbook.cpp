@@ -1,5 +1,8 @@
 #include "spreadsheet/Workbook.h"
 
+#include <QDir>
+#include <QSaveFile>
+
 #include "spreadsheet/XlsWriter.h"
 #include "spreadsheet/XlsxWriter.h"
 
@@ -13,10 +16,20 @@ TWorksheet::TWorksheet(const QString& title)
 
 void SaveWorkbook(const TWorksheet& sheet, const QString& fileName)
 {
-    if (fileName.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        SaveXlsx(sheet, fileName);
-    else
-        SaveXls(sheet, fileName);
+    const auto fail = [&](const QString& reason) {
+        throw TWorkbookError(
+            QStringLiteral("无法写入文件：%1\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+    };
+    QByteArray bytes;
+    try {
+        bytes = fileName.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ? XlsxBytes(sheet)
+                                                                                : XlsBytes(sheet);
+    } catch (const TWorkbookError& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(file.errorString());
 }
 
 QString WorkbookFilter(const QString& xlsFilter)

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <QSaveFile>
-
 // BIFF8 as the file format documentation of the .xls format describes it ([MS-XLS]),
 // inside a version 3 compound file ([MS-CFB]): the fewest records every spreadsheet
 // program needs to open a workbook of one sheet.
@@ -227,12 +225,4 @@ QByteArray XlsBytes(const TWorksheet& sheet)
     for (int i = 0; i < 4; ++i)
         stream[sheetOffsetAt + i] = char((sheetOffset >> (8 * i)) & 0xFF);
     return CompoundFile(stream);
-}
-
-void SaveXls(const TWorksheet& sheet, const QString& fileName)
-{
-    const QByteArray bytes = XlsBytes(sheet);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TWorkbookError(QStringLiteral("无法写入文件：%1\n%2").arg(fileName, file.errorString()));
 }

@@ -7,4 +7,3 @@
 // A legacy Excel workbook: the BIFF8 records of one worksheet in the "Workbook" stream of
 // a compound file. Texts are UTF-16; at most 65,536 rows and 256 columns.
 QByteArray XlsBytes(const TWorksheet& sheet);
-void SaveXls(const TWorksheet& sheet, const QString& fileName);

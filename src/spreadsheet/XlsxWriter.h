@@ -2,5 +2,7 @@
 
 #include "spreadsheet/Workbook.h"
 
+#include <QByteArray>
+
 // An Office Open XML workbook through libxlsxwriter.
-void SaveXlsx(const TWorksheet& sheet, const QString& fileName);
+QByteArray XlsxBytes(const TWorksheet& sheet);

@@ -15,6 +15,7 @@
 
 #include "platform/TDialogs.h"
 #include "platform/gui/StringGridModel.h"
+#include "spreadsheet/Workbook.h"
 #include "store/UnitBLL.h"
 #include "workbench/GridHistory.h"
 #include "workbench/NotYetAvailable.h"
@@ -305,6 +306,20 @@ QAction* TInputGrid::AddGridTool(QToolBar* bar, const char* name, const QString&
     return action;
 }
 
+void TInputGrid::ExportXls()
+{
+    CloseEditor();
+    const QString fileName =
+        Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("Excel文件|*.xls")), QStringLiteral("xls"));
+    if (fileName.isEmpty())
+        return;
+    try {
+        TbExportXls(grid, fileName);
+    } catch (const TWorkbookError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
 void TInputGrid::Paste()
 {
     int dropped = 0;
@@ -341,8 +356,9 @@ QToolBar* TInputGrid::BuildToolBar()
                     if (Dialogs().ConfirmBox(QStringLiteral("确定要删除表格中的全部数据吗？")))
                         TbClearRows(g);
                 });
-    NotYetAvailable(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
-                            QStyle::SP_DialogSaveButton));
+    connect(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
+                    QStyle::SP_DialogSaveButton),
+            &QAction::triggered, this, &TInputGrid::ExportXls);
     if (!sheets) {
         grainYes = AddGridTool(bar, "tlEleYwl", QStringLiteral("全部有纹路"), QStyle::SP_MediaSeekForward,
                                [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("有")); });

@@ -50,6 +50,8 @@ public:
 
     // Pastes the clipboard at the current cell; rows that do not fit are reported.
     void Paste();
+    // The grid's toolbar command "导出到Excel": a save dialog, then the grid as a workbook.
+    void ExportXls();
     // The selected cells (or the current one) as Tab-separated lines to the clipboard.
     void CopySelection();
     void ClearSelection();

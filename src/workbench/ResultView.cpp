@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "platform/TDialogs.h"
-#include "results/CutStats.h"
+#include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
@@ -188,8 +188,8 @@ void TResultView::LoadShowSet(const std::array<bool, 4>& hidden)
 void TResultView::OutResult()
 {
     const TD2Result result;
-    result.OutResult(*treeResult, job.SchRslt, job.Config.rawShowPrice);
-    AddSawRows();
+    OutSummary(*treeResult,
+               {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr, job.Config.rawShowPrice});
     result.OutBinSize(*treeBin, job.SchRslt);
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
     for (int tab = 0; tab < listTabs->count(); ++tab) { // the panel keeps its width and scrolls
@@ -199,39 +199,6 @@ void TResultView::OutResult()
     }
     if (!job.SchRslt.NoCutArr.isEmpty())
         listTabs->setCurrentIndex(1);
-}
-
-void TResultView::AddSawRows()
-{
-    if (job.Schame.isEmpty())
-        return;
-    const TD2RPrm& prm = job.SchamePrm;
-    qint64 cuts = 0;
-    double length = 0;
-    for (const TD2RGene& gene : job.Schame) {
-        const TCutStats saw = CountCuts(gene, prm);
-        cuts += gene.RawCount * saw.cuts;
-        length += gene.RawCount * saw.length;
-    }
-    const TEdge& e = prm.Edg;
-    const QList<QStringList> figures{
-        {QStringLiteral("锯缝："), SizeText(prm.BladeWidth) + QStringLiteral(" mm"), QStringLiteral("修边："),
-         QStringLiteral("上%1 下%2 左%3 右%4").arg(e.Top).arg(e.Bottom).arg(e.Left).arg(e.Right),
-         QStringLiteral("面积下限："),
-         QString::number(SheetLowerBound(job.rawArr, job.eleArr, e)) + QStringLiteral(" 张")},
-        {QStringLiteral("锯切："), QString::number(cuts) + QStringLiteral(" 刀"),
-         QStringLiteral("锯切长度："), SizeText(length) + QStringLiteral(" mm")}};
-    // after the two rows of figures, before the sheets used
-    QList<QStringList> rows;
-    for (int r = 0; r < treeResult->RowCount(); ++r)
-        rows << treeResult->Row(r);
-    treeResult->Clear();
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        if (r == 2)
-            for (const QStringList& row : figures)
-                treeResult->AddRow(row);
-        treeResult->AddRow(rows[r]);
-    }
 }
 
 void TResultView::WarnOfUncutParts()
@@ -276,6 +243,13 @@ void TResultView::DrawPBT()
     job.pbID = selected;
     const TD2RGene& gene = job.Schame[selected];
     job.dv = gene.RawLength / (imageWidth - 10);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    SetLargeImage(RenderLayoutImage(selected, job.Schame, job.SchRslt, LayoutStyle(), imageWidth,
+                                    job.prm.Edg.Bottom, screen ? screen->logicalDotsPerInch() : 96));
+}
+
+TLayoutStyle TResultView::LayoutStyle() const
+{
     TLayoutStyle style;
     style.showSet = job.ShowSet;
     style.n7 = N7->isChecked();
@@ -283,9 +257,7 @@ void TResultView::DrawPBT()
     style.n9 = N9->isChecked();
     style.fontSize = job.tmpPrm.FontSize;
     style.bin = job.prm.Bin;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    SetLargeImage(RenderLayoutImage(selected, job.Schame, job.SchRslt, style, imageWidth, job.prm.Edg.Bottom,
-                                    screen ? screen->logicalDotsPerInch() : 96));
+    return style;
 }
 
 int TResultView::MaxZoomWidth(const TD2RGene& gene)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "results/gui/LayoutPages.h"
 #include "workbench/JobState.h"
 
 class QAction;
@@ -53,6 +54,13 @@ public:
     // whether the part column of name, note 1, note 2, note 3 is hidden.
     void LoadShowSet(const std::array<bool, 4>& hidden);
 
+    // How layouts are drawn: the display switches, the size summary's switches, the font.
+    TLayoutStyle LayoutStyle() const;
+    const TTreeList& SummaryList() const { return *treeResult; }
+    const TTreeList& BinList() const { return *treeBin; }
+    const TTreeList& NoCutList() const { return *treeNoCutEle; }
+    const QListWidget& Thumbnails() const { return *lstGrapSmall; }
+
     QImage LargeImage() const;
     int LargeWidth() const { return imageWidth; }
     static int MaxZoomWidth(const TD2RGene& gene);
@@ -61,7 +69,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void AddSawRows();
     void WarnOfUncutParts();
     void BuildSwitchMenu();
     void SwitchClicked(QAction* item);

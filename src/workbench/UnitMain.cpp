@@ -37,6 +37,7 @@
 #include "workbench/GridJob.h"
 #include "workbench/InputGrid.h"
 #include "workbench/NotYetAvailable.h"
+#include "workbench/ResultReports.h"
 #include "workbench/ResultView.h"
 #include "workbench/UnitSettings.h"
 #include "workbench/UnitTbOpt.h"
@@ -72,6 +73,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     resultView = new TResultView(job, this);
     sgRaw = new TInputGrid(TInputGrid::Kind::Sheets);
     sgEle = new TInputGrid(TInputGrid::Kind::Parts);
+    reports = new TResultReports(job, *resultView, this);
     workflow = new TComputeWorkflow(
         job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
     connect(workflow, &TComputeWorkflow::Notice, this,
@@ -84,6 +86,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
         });
         connect(&grid->Grid(), &TStringGrid::Reset, this, [this] { SetUnsaved(true); });
     }
+    BuildReportActions();
     BuildActions();
     BuildMenus();
     BuildLayout();
@@ -128,20 +131,11 @@ void TfrmMain::BuildActions()
     ToolBar1->addSeparator();
     connect(button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay), &QAction::triggered, workflow,
             &TComputeWorkflow::tlOptClick);
-    NotYetAvailable(button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView));
+    connect(button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView), &QAction::triggered,
+            reports, &TResultReports::tlPrintClick);
     QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
-    auto* exports = new QMenu(this);
-    exports->setObjectName(QStringLiteral("popExport"));
-    for (const QString& caption :
-         {QStringLiteral("导出切割方案(有图示无明细)"), QStringLiteral("导出切割方案(有图示有明细)"),
-          QString(), QStringLiteral("导出余料尺寸"), QStringLiteral("导出未切割尺寸")}) {
-        if (caption.isEmpty())
-            exports->addSeparator();
-        else
-            NotYetAvailable(exports->addAction(caption));
-    }
-    excel->setMenu(exports);
-    NotYetAvailable(excel);
+    excel->setMenu(ReportMenu(new QMenu(this)));
+    excel->menu()->setObjectName(QStringLiteral("popExport"));
     NotYetAvailable(button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView));
     QAction* draw = button("ToolButton5", QStringLiteral("绘制"), QStyle::SP_DesktopIcon);
     draw->setMenu(resultView->SwitchMenu());
@@ -186,14 +180,10 @@ void TfrmMain::BuildMenus()
     QMenu* view = menu("mnuView", QStringLiteral("视图(&V)"));
     for (const char* zoom : {"tlZoomMax", "tlZoomMin", "tlZoomFit"})
         view->addAction(findChild<QAction*>(QLatin1String(zoom)));
-    QMenu* print = menu("mnuPrint", QStringLiteral("打印(&P)"));
-    print->addAction(Action("mnuPrintLayouts", QStringLiteral("打印排版图")));
-    QMenu* report = menu("mnuReport", QStringLiteral("报表(&R)"));
-    report->addAction(Action("mnuExportPlain", QStringLiteral("导出切割方案(有图示无明细)")));
-    report->addAction(Action("mnuExportDetail", QStringLiteral("导出切割方案(有图示有明细)")));
-    report->addSeparator();
-    report->addAction(Action("mnuExportBin", QStringLiteral("导出余料尺寸")));
-    report->addAction(Action("mnuExportNoCut", QStringLiteral("导出未切割尺寸")));
+    QAction* printLayouts = Action("mnuPrintLayouts", QStringLiteral("打印排版图"));
+    connect(printLayouts, &QAction::triggered, reports, &TResultReports::tlPrintClick);
+    menu("mnuPrint", QStringLiteral("打印(&P)"))->addAction(printLayouts);
+    ReportMenu(menu("mnuReport", QStringLiteral("报表(&R)")));
     QMenu* stock = menu("mnuStock", QStringLiteral("物料(&O)"));
     stock->addAction(Action("mnuMaterials", QStringLiteral("原材库存")));
     stock->addAction(Action("mnuDeductStock", QStringLiteral("冲减库存")));
@@ -217,18 +207,42 @@ void TfrmMain::BuildMenus()
     };
     for (const auto& [name, keys] : shortcuts)
         findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);
-    for (QMenu* unbuilt : {print, report, stock}) {
-        for (QAction* command : unbuilt->actions()) {
-            if (!command->isSeparator())
-                NotYetAvailable(command);
-        }
-    }
+    for (QAction* command : stock->actions())
+        NotYetAvailable(command);
     NotYetAvailable(findChild<QAction*>(QStringLiteral("mnuLabels")));
     menu("mnuSettings", QStringLiteral("设置(&S)"))
         ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));
     QMenu* help = menu("mnuHelp", QStringLiteral("帮助(&H)"));
     help->addAction(Action("mnuTimers", QStringLiteral("性能计时(&T)"), &TfrmMain::TimersClick));
     help->addAction(Action("mnuAbout", QStringLiteral("关于(&A)"), &TfrmMain::AboutClick));
+}
+
+void TfrmMain::BuildReportActions()
+{
+    auto command = [this](const char* name, const QString& caption, auto slot) {
+        QAction* action = Action(name, caption);
+        connect(action, &QAction::triggered, reports, slot);
+        return action;
+    };
+    reportActions = {
+        command("mnuExportPlain", QStringLiteral("导出切割方案(有图示无明细)"),
+                [this] { reports->ExportScheme(false); }),
+        command("mnuExportDetail", QStringLiteral("导出切割方案(有图示有明细)"),
+                [this] { reports->ExportScheme(true); }),
+        nullptr,
+        command("mnuExportBin", QStringLiteral("导出余料尺寸"), [this] { reports->popExpBinClick(); }),
+        command("mnuExportNoCut", QStringLiteral("导出未切割尺寸"), [this] { reports->popExpNoCutClick(); })};
+}
+
+QMenu* TfrmMain::ReportMenu(QMenu* menu)
+{
+    for (QAction* action : reportActions) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+    return menu;
 }
 
 void TfrmMain::BuildLayout()

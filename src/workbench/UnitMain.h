@@ -6,10 +6,12 @@
 #include "workbench/JobState.h"
 
 class QLabel;
+class QMenu;
 class QSplitter;
 class QToolBar;
 class TComputeWorkflow;
 class TInputGrid;
+class TResultReports;
 class TResultView;
 
 // The web site the Home button opens.
@@ -77,6 +79,9 @@ private:
     void BuildMenus();
     void BuildLayout();
     QAction* Action(const char* name, const QString& caption, void (TfrmMain::*slot)() = nullptr);
+    // The export commands, in the menu 报表 and under the toolbar's 导出 (null: a separator).
+    void BuildReportActions();
+    QMenu* ReportMenu(QMenu* menu);
     // The grids into the job's lists (a bad cell is reported: false), then the job to its
     // file, asking for a name when it has none or askName.
     bool ReadGrids(TD2RRawArr& raws, TD2REleArr& eles);
@@ -102,6 +107,8 @@ private:
     TInputGrid* sgRaw = nullptr;
     TInputGrid* sgEle = nullptr;
     TResultView* resultView = nullptr;
+    TResultReports* reports = nullptr;
+    QList<QAction*> reportActions;
     TComputeWorkflow* workflow = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QWidget* pnlLeft = nullptr;

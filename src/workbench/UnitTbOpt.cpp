@@ -1,9 +1,14 @@
 #include "workbench/UnitTbOpt.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include "platform/TDialogs.h"
+#include "results/ResultSheets.h"
 
 namespace {
 
@@ -145,4 +150,28 @@ void EleCellRule(TStringGrid& grid, int col, int row)
         grid.SetCell(4, row, QStringLiteral("1"));
     if ((col == 2 || col == 3 || col == 4) && !IsDecimalText(grid.Cell(col, row)))
         grid.SetCell(col, row, QString());
+}
+
+void TbExportXls(const TStringGrid& grid, const QString& fileName)
+{
+    QList<int> shown;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        if (grid.ColWidth(c) != -1)
+            shown.append(c);
+    }
+    const auto emptyRow = [&](int row) {
+        return std::all_of(shown.begin(), shown.end(),
+                           [&](int c) { return c == 0 || grid.Cell(c, row).isEmpty(); });
+    };
+    TWorksheet sheet(ReportSheetName);
+    int sheetRow = 1;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        if (row > 0 && emptyRow(row))
+            break;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            sheet.SetText(sheetRow, static_cast<int>(i + 1), grid.Cell(shown[i], row));
+        ++sheetRow;
+    }
+    SaveWorkbook(sheet, fileName);
+    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
 }

@@ -29,3 +29,8 @@ void EleCellRule(TStringGrid& grid, int col, int row);
 
 // A decimal number in the user's locale, blanks around it allowed.
 bool IsDecimalText(const QString& text);
+
+// The grid's visible columns (width not -1, row numbers included) as a workbook: its
+// captions, then its rows as texts down to the first whose visible cells past the row
+// number are all empty. Then "导出完毕!". Throws TWorkbookError when it cannot be written.
+void TbExportXls(const TStringGrid& grid, const QString& fileName);

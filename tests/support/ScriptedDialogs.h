@@ -4,20 +4,23 @@
 #include <stdexcept>
 
 #include <QList>
+#include <QPdfWriter>
 #include <QString>
 
 #include "platform/TDialogs.h"
 
 // Records every box and answers questions and file dialogs from scripts; installed for
-// its lifetime. A question without a scripted answer throws, so no test blocks.
+// its lifetime. A question without a scripted answer throws, so no test blocks. A print
+// preview prints to the next scripted PDF file ("" stands for closing it unprinted).
 class TScriptedDialogs final : public TDialogs
 {
 public:
     struct Shown
     {
-        QString kind; // "info", "confirm", "question", "error", "message", "warning", "open", "save"
+        QString kind; // "info", "confirm", "question", "error", "message", "warning", "open", "save", "print"
         QString title;
-        QString text;
+        QString text;   // the filter of a file dialog
+        QString suffix; // the default suffix of a file dialog
     };
 
     TScriptedDialogs() { InstallDialogs(this); }
@@ -45,13 +48,24 @@ public:
     }
     QString OpenFileName(const QString& filter, const QString& suffix) override
     {
-        Record(QStringLiteral("open"), filter, suffix);
+        Record(QStringLiteral("open"), QString(), filter, suffix);
         return Next(fileNames, "file name");
     }
-    QString SaveFileName(const QString& filter, const QString& suffix) override
+    QString SaveFileName(const QString& filter, const QString& suffix, const QString& title) override
     {
-        Record(QStringLiteral("save"), filter, suffix);
+        Record(QStringLiteral("save"), title, filter, suffix);
         return Next(fileNames, "file name");
+    }
+    void PrintPreview(const QString& documentName, const TPagePainter& paint) override
+    {
+        Record(QStringLiteral("print"), documentName, QString());
+        const QString file = Next(printFiles, "print file");
+        if (file.isEmpty())
+            return;
+        QPdfWriter pdf(file);
+        pdf.setResolution(300);
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        paint(pdf);
     }
 
     QStringList Texts(const QString& kind) const
@@ -67,12 +81,14 @@ public:
     QList<Shown> shown;
     std::deque<bool> confirmations;
     std::deque<TAnswer> answers;
-    std::deque<QString> fileNames; // "" stands for Cancel
+    std::deque<QString> fileNames;  // "" stands for Cancel
+    std::deque<QString> printFiles; // "" stands for closing the preview
 
 private:
-    void Record(const QString& kind, const QString& title, const QString& text)
+    void Record(const QString& kind, const QString& title, const QString& text,
+                const QString& suffix = QString())
     {
-        shown.append(Shown{kind, title, text});
+        shown.append(Shown{kind, title, text, suffix});
     }
 
     template <typename T> static T Next(std::deque<T>& answers, const char* what)

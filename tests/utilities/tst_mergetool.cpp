@@ -162,7 +162,7 @@ private slots:
         dialogs.fileNames = {path};
         Click(tool, "Button3"); // nothing merged: an empty file
         QCOMPARE(Bytes(path), QByteArray());
-        QCOMPARE(dialogs.shown.last().title, QStringLiteral("csv(Excel文件)|*.csv"));
+        QCOMPARE(dialogs.shown.last().text, QStringLiteral("csv(Excel文件)|*.csv"));
 
         Fill(tool.Before(), {{"300", "200", "12"}, {"300", "200", "13"}});
         tool.Button2Click();

@@ -256,8 +256,8 @@ private slots:
         Trigger(window, "tlOpenFile");
         QCOMPARE(raw.Cell(2, 1), QStringLiteral("typed"));
         QVERIFY(window.job.curFileName.isEmpty());
-        QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral("FTC|*.FTC"));
-        QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("FTC"));
+        QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("FTC|*.FTC"));
+        QCOMPARE(fixture.dialogs.shown.last().suffix, QStringLiteral("FTC"));
 
         fixture.dialogs.fileNames = {first};
         Trigger(window, "tlOpenFile");
@@ -627,15 +627,11 @@ private slots:
         TWindowFixture fixture;
         TfrmMain window;
         for (const char* name :
-             {"tlPrint", "tlExcel", "ToolButton1", "mnuPrintLayouts", "mnuExportPlain", "mnuExportDetail",
-              "mnuExportBin", "mnuExportNoCut", "mnuMaterials", "mnuDeductStock", "N21", "mnuLabels",
-              "ToolButton2", "tlExpRaw", "tlEleExp"}) {
+             {"ToolButton1", "mnuMaterials", "mnuDeductStock", "N21", "mnuLabels", "ToolButton2"}) {
             const QAction* command = window.findChild<QAction*>(QLatin1String(name));
             QVERIFY2(command && !command->isEnabled(), name);
             QCOMPARE(command->toolTip(), QStringLiteral("尚未提供"));
         }
-        for (const QAction* entry : window.findChild<QMenu*>(QStringLiteral("popExport"))->actions())
-            QVERIFY(entry->isSeparator() || !entry->isEnabled());
     }
 
     void settingsReloadTheWindow()

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,8 +27,8 @@ int Show(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QSt
     // a row below everything that is as wide as the title needs
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int titleWidth = box.fontMetrics().horizontalAdvance(title) + TQtDialogs::TitleMargin;
-        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box.exec();
 }
@@ -108,11 +111,39 @@ QString TQtDialogs::OpenFileName(const QString& filter, const QString& defaultSu
     return Run(dialog);
 }
 
-QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix)
+QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title)
 {
     QFileDialog dialog(Owner(parent));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     dialog.setNameFilter(NameFilters(filter));
     dialog.setDefaultSuffix(defaultSuffix);
+    // a name typed without suffix takes that of the filter chosen
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, defaultSuffix](const QString& chosen) {
+                         const QString suffix = FilterSuffix(chosen);
+                         dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
+                     });
     return Run(dialog);
+}
+
+QString TQtDialogs::FilterSuffix(const QString& nameFilter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ )]"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+void TQtDialogs::PrintPreview(const QString& documentName, const TPagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, Owner(parent));
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* device) { paint(*device); });
+    preview.exec();
 }

@@ -18,13 +18,16 @@ public:
     void MessageBox(const QString& title, const QString& message) override;
     void WarningBox(const QString& title, const QString& message) override;
     QString OpenFileName(const QString& filter, const QString& defaultSuffix) override;
-    QString SaveFileName(const QString& filter, const QString& defaultSuffix) override;
+    QString SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title) override;
+    void PrintPreview(const QString& documentName, const TPagePainter& paint) override;
 
     // Room beside a box's title for the window's icon and buttons, in pixels.
     static constexpr int TitleMargin = 160;
 
     // "FTC|*.FTC" -> "FTC (*.FTC *.ftc)": every pattern in both cases.
     static QString NameFilters(const QString& filter);
+    // "Excel文件 (*.xls *.XLS)" -> "xls": the suffix of a name filter's first pattern.
+    static QString FilterSuffix(const QString& nameFilter);
 
 private:
     QPointer<QWidget> parent;

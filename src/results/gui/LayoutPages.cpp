@@ -31,22 +31,6 @@ private:
     QFont font;
 };
 
-int Draw(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene& gene, const TD2Rslt& result,
-         double dv, const TLayoutStyle& style)
-{
-    return TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
-                               style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
-}
-
-// A sheet that can be drawn to scale: positive, finite sizes of a sane proportion. A
-// scheme read from a foreign file may hold anything.
-bool Drawable(const TD2RGene& gene)
-{
-    return std::isfinite(gene.RawLength) && std::isfinite(gene.RawWidth) && gene.RawLength > 0 &&
-           gene.RawWidth > 0 && gene.RawWidth / gene.RawLength < 1000 &&
-           gene.RawLength / gene.RawWidth < 1000;
-}
-
 QImage WhiteImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -54,20 +38,33 @@ QImage WhiteImage(int width, int height)
     return image;
 }
 
-int PixelsPerMm(const QPaintDevice& device)
+} // namespace
+
+int DrawLayout(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
+               const TD2Rslt& result, double dv, const TLayoutStyle& style)
 {
-    return static_cast<int>(device.logicalDpiX() / 25.4);
+    return TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
+                               style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
 }
 
-// The pixel row of the sheet's bottom edge that DrawPBT returns, found without painting.
 int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
                   const TD2Rslt& result, double dv, const TLayoutStyle& style)
 {
     TMeasuringCanvas canvas(device);
-    return Draw(canvas, pbID, posX, posY, dpi, gene, result, dv, style);
+    return DrawLayout(canvas, pbID, posX, posY, dpi, gene, result, dv, style);
 }
 
-} // namespace
+bool Drawable(const TD2RGene& gene)
+{
+    return std::isfinite(gene.RawLength) && std::isfinite(gene.RawWidth) && gene.RawLength > 0 &&
+           gene.RawWidth > 0 && gene.RawWidth / gene.RawLength < 1000 &&
+           gene.RawLength / gene.RawWidth < 1000;
+}
+
+int PixelsPerMm(const QPaintDevice& device)
+{
+    return static_cast<int>(device.logicalDpiX() / 25.4);
+}
 
 QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& result, const TLayoutStyle& style,
                          int width, int bottomTrim, double dotsPerInch, bool* scaledDown)
@@ -94,7 +91,7 @@ QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& resu
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     TQtCanvas canvas(&image);
-    Draw(canvas, pbID, 1, 1, dpi, gene, result, dv, style);
+    DrawLayout(canvas, pbID, 1, 1, dpi, gene, result, dv, style);
     return image;
 }
 
@@ -129,28 +126,4 @@ QImage ThumbnailImage(const TD2RGene& gene)
     QPainter painter(&thumbnail);
     painter.drawImage((Size - workWidth) / 2, Size - workHeight, work);
     return thumbnail;
-}
-
-void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD2RSchame& schame,
-                  const TD2Rslt& result, const TLayoutStyle& style)
-{
-    const int dpi = PixelsPerMm(device);
-    TQtCanvas canvas(&device);
-    bool first = true;
-    for (const int pbID : indexes) {
-        if (pbID < 0 || pbID >= schame.size() || !Drawable(schame[pbID]))
-            continue;
-        if (!first)
-            device.newPage();
-        first = false;
-        const TD2RGene& gene = schame[pbID];
-        double dv = gene.RawLength / (device.width() - 1);
-        // a sheet taller than the page is scaled down until the drawing fits
-        const int bottom = MeasureLayout(&device, pbID, 0, 0, dpi, gene, result, dv, style);
-        if (bottom >= device.height()) {
-            const int above = bottom - static_cast<int>(gene.RawWidth / dv);
-            dv = std::max(dv, gene.RawWidth / std::max(device.height() - above - 1, 1));
-        }
-        Draw(canvas, pbID, 0, 0, dpi, gene, result, dv, style);
-    }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QPagedPaintDevice>
+#include <QPaintDevice>
 
 #include "optimizer/UnitD2Rect.h"
+#include "results/Canvas.h"
 #include "results/ResultTypes.h"
 
 // What a layout drawing shows and how: display switches, the three size-summary
@@ -34,7 +35,17 @@ QImage RenderLayoutImage(int pbID, const TD2RSchame& schame, const TD2Rslt& resu
 // the sheet's longer side, part numbers where they fit, centred and flush with the bottom.
 QImage ThumbnailImage(const TD2RGene& gene);
 
-// Each chosen layout on a page of its own, in the order given, scaled to the printable
-// width (and height) of the page, dpi from the device's resolution.
-void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD2RSchame& schame,
-                  const TD2Rslt& result, const TLayoutStyle& style);
+// DrawPBT of layout pbID in the given style: margins posX, posY in millimetres, dpi
+// pixels per millimetre, dv millimetres per pixel. Returns the pixel row of the sheet's
+// bottom edge; MeasureLayout finds it on the device without painting.
+int DrawLayout(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
+               const TD2Rslt& result, double dv, const TLayoutStyle& style);
+int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
+                  const TD2Rslt& result, double dv, const TLayoutStyle& style);
+
+// A sheet that can be drawn to scale: positive, finite sizes of a sane proportion. A
+// scheme read from a foreign file may hold anything.
+bool Drawable(const TD2RGene& gene);
+
+// Whole pixels per millimetre of a device.
+int PixelsPerMm(const QPaintDevice& device);

@@ -1,0 +1,87 @@
+#include "results/SchemeSummary.h"
+
+#include <QFileInfo>
+
+#include "results/CutStats.h"
+#include "results/PartTally.h"
+#include "results/UnitD2RectDisp.h"
+
+namespace {
+
+QList<QStringList> SawRows(const TSchemeFigures& f)
+{
+    qint64 cuts = 0;
+    double length = 0;
+    for (const TD2RGene& gene : f.schame) {
+        const TCutStats saw = CountCuts(gene, f.prm);
+        cuts += gene.RawCount * saw.cuts;
+        length += gene.RawCount * saw.length;
+    }
+    const TEdge& e = f.prm.Edg;
+    return {{QStringLiteral("锯缝："), SizeText(f.prm.BladeWidth) + QStringLiteral(" mm"),
+             QStringLiteral("修边："),
+             QStringLiteral("上%1 下%2 左%3 右%4").arg(e.Top).arg(e.Bottom).arg(e.Left).arg(e.Right),
+             QStringLiteral("面积下限："),
+             QString::number(SheetLowerBound(f.raws, f.eles, e)) + QStringLiteral(" 张")},
+            {QStringLiteral("锯切："), QString::number(cuts) + QStringLiteral(" 刀"),
+             QStringLiteral("锯切长度："), SizeText(length) + QStringLiteral(" mm")}};
+}
+
+} // namespace
+
+void OutSummary(TTreeList& tree, const TSchemeFigures& figures)
+{
+    TD2Result().OutResult(tree, figures.result, figures.showPrice);
+    if (figures.schame.isEmpty())
+        return;
+    // after the two rows of figures, before the sheets used
+    QList<QStringList> rows;
+    for (int r = 0; r < tree.RowCount(); ++r)
+        rows << tree.Row(r);
+    tree.Clear();
+    const QList<QStringList> saw = SawRows(figures);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r == 2)
+            for (const QStringList& row : saw)
+                tree.AddRow(row);
+        tree.AddRow(rows[r]);
+    }
+}
+
+QList<QStringList> SummaryRows(const TSchemeFigures& figures)
+{
+    TTreeList tree(QStringList(6, QString()));
+    OutSummary(tree, figures);
+    QList<QStringList> rows;
+    for (int r = 0; r < tree.RowCount(); ++r)
+        rows << tree.Row(r);
+    return rows;
+}
+
+QString SchemeHeading(const QString& jobFile)
+{
+    const QString name = QFileInfo(jobFile).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("切割方案") : QStringLiteral("切割方案：") + name;
+}
+
+QList<QStringList> LayoutPartRows(const TD2RGene& gene)
+{
+    QList<QStringList> rows{{QStringLiteral("序号"), QStringLiteral("名称"), QStringLiteral("尺寸"),
+                             QStringLiteral("每张件数"), QStringLiteral("张数")}};
+    for (const TD2REle& part : LayoutParts(gene))
+        rows.append({QString::number(part.XH), part.Name1,
+                     SizeText(part.Length) + QStringLiteral("×") + SizeText(part.Width),
+                     QString::number(part.Count), QString::number(gene.RawCount)});
+    return rows;
+}
+
+QString LayoutSawText(const TD2RGene& gene, const TD2RPrm& prm)
+{
+    const TCutStats saw = CountCuts(gene, prm);
+    return QStringLiteral("锯切：%1 刀/张，锯切长度：%2 mm/张；%3 张共 %4 刀，%5 mm")
+        .arg(saw.cuts)
+        .arg(SizeText(saw.length))
+        .arg(gene.RawCount)
+        .arg(saw.cuts * gene.RawCount)
+        .arg(SizeText(saw.length * gene.RawCount));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "optimizer/UnitD2Rect.h"
+#include "results/ResultTypes.h"
+#include "results/TreeList.h"
+
+// A scheme and what it was made from and of, as the summary list shows it.
+struct TSchemeFigures
+{
+    const TD2RSchame& schame;
+    const TD2Rslt& result;
+    const TD2RPrm& prm; // the parameters the scheme was made with
+    const TD2RRawArr& raws;
+    const TD2REleArr& eles;
+    int showPrice = 0; // 1: the price total too
+};
+
+// The summary rows of the result, and after their first two the saw's figures: kerf,
+// trims and the area's lower bound of sheets, then the cuts and their length over all
+// sheets (none without a scheme).
+void OutSummary(TTreeList& tree, const TSchemeFigures& figures);
+QList<QStringList> SummaryRows(const TSchemeFigures& figures);
+
+// "切割方案：job" for the job's file (its name without folder and suffix), "切割方案" without.
+QString SchemeHeading(const QString& jobFile);
+
+// The rows of a layout's part table: "序号", "名称", "尺寸", "每张件数", "张数", then one
+// row per part number with its size as placed.
+QList<QStringList> LayoutPartRows(const TD2RGene& gene);
+
+// The saw's work on one sheet of a layout and on all sheets cut this way.
+QString LayoutSawText(const TD2RGene& gene, const TD2RPrm& prm);

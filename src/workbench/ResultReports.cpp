@@ -1,0 +1,107 @@
+#include "workbench/ResultReports.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+#include "platform/TDialogs.h"
+#include "results/ResultSheets.h"
+#include "results/SchemeSummary.h"
+#include "results/UnitD2RectDisp.h"
+#include "results/gui/SchemePages.h"
+#include "workbench/ResultView.h"
+#include "workbench/UPrintSelPbt.h"
+
+namespace {
+
+// "1,3," -> {1, 3}
+QList<int> Indexes(const QString& printList)
+{
+    QList<int> indexes;
+    for (const QString& index : printList.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        indexes.append(index.toInt());
+    return indexes;
+}
+
+} // namespace
+
+TResultReports::TResultReports(TJobState& job, TResultView& view, QWidget* window)
+    : QObject(window), job(job), view(view), window(window)
+{}
+
+void TResultReports::tlPrintClick()
+{
+    TfrmPrintSelPbt dialog(window);
+    const QListWidget& thumbnails = view.Thumbnails();
+    for (int i = 0; i < thumbnails.count() && i < job.Schame.size(); ++i)
+        dialog.AddLayout(thumbnails.item(i)->icon().pixmap(TfrmPrintSelPbt::ThumbnailSide).toImage(),
+                         QStringLiteral("图[%1]").arg(i + 1) + GeneUtilisationText(job.Schame[i]));
+    dialog.schame = job.Schame;
+    dialog.exec();
+    if (dialog.printList.isEmpty())
+        return;
+    const QList<int> chosen = Indexes(dialog.printList);
+    const TLayoutStyle style = view.LayoutStyle();
+    Dialogs().PrintPreview(SchemeHeading(job.curFileName), [&](QPagedPaintDevice& device) {
+        PrintLayouts(device, chosen, job.Schame, job.SchRslt, style);
+    });
+}
+
+void TResultReports::popExpBinClick()
+{
+    ExportList(view.BinList());
+}
+
+void TResultReports::popExpNoCutClick()
+{
+    ExportList(view.NoCutList());
+}
+
+void TResultReports::ExportList(const TTreeList& list)
+{
+    const QString fileName =
+        Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("XLS|*.XLS")), QStringLiteral("xls"));
+    if (fileName.isEmpty())
+        return;
+    try {
+        SaveWorkbook(TreeSheet(list), fileName);
+    } catch (const TWorkbookError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void TResultReports::ExportScheme(bool details)
+{
+    if (job.Schame.isEmpty()) {
+        Dialogs().InfoBox(QStringLiteral("当前没有切割方案，请先计算或打开方案文件！"));
+        return;
+    }
+    const QString fileName = Dialogs().SaveFileName(QStringLiteral("PDF|*.pdf"), QStringLiteral("pdf"));
+    if (fileName.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const TSchemePages pages = ReportPages(
+        SchemeHeading(job.curFileName),
+        {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr, job.Config.rawShowPrice}, details);
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QPdfWriter pdf(&file);
+        SetUpSchemePdf(pdf, pages.heading);
+        PrintLayouts(pdf, AllLayouts(job.Schame), job.Schame, job.SchRslt, view.LayoutStyle(), pages);
+    }
+    written = written && file.commit();
+    restoreCursor.dismiss();
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
+                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return;
+    }
+    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+}

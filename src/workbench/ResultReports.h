@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include "workbench/JobState.h"
+
+class TResultView;
+class TTreeList;
+
+// The accepted scheme on paper and in files: printing chosen layouts, the scheme as a
+// PDF with or without each layout's parts, and the offcut and uncut-part lists as
+// workbooks.
+class TResultReports : public QObject
+{
+    Q_OBJECT
+
+public:
+    TResultReports(TJobState& job, TResultView& view, QWidget* window);
+
+    // The layout selection dialog, then a print preview of the layouts chosen.
+    void tlPrintClick();
+    void popExpBinClick();   // 导出余料尺寸
+    void popExpNoCutClick(); // 导出未切割尺寸
+    // 导出切割方案: the summary table and every layout, with details each layout's parts
+    // and saw work, as a PDF.
+    void ExportScheme(bool details);
+
+private:
+    void ExportList(const TTreeList& list);
+
+    TJobState& job;
+    TResultView& view;
+    QWidget* window;
+};

@@ -1,0 +1,119 @@
+#include "workbench/UPrintSelPbt.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPainter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/TDialogs.h"
+#include "results/PartTally.h"
+#include "results/ResultSheets.h"
+
+TfrmPrintSelPbt::TfrmPrintSelPbt(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrintSelPbt"));
+    setWindowTitle(QStringLiteral("选择排版图"));
+    resize(748, 465);
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    AddButton(bar, "ToolButton1", QStringLiteral("全选"), &TfrmPrintSelPbt::ToolButton1Click);
+    AddButton(bar, "ToolButton2", QStringLiteral("反选"), &TfrmPrintSelPbt::ToolButton2Click);
+    bar->addSeparator();
+    AddButton(bar, "ToolButton6", QStringLiteral("导出未切割尺寸"), &TfrmPrintSelPbt::ToolButton6Click);
+    AddButton(bar, "ToolButton7", QStringLiteral("导出已切割尺寸"), &TfrmPrintSelPbt::ToolButton7Click);
+    bar->addSeparator();
+    AddButton(bar, "ToolButton5", QStringLiteral("打印"), &TfrmPrintSelPbt::ToolButton5Click);
+
+    lstGrapSmall = new QListWidget(this);
+    lstGrapSmall->setObjectName(QStringLiteral("lstGrapSmall"));
+    lstGrapSmall->setViewMode(QListView::IconMode);
+    lstGrapSmall->setIconSize(QSize(ThumbnailSide, ThumbnailSide));
+    lstGrapSmall->setResizeMode(QListView::Adjust);
+    lstGrapSmall->setMovement(QListView::Static);
+    lstGrapSmall->setSpacing(4);
+    lstGrapSmall->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid palette(mid); }"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(lstGrapSmall, 1);
+}
+
+QAction* TfrmPrintSelPbt::AddButton(QToolBar* bar, const char* name, const QString& caption,
+                                    void (TfrmPrintSelPbt::*slot)())
+{
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, slot);
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setFixedSize(91, 36);
+    return action;
+}
+
+void TfrmPrintSelPbt::AddLayout(const QImage& thumbnail, const QString& caption)
+{
+    QImage work(ThumbnailSide, ThumbnailSide, QImage::Format_RGB888);
+    work.fill(Qt::white);
+    QPainter(&work).drawImage(0, 0, thumbnail);
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(work)), caption, lstGrapSmall);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Checked);
+}
+
+void TfrmPrintSelPbt::SetAllTicks(Qt::CheckState state)
+{
+    for (int i = 0; i < lstGrapSmall->count(); ++i)
+        lstGrapSmall->item(i)->setCheckState(state);
+}
+
+void TfrmPrintSelPbt::ToolButton1Click()
+{
+    SetAllTicks(Qt::Checked);
+}
+
+void TfrmPrintSelPbt::ToolButton2Click()
+{
+    SetAllTicks(Qt::Unchecked);
+}
+
+void TfrmPrintSelPbt::ToolButton5Click()
+{
+    printList.clear();
+    for (int i = 0; i < lstGrapSmall->count(); ++i) {
+        if (lstGrapSmall->item(i)->checkState() == Qt::Checked)
+            printList += QString::number(i) + QLatin1Char(',');
+    }
+    close();
+}
+
+void TfrmPrintSelPbt::ToolButton6Click()
+{
+    ExportCutParts(false);
+}
+
+void TfrmPrintSelPbt::ToolButton7Click()
+{
+    ExportCutParts(true);
+}
+
+void TfrmPrintSelPbt::ExportCutParts(bool ticked)
+{
+    const QString fileName = Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("Excel电子表格|*.xls")),
+                                                    QStringLiteral("xls"), QStringLiteral("[Tarvek]保存"));
+    if (fileName.isEmpty())
+        return;
+    QList<bool> chosen;
+    for (int i = 0; i < lstGrapSmall->count(); ++i)
+        chosen.append((lstGrapSmall->item(i)->checkState() == Qt::Checked) == ticked);
+    try {
+        SaveWorkbook(CutPartsSheet(CutParts(schame, chosen)), fileName);
+    } catch (const TWorkbookError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+}
