@@ -4,8 +4,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PdfText.h"
+#include "WorkbookReaders.h"
 #include "cli/Trvkcut.h"
+#include "projectfile/UnitFileOpt.h"
 #include "results/gui/LayoutPages.h"
+#include "store/UnitBLL.h"
 
 namespace {
 
@@ -47,14 +51,69 @@ private slots:
         QCOMPARE(first.width(), 640);
         QVERIFY(first.height() > 400);
 
-        const QString pdf = dir.filePath(QStringLiteral("layouts.pdf"));
-        QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--pdf"), pdf}), 0);
-        QFile written(pdf);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray bytes = written.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
-                 qsizetype(images.size()));
+        for (const bool details : {false, true}) {
+            const QString pdf = dir.filePath(QStringLiteral("layouts.pdf"));
+            QStringList arguments{QStringLiteral("render"), file, QStringLiteral("--pdf"), pdf};
+            if (details)
+                arguments << QStringLiteral("--details");
+            QCOMPARE(Run(arguments), 0);
+            const QStringList pages = PdfPages(pdf);
+            QVERIFY(!pages.isEmpty());
+            QVERIFY(pages.size() <= images.size()); // the summary shares the first page
+            const QString text = pages.join(QString());
+            QVERIFY2(text.startsWith(QStringLiteral("切割方案：job")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("原材用量")));
+            qsizetype at = 0;
+            for (qsizetype i = 1; i <= images.size(); ++i) { // every layout, in order
+                at = text.indexOf(QStringLiteral("图[%1]").arg(i), at);
+                QVERIFY(at >= 0);
+            }
+            QCOMPARE(text.count(QStringLiteral("每张件数")), details ? images.size() : 0);
+        }
+    }
+
+    void exportsReadBack()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        QCOMPARE(Run({QStringLiteral("solve"), QFINDTESTDATA("../../bench/jobs/small-40.csv"),
+                      QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--seed"),
+                      QStringLiteral("2"), QStringLiteral("--out"), file}),
+                 0);
+        const TProjectContent content = ReadProjectFile(file, DefaultFileKey);
+        qint64 pieces = 0;
+        for (const TD2REle& part : content.eles)
+            pieces += part.Count;
+
+        const QString cut = dir.filePath(QStringLiteral("cut.xlsx"));
+        QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), cut}), 0);
+        TReadBack back = ReadWorkbook(cut);
+        QVERIFY(back.ok);
+        QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"}));
+        qint64 exported = 0;
+        double previous = 0;
+        for (qsizetype r = 1; r < back.rows.size(); ++r) {
+            const QJsonArray row = back.rows[r].toArray();
+            QVERIFY(row[0].toDouble() > previous); // ascending part numbers
+            previous = row[0].toDouble();
+            exported += row[3].toInteger();
+        }
+        QCOMPARE(exported, pieces); // every piece is cut
+
+        const QString offcuts = dir.filePath(QStringLiteral("offcuts.xls"));
+        QCOMPARE(Run({QStringLiteral("export"), file, offcuts, QStringLiteral("--offcuts")}), 0);
+        back = ReadWorkbook(offcuts);
+        QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"}));
+        QVERIFY(back.rows.size() > 1);
+
+        const QString uncut = dir.filePath(QStringLiteral("uncut.xls"));
+        QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--uncut"), uncut}), 0);
+        QCOMPARE(ReadWorkbook(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+
+        QString err;
+        const QString unwritable = dir.filePath(QStringLiteral("missing/uncut.xls"));
+        QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--uncut"), unwritable}, &err), 1);
+        QVERIFY2(err.contains(unwritable), qPrintable(err));
     }
 
     void failedOutputsExitOneAndLeaveNothing()
@@ -122,6 +181,17 @@ private slots:
                                       << "/nonexistent/x.FTC: cannot be read";
         QTest::newRow("a job CSV") << QStringList{"render", "job.csv", "--png", "d"}
                                    << "needs a project file";
+        QTest::newRow("details of images")
+            << QStringList{"render", "x.FTC", "--png", "d", "--details"} << "--details goes with --pdf";
+        QTest::newRow("export what") << QStringList{"export", "x.FTC", "out.xls"}
+                                     << "export needs --cut-parts";
+        QTest::newRow("export two lists")
+            << QStringList{"export", "x.FTC", "--uncut", "--offcuts", "out.xls"} << "export takes one of";
+        QTest::newRow("export where") << QStringList{"export", "x.FTC", "--uncut"} << "the workbook to write";
+        QTest::newRow("export options") << QStringList{"export", "x.FTC", "--uncut", "o.xls", "--passes", "2"}
+                                        << "export does not take --passes";
+        QTest::newRow("solve flags") << QStringList{"solve", "x.csv", "--details"}
+                                     << "solve does not take --details";
     }
 
     void damagedFileAndBadOptions()

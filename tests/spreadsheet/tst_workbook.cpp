@@ -56,10 +56,7 @@ private slots:
         const TReadBack back = ReadWorkbook(path);
         QVERIFY(back.ok);
         QCOMPARE(back.sheet, QStringLiteral("［Tarvek］报表")); // a sheet name holds no [ ]
-        QJsonArray expected = SampleRows;
-        if (file.endsWith(QLatin1String(".xlsx"))) // openpyxl gives an empty cell as nothing
-            expected[2] = QJsonArray{2, QJsonValue(), 1200, -3.25};
-        QCOMPARE(back.rows, expected);
+        QCOMPARE(back.rows, SampleRows);
     }
 
     void readByFreexl()

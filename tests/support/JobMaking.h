@@ -82,3 +82,50 @@ inline IntArr AllIndexes(qsizetype count)
         all.append(i);
     return all;
 }
+
+inline TRectEle Placed(int xh, const QString& name, double px, double py, double length, double width)
+{
+    return TRectEle{
+        xh - 1, xh,     name, QStringLiteral("d1-%1").arg(xh), QString(), QStringLiteral("备注三"), px,
+        py,     length, width};
+}
+
+// Three parts, numbered 1 to 3: 侧板 300 × 200 (2), 背板 800 × 450 (2), 门板 400.5 × 300 (9).
+inline TD2REleArr FourLayoutParts()
+{
+    TD2REleArr parts{Part(300, 200, 2, 1, 1, QStringLiteral("侧板")),
+                     Part(800, 450, 2, 1, 2, QStringLiteral("背板")),
+                     Part(400.5, 300, 9, 1, 3, QStringLiteral("门板"))};
+    for (TD2REle& p : parts) {
+        p.Demo1 = QStringLiteral("d1-%1").arg(p.XH);
+        p.Demo2.clear();
+        p.Demo3 = QStringLiteral("备注三");
+    }
+    return parts;
+}
+
+// Four layouts on 1000 × 500 sheets, the parts of FourLayoutParts all cut: 门板 twice on 4
+// sheets; 门板 and 侧板 on 1; 背板 on 2 (an offcut of 200 × 500 beside it); 侧板 on 1 sheet.
+inline TD2RSchame FourLayouts()
+{
+    auto layout = [](int sheets, const TD2REleLay& parts) {
+        TD2RGene g;
+        g.RawName = QStringLiteral("白板");
+        g.RawDbID = QStringLiteral("-1");
+        g.RawLength = 1000;
+        g.RawWidth = 500;
+        g.RawCount = sheets;
+        g.EleList = parts;
+        for (const TRectEle& e : parts)
+            g.EleArea += e.Length * e.Width;
+        return g;
+    };
+    TD2RSchame schame{layout(4, {Placed(3, QStringLiteral("门板"), 0, 0, 400.5, 300),
+                                 Placed(3, QStringLiteral("门板"), 400.5, 0, 400.5, 300)}),
+                      layout(1, {Placed(3, QStringLiteral("门板"), 0, 0, 400.5, 300),
+                                 Placed(1, QStringLiteral("侧板"), 400.5, 0, 300, 200)}),
+                      layout(2, {Placed(2, QStringLiteral("背板"), 0, 0, 800, 450)}),
+                      layout(1, {Placed(1, QStringLiteral("侧板"), 0, 0, 300, 200)})};
+    schame[2].RectArr = {TRectR{800, 0, 200, 500}};
+    return schame;
+}

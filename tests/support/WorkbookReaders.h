@@ -7,7 +7,8 @@
 #include <QString>
 
 // A workbook as an independent reader sees it: Debian's python3-xlrd for .xls,
-// python3-openpyxl for .xlsx. Numbers come back as JSON numbers, texts as strings.
+// python3-openpyxl for .xlsx. Numbers come back as JSON numbers, texts as strings, empty
+// cells as "" (rows as wide as the widest).
 struct TReadBack
 {
     bool ok = false;
@@ -19,10 +20,11 @@ inline TReadBack ReadWorkbook(const QString& path)
 {
     const QString script =
         path.endsWith(QStringLiteral(".xlsx"))
-            ? QStringLiteral("import json,sys,openpyxl\n"
-                             "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-                             "print(json.dumps({'name':ws.title,'rows':[list(r) for r in "
-                             "ws.iter_rows(values_only=True)]},ensure_ascii=False))\n")
+            ? QStringLiteral(
+                  "import json,sys,openpyxl\n"
+                  "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                  "print(json.dumps({'name':ws.title,'rows':[['' if v is None else v for v in r] for r in "
+                  "ws.iter_rows(values_only=True)]},ensure_ascii=False))\n")
             : QStringLiteral("import json,sys,xlrd\n"
                              "ws=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
                              "print(json.dumps({'name':ws.name,'rows':[ws.row_values(i) for i in "

@@ -3,7 +3,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include <QTemporaryDir>
+
+#include "ScriptedDialogs.h"
+#include "WorkbookReaders.h"
 #include "platform/gui/StringGridModel.h"
+#include "spreadsheet/Workbook.h"
 #include "workbench/UnitTbOpt.h"
 
 namespace {
@@ -41,6 +46,14 @@ Rows Cells(const TStringGrid& grid)
         rows << row;
     }
     return rows;
+}
+
+// The part grid's captions in row 0.
+void PartCaptions(TStringGrid& grid)
+{
+    const QStringList captions{"序号", "名称", "长", "宽", "数量", "纹路", "备注", "备注2", "备注3"};
+    for (int c = 0; c < grid.ColCount(); ++c)
+        grid.SetCell(c, 0, captions[c]);
 }
 
 } // namespace
@@ -231,6 +244,67 @@ private slots:
         else
             EleCellRule(*grid, col, 1);
         QCOMPARE(Cells(*grid).first(), after);
+    }
+
+    void gridExport_data()
+    {
+        QTest::addColumn<int>("dataRows");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::addColumn<QJsonArray>("sheet");
+        const QStringList door{"门板", "600.5", "400", "2", "有", "左"};
+        QTest::newRow("five columns shown")
+            << 100 << Rows{door, {"侧板", "720", "560", "4"}, {"", "300", "300", "1"}}
+            << QList<int>{5, 6, 7, 8}
+            << QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量"},
+                          QJsonArray{"1", "门板", "600.5", "400", "2"},
+                          QJsonArray{"2", "侧板", "720", "560", "4"}, QJsonArray{"3", "", "300", "300", "1"}};
+        QTest::newRow("stops at the first empty row")
+            << 5 << Rows{door, {}, {"层板", "500", "300", "1"}} << QList<int>{6, 7, 8}
+            << QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量", "纹路"},
+                          QJsonArray{"1", "门板", "600.5", "400", "2", "有"}};
+        QTest::newRow("text in hidden columns only is an empty row")
+            << 5 << Rows{door, {"", "", "", "", "", "右"}} << QList<int>{1, 5, 6, 7, 8}
+            << QJsonArray{QJsonArray{"序号", "长", "宽", "数量"}, QJsonArray{"1", "600.5", "400", "2"}};
+    }
+
+    void gridExport()
+    {
+        QFETCH(int, dataRows);
+        QFETCH(Rows, rows);
+        QFETCH(QList<int>, hidden);
+        QFETCH(QJsonArray, sheet);
+        const auto grid = Grid(rows, dataRows, 1, 1, hidden);
+        PartCaptions(*grid);
+        QTemporaryDir dir;
+        for (const QString& name : {QStringLiteral("grid.xls"), QStringLiteral("grid.xlsx")}) {
+            TScriptedDialogs dialogs;
+            const QString path = dir.filePath(name);
+            TbExportXls(*grid, path);
+            QCOMPARE(dialogs.shown.size(), 1);
+            QCOMPARE(dialogs.shown[0].kind, QStringLiteral("warning"));
+            QCOMPARE(dialogs.shown[0].title, QStringLiteral("提示"));
+            QCOMPARE(dialogs.shown[0].text, QStringLiteral("导出完毕!"));
+            const TReadBack back = ReadWorkbook(path);
+            QVERIFY2(back.ok, qPrintable(name));
+            QCOMPARE(back.sheet, QStringLiteral("［Tarvek］报表"));
+            QCOMPARE(back.rows, sheet);
+        }
+    }
+
+    void gridExportThatCannotBeWritten()
+    {
+        const auto grid = Grid({{"门板", "600", "400", "2"}});
+        TScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/grid.xls"));
+        try {
+            TbExportXls(*grid, path);
+            QFAIL("no error");
+        } catch (const TWorkbookError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(path), e.what());
+        }
+        QVERIFY(dialogs.shown.isEmpty()); // no completion message
     }
 
     void localeDecimals()

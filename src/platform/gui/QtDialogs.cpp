@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -142,7 +143,11 @@ void TQtDialogs::PrintPreview(const QString& documentName, const TPagePainter& p
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, Owner(parent));
-    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    if (const QScreen* screen = preview.screen()) { // large, also where no window manager maximises
+        const QRect room = screen->availableGeometry();
+        preview.resize(room.size() * 9 / 10);
+        preview.move(room.center() - preview.rect().center());
+    }
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* device) { paint(*device); });
     preview.exec();

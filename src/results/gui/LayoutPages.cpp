@@ -43,6 +43,9 @@ QImage WhiteImage(int width, int height)
 int DrawLayout(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
                const TD2Rslt& result, double dv, const TLayoutStyle& style)
 {
+    // parts filled white whatever the canvas drew before (the hatch of another layout)
+    canvas.SetBrushColor(TColor{});
+    canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
     return TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
                                style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
 }

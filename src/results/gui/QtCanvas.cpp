@@ -3,10 +3,12 @@
 #include <QFontMetrics>
 #include <QImage>
 
-TQtCanvas::TQtCanvas(QPaintDevice* device) : device(device), painter(device), font(DrawingFont(9))
+TQtCanvas::TQtCanvas(QPaintDevice* device)
+    : device(device), painter(device), font(DrawingFont(9)),
+      penScale(std::max(1, device->logicalDpiX() / 150))
 {
     painter.setFont(font);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, penScale));
 }
 
 QFont TQtCanvas::DrawingFont(int points)
@@ -20,7 +22,7 @@ QFont TQtCanvas::DrawingFont(int points)
 
 void TQtCanvas::SetPenWidth(int width)
 {
-    painter.setPen(QPen(Qt::black, width));
+    painter.setPen(QPen(Qt::black, width * penScale));
 }
 
 void TQtCanvas::SetFontSize(int points)

@@ -7,7 +7,8 @@
 
 // TCanvas on a QPainter over any paint device: an image, a pixmap, a printer or a PDF
 // writer. Text uses the CJK font the program installs; point sizes follow the device's
-// resolution. The default brush is solid white, the pen black.
+// resolution. The default brush is solid white, the pen black; on a printer a pen of width
+// 1 is as wide as a screen's pixel (about 0.2 mm), not one of the printer's dots.
 class TQtCanvas final : public TCanvas
 {
 public:
@@ -33,6 +34,7 @@ private:
     QPaintDevice* device;
     QPainter painter;
     QFont font;
+    const int penScale; // device pixels per pen width
     QColor brushColor = Qt::white;
     BrushStyle brushStyle = BrushStyle::Solid;
 };

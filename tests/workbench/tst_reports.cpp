@@ -1,0 +1,314 @@
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "JobMaking.h"
+#include "PdfText.h"
+#include "WindowFixture.h"
+#include "WorkbookReaders.h"
+#include "projectfile/UnitFileOpt.h"
+#include "results/UnitD2RectDisp.h"
+#include "workbench/InputGrid.h"
+#include "workbench/UPrintSelPbt.h"
+#include "workbench/UnitMain.h"
+
+namespace {
+
+// Runs `answer` on the layout selection dialog as soon as it is up.
+void OnSelectionDialog(std::function<void(TfrmPrintSelPbt&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        if (auto* dialog = qobject_cast<TfrmPrintSelPbt*>(QApplication::activeModalWidget()))
+            answer(*dialog);
+    });
+}
+
+void Press(TfrmPrintSelPbt& dialog, const char* button)
+{
+    dialog.findChild<QAction*>(QLatin1String(button))->trigger();
+}
+
+QString Ticks(const TfrmPrintSelPbt& dialog)
+{
+    QString ticks;
+    for (int i = 0; i < dialog.List()->count(); ++i)
+        ticks += dialog.List()->item(i)->checkState() == Qt::Checked ? QLatin1Char('x') : QLatin1Char('-');
+    return ticks;
+}
+
+// The main window showing FourLayouts, opened from a project file named four.FTC.
+class TSchemeWindow
+{
+public:
+    TSchemeWindow()
+    {
+        const QString path = fixture.Path(QStringLiteral("four.FTC"));
+        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("白板"))}, FourLayoutParts(),
+                             TD2RPrm(), FourLayouts(), path, DefaultFileKey);
+        window.OpenProject(path, true);
+        fixture.dialogs.shown.clear();
+    }
+
+    TWindowFixture fixture;
+    TfrmMain window;
+};
+
+} // namespace
+
+class TestReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectionRules_data()
+    {
+        QTest::addColumn<QList<int>>("untick");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("printList");
+        QTest::newRow("all ticked at first") << QList<int>{} << QStringList{} << "xxxx"
+                                             << "0,1,2,3,";
+        QTest::newRow("second and fourth") << QList<int>{0, 2} << QStringList{} << "-x-x"
+                                           << "1,3,";
+        QTest::newRow("全选") << QList<int>{0, 2} << QStringList{"ToolButton1"} << "xxxx"
+                              << "0,1,2,3,";
+        QTest::newRow("反选 after 全选")
+            << QList<int>{} << QStringList{"ToolButton1", "ToolButton2"} << "----"
+            << "";
+        QTest::newRow("反选 on some ticked unticks all")
+            << QList<int>{1, 3} << QStringList{"ToolButton2"} << "----"
+            << "";
+    }
+
+    void selectionRules()
+    {
+        QFETCH(QList<int>, untick);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, ticks);
+        QFETCH(QString, printList);
+        TfrmPrintSelPbt dialog(nullptr);
+        for (int i = 0; i < 4; ++i)
+            dialog.AddLayout(QImage(), QStringLiteral("图[%1]").arg(i + 1));
+        for (int i : untick)
+            dialog.List()->item(i)->setCheckState(Qt::Unchecked);
+        for (const QString& button : buttons)
+            Press(dialog, qPrintable(button));
+        QCOMPARE(Ticks(dialog), ticks);
+        dialog.show();
+        Press(dialog, "ToolButton5");
+        QCOMPARE(dialog.printList, printList);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void printsTheChosenLayoutsInOrder()
+    {
+        TSchemeWindow scheme;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        scheme.fixture.dialogs.printFiles = {pdf};
+        bool seen = false;
+        OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
+            seen = true;
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("选择排版图"));
+            QCOMPARE(dialog.size(), QSize(748, 465));
+            QStringList captions;
+            for (QAction* action : dialog.findChild<QToolBar*>()->actions())
+                captions << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            QCOMPARE(captions,
+                     (QStringList{"全选", "反选", "|", "导出未切割尺寸", "导出已切割尺寸", "|", "打印"}));
+            QCOMPARE(dialog.List()->count(), 4);
+            QCOMPARE(dialog.List()->item(0)->text(),
+                     QStringLiteral("图[1]") + GeneUtilisationText(FourLayouts()[0]));
+            QCOMPARE(dialog.List()->item(0)->icon().pixmap(128).size(), QSize(128, 128));
+            QCOMPARE(Ticks(dialog), QStringLiteral("xxxx"));
+            dialog.List()->item(0)->setCheckState(Qt::Unchecked);
+            dialog.List()->item(2)->setCheckState(Qt::Unchecked);
+            Press(dialog, "ToolButton5");
+        });
+        Trigger(scheme.window, "tlPrint");
+        QVERIFY(seen);
+        QCOMPARE(scheme.fixture.dialogs.shown.last().kind, QStringLiteral("print"));
+        const QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1); // two small layouts share a page
+        const QString text = pages.join(QString());
+        QVERIFY2(text.indexOf(QStringLiteral("图[2]")) >= 0, qPrintable(text));
+        QVERIFY(text.indexOf(QStringLiteral("图[2]")) < text.indexOf(QStringLiteral("图[4]")));
+        QVERIFY(!text.contains(QStringLiteral("图[1]")));
+        QVERIFY(!text.contains(QStringLiteral("图[3]")));
+    }
+
+    void nothingPrinted_data()
+    {
+        QTest::addColumn<bool>("withScheme");
+        QTest::addColumn<QString>("button"); // none: the close box
+        QTest::newRow("closed") << true << "";
+        QTest::newRow("nothing ticked") << true << "ToolButton2";
+        QTest::newRow("no scheme shown") << false << "";
+    }
+
+    void nothingPrinted()
+    {
+        QFETCH(bool, withScheme);
+        QFETCH(QString, button);
+        TSchemeWindow scheme;
+        scheme.fixture.dialogs.confirmations = {true};
+        if (!withScheme)
+            Trigger(scheme.window, "mnuNew");
+        int listed = -1;
+        OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
+            listed = dialog.List()->count();
+            if (button.isEmpty()) {
+                dialog.close();
+                return;
+            }
+            Press(dialog, qPrintable(button));
+            Press(dialog, "ToolButton5");
+        });
+        Trigger(scheme.window, "mnuPrintLayouts");
+        QCOMPARE(listed, withScheme ? 4 : 0);
+        for (const TScriptedDialogs::Shown& shown : scheme.fixture.dialogs.shown)
+            QVERIFY(shown.kind != QLatin1String("print"));
+    }
+
+    void exportsPartsOfTickedAndUntickedLayouts()
+    {
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        const QString cut = dir.filePath(QStringLiteral("cut.xls"));
+        const QString uncut = dir.filePath(QStringLiteral("uncut.xlsx"));
+        dialogs.fileNames = {cut, uncut, QString()};
+        OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
+            dialog.List()->item(2)->setCheckState(Qt::Unchecked);
+            dialog.List()->item(3)->setCheckState(Qt::Unchecked);
+            Press(dialog, "ToolButton7"); // 导出已切割尺寸
+            Press(dialog, "ToolButton6"); // 导出未切割尺寸
+            Press(dialog, "ToolButton7"); // cancelled
+            QVERIFY(dialog.isVisible());  // exports leave the dialog open
+            dialog.close();
+        });
+        Trigger(scheme.window, "tlPrint");
+        const QList<TScriptedDialogs::Shown> shown = dialogs.shown;
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(shown[0].kind, QStringLiteral("save"));
+        QCOMPARE(shown[0].title, QStringLiteral("[Tarvek]保存"));
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Excel电子表格|*.xls|")));
+        QCOMPARE(shown[0].suffix, QStringLiteral("xls"));
+        QCOMPARE(shown[1].kind, QStringLiteral("warning"));
+        QCOMPARE(shown[1].title, QStringLiteral("提示"));
+        QCOMPARE(shown[1].text, QStringLiteral("导出完毕!"));
+        QCOMPARE(shown[4].kind, QStringLiteral("save")); // no message after a cancel
+
+        const QJsonArray header{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"};
+        QCOMPARE(ReadWorkbook(cut).rows, (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
+                                                     QJsonArray{3, 400.5, 300, 9, "d1-3", "", "备注三"}}));
+        QCOMPARE(ReadWorkbook(uncut).rows,
+                 (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
+                             QJsonArray{2, 800, 450, 2, "d1-2", "", "备注三"}}));
+    }
+
+    void schemeAsPdf_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("details");
+        QTest::newRow("without details") << "mnuExportPlain" << false;
+        QTest::newRow("with details") << "mnuExportDetail" << true;
+    }
+
+    void schemeAsPdf()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, details);
+        TSchemeWindow scheme;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("scheme.pdf"));
+        scheme.fixture.dialogs.fileNames = {pdf};
+        Trigger(scheme.window, qPrintable(command));
+        QCOMPARE(scheme.fixture.dialogs.shown.first().text, QStringLiteral("PDF|*.pdf"));
+        QCOMPARE(scheme.fixture.dialogs.shown.last().text, QStringLiteral("导出完毕!"));
+        const QString text = PdfPages(pdf).join(QString());
+        QVERIFY2(text.startsWith(QStringLiteral("切割方案：four")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("净出材率")));
+        qsizetype at = 0;
+        for (int i = 1; i <= 4; ++i) {
+            at = text.indexOf(QStringLiteral("图[%1]").arg(i), at);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("图[%1]").arg(i)));
+        }
+        QCOMPARE(text.count(QStringLiteral("每张件数")), details ? 4 : 0);
+        QCOMPARE(text.count(QStringLiteral("刀/张")), details ? 4 : 0);
+        if (details)
+            QVERIFY(text.contains(QStringLiteral("门板")));
+    }
+
+    void resultListsAsWorkbooks()
+    {
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        const QString offcuts = dir.filePath(QStringLiteral("offcuts.xls"));
+        const QString uncut = dir.filePath(QStringLiteral("uncut.xlsx"));
+        dialogs.fileNames = {offcuts, uncut};
+        Trigger(scheme.window, "mnuExportBin");
+        Trigger(scheme.window, "mnuExportNoCut");
+        QCOMPARE(dialogs.shown.size(), 2); // two save dialogs, no message
+        QVERIFY(dialogs.shown[0].text.startsWith(QStringLiteral("XLS|*.XLS|")));
+        QCOMPARE(ReadWorkbook(offcuts).rows,
+                 (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"},
+                             QJsonArray{"白板", "200", "500", "2", "-1"}}));
+        QCOMPARE(ReadWorkbook(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+
+        // the same commands under the toolbar's 导出
+        const QMenu* dropDown = scheme.window.findChild<QMenu*>(QStringLiteral("popExport"));
+        QStringList captions;
+        for (const QAction* action : dropDown->actions())
+            captions << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+        QCOMPARE(captions,
+                 (QStringList{"mnuExportPlain", "mnuExportDetail", "|", "mnuExportBin", "mnuExportNoCut"}));
+    }
+
+    void gridExportFromItsToolbar()
+    {
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        const QString parts = dir.filePath(QStringLiteral("parts.xls"));
+        dialogs.fileNames = {parts, QString()};
+        Trigger(scheme.window, "tlEleExp");
+        QCOMPARE(dialogs.shown[0].text, QStringLiteral("Excel文件|*.xls|Excel 工作簿|*.xlsx"));
+        QCOMPARE(dialogs.shown[1].text, QStringLiteral("导出完毕!"));
+        const TReadBack back = ReadWorkbook(parts);
+        QVERIFY(back.ok);
+        QCOMPARE(back.rows.size(), 4); // captions and three parts
+        QCOMPARE(back.rows[3].toArray()[1], QJsonValue(QStringLiteral("门板")));
+
+        Trigger(scheme.window, "tlExpRaw"); // cancelled
+        QCOMPARE(dialogs.shown.size(), 3);
+    }
+
+    void unwritableWorkbooksAreReportedOnce()
+    {
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("taken.xls"));
+        QVERIFY(QDir().mkdir(target)); // a folder stands where the file would go
+        dialogs.fileNames = {target, target};
+        Trigger(scheme.window, "mnuExportBin");
+        Trigger(scheme.window, "tlExpRaw");
+        QCOMPARE(dialogs.Texts(QStringLiteral("error")).size(), 2);
+        for (const QString& error : dialogs.Texts(QStringLiteral("error")))
+            QVERIFY2(error.startsWith(QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(target)),
+                     qPrintable(error));
+        QVERIFY(dialogs.Texts(QStringLiteral("warning")).isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"
