@@ -25,6 +25,14 @@ int Run(const QStringList& arguments, QString* err = nullptr)
     return code;
 }
 
+// The bench's small job solved in one pass into `file`; the exit code.
+int SolveSmallJob(const QString& file)
+{
+    return Run({QStringLiteral("solve"), QFINDTESTDATA("../../bench/jobs/small-40.csv"),
+                QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--seed"),
+                QStringLiteral("2"), QStringLiteral("--out"), file});
+}
+
 } // namespace
 
 class TestRender : public QObject
@@ -36,10 +44,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("job.FTC"));
-        QCOMPARE(Run({QStringLiteral("solve"), QFINDTESTDATA("../../bench/jobs/small-40.csv"),
-                      QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--seed"),
-                      QStringLiteral("2"), QStringLiteral("--out"), file}),
-                 0);
+        QCOMPARE(SolveSmallJob(file), 0);
         const QString png = dir.filePath(QStringLiteral("png"));
         QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--png"), png, QStringLiteral("--width"),
                       QStringLiteral("640")}),
@@ -76,10 +81,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("job.FTC"));
-        QCOMPARE(Run({QStringLiteral("solve"), QFINDTESTDATA("../../bench/jobs/small-40.csv"),
-                      QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--seed"),
-                      QStringLiteral("2"), QStringLiteral("--out"), file}),
-                 0);
+        QCOMPARE(SolveSmallJob(file), 0);
         const TProjectContent content = ReadProjectFile(file, DefaultFileKey);
         qint64 pieces = 0;
         for (const TD2REle& part : content.eles)
