@@ -6,8 +6,10 @@
 
 #include <freexl.h>
 
+#include "WorkbookMaking.h"
 #include "WorkbookReaders.h"
 #include "spreadsheet/Workbook.h"
+#include "spreadsheet/WorkbookReader.h"
 #include "spreadsheet/XlsWriter.h"
 
 namespace {
@@ -87,6 +89,62 @@ private slots:
         QCOMPARE(freexl_get_cell_value(handle, 1, 2, &cell), FREEXL_OK);
         QCOMPARE(cell.value.double_value, 600.5);
         freexl_close(handle);
+    }
+
+    void readsTheFirstSheet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("ours"); // written by our writer, else by another program
+        QTest::newRow("xls of ours") << "ours.xls" << true;
+        QTest::newRow("xlsx of ours") << "ours.xlsx" << true;
+        QTest::newRow("xls of xlwt") << "xlwt.xls" << false;
+        QTest::newRow("ods") << "zip.ods" << false;
+    }
+
+    void readsTheFirstSheet()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, ours);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (ours)
+            SaveWorkbook(Sample(), path);
+        else
+            QVERIFY(WriteByPython(path, SampleRows));
+        const TSheetTexts expected{
+            {"序号", "名称", "长", "宽"}, {"1", "门板", "600.5", "400"}, {"2", "", "1200", "-3.25"}};
+        QCOMPARE(ReadFirstSheet(path), expected);
+    }
+
+    void unreadableWorkbooks_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("text") << QByteArray("序号,名称\n1,门板\n") << "text.xls";
+        QTest::newRow("damaged compound file")
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 16) << "damaged.xls";
+        QTest::newRow("damaged zip") << QByteArray("PK\x03\x04broken", 10) << "damaged.xlsx";
+        QTest::newRow("empty") << QByteArray() << "empty.ods";
+    }
+
+    void unreadableWorkbooks()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        try {
+            ReadFirstSheet(path);
+            QFAIL("read");
+        } catch (const TWorkbookError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("无法读取文件：") + path),
+                     e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(TWorkbookError, ReadFirstSheet(dir.filePath(QStringLiteral("missing.xls"))));
     }
 
     void largeSheetUsesTheTableIndex()
