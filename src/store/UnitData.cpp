@@ -101,10 +101,18 @@ bool TsysData::CreateDatabase(QSqlDatabase& db)
 
 QSqlQuery TsysData::OpenQuery(const QString& sql)
 {
+    return OpenQuery(sql, {});
+}
+
+QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
+{
     if (EnsureOpen()) {
         QSqlQuery query(myCon());
         query.setForwardOnly(true);
-        if (query.exec(sql))
+        bool ok = query.prepare(sql);
+        for (const auto& [name, value] : bindings)
+            query.bindValue(name, value);
+        if (ok && query.exec())
             return query;
     }
     if (!foreign) // said once already
@@ -135,6 +143,27 @@ bool TsysData::ExecSql()
     if (!query.exec())
         throw TDataError(query.lastError().text());
     return query.numRowsAffected() > 0;
+}
+
+void TsysData::RunAtomically(const std::function<void()>& work)
+{
+    if (!EnsureOpen())
+        throw TDataError(UnreadableDatabase + QLatin1Char(' ') + myCon().lastError().text());
+    QSqlDatabase db = myCon();
+    if (!db.transaction())
+        throw TDataError(db.lastError().text());
+    try {
+        work();
+        if (!db.commit())
+            throw TDataError(db.lastError().text());
+    } catch (const TDataError& e) {
+        db.rollback();
+        throw TDataError(QString::fromUtf8(e.what()) +
+                         QStringLiteral("\n操作未完成，本次的全部修改均已撤销。"));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
 }
 
 void TsysData::Close()

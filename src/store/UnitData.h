@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -38,11 +39,18 @@ public:
     // A read query, executed. When the database cannot be read it shows
     // "无法正常访问数据库文件，请检查是否被禁止访问？" and returns the inactive query.
     QSqlQuery OpenQuery(const QString& sql);
+    // The same with values bound to the statement's named parameters (":key").
+    using TBindings = QList<std::pair<QString, QVariant>>;
+    QSqlQuery OpenQuery(const QString& sql, const TBindings& bindings);
 
     void SetSql(const QString& sql);
     void SetParam(const QString& name, const QString& value);
     // True when at least one row was affected; throws TDataError when the statement fails.
     bool ExecSql();
+
+    // Runs the statements of one command as one: when `work` throws TDataError, none of
+    // them is applied and the error says so.
+    void RunAtomically(const std::function<void()>& work);
 
     // Lets the file go (backup and restore copy it); the next statement opens it again.
     void Close();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "spreadsheet/WorkbookReader.h"
+#include "store/UnitData.h"
+
+// How many workbook columns the import reads and offers a chooser for.
+constexpr int ImportColumns = 10;
+
+// The items of a column chooser, in order: what a column supplies.
+enum class TImportField { Ignore, Code, Name, Length, Width, Count, Color, Remark };
+const QStringList ImportFieldCaptions{
+    QStringLiteral("忽略"), QStringLiteral("代码"),   QStringLiteral("原材名称"), QStringLiteral("长度"),
+    QStringLiteral("宽度"), QStringLiteral("库存量"), QStringLiteral("颜色"),     QStringLiteral("备注")};
+
+// The rows a workbook sheet gives the preview: from its first row (its second when the
+// header is skipped) up to the first whose first three cells are blank, each the texts of
+// its first ten cells as they stand.
+TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader);
+
+// For each field the preview column (0 to 9) that supplies it, -1 when none does.
+struct TImportMapping
+{
+    int ylCode = -1;
+    int ylName = -1;
+    int length = -1;
+    int width = -1;
+    int kcl = -1;
+    int color = -1;
+    int bz = -1;
+};
+
+// The mapping the choosers show (chooser i above column i): when several columns name the
+// same field, the rightmost wins.
+TImportMapping MappingOf(const QList<TImportField>& choosers);
+
+// One raw material of the category per row, the trimmed cells of the mapped columns
+// (an unmapped code, name, colour or remark empty, an unmapped count 0), all as one.
+void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const TSheetTexts& rows,
+                     TsysData& data = TsysData::Instance());

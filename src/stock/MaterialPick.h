@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "platform/TStringGrid.h"
+#include "store/UnitData.h"
+
+// A row the picker offers: a raw material, or an offcut size of one, as texts.
+struct TStockItem
+{
+    QString ylID;
+    QString ylCode;
+    QString ylName;
+    QString length;
+    QString width;
+    QString houdu;
+    QString price;
+    QString kcl;
+    QString cateName;
+    QString color;
+};
+
+// The stock whose name holds `key` (blanks around it dropped, taken literally: % and _
+// are no wildcards), raw materials only or with their offcuts, preferred ones first and
+// the longest first.
+QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data = TsysData::Instance());
+
+// The sheet grid's columns the picker writes.
+namespace SheetColumn {
+constexpr int Name = 2, Length = 3, Width = 4, Price = 5, Count = 6, StockID = 8;
+}
+
+// The items into the sheet grid's rows from `row` down (name, length, width, price, count
+// — "9999999" for an empty count —, stock id); the other columns stay. Items past the
+// last row are dropped: returns how many.
+int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items);
+
+// Sheet rows picked from stock that ask for more sheets than the stock holds, one text
+// each ("第 3 行 白玻 2440×1220：32 张，库存 20 张"). Sizes of a raw material count against
+// its quantity, other sizes against its offcuts of that size.
+QStringList StockShortages(const TStringGrid& grid, TsysData& data = TsysData::Instance());

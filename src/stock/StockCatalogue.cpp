@@ -1,0 +1,137 @@
+#include "stock/StockCatalogue.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString MaterialsSelect = QStringLiteral(
+    "SELECT ylID,ylCode,ylName,length,width,houdu,color,kcl,bz,isComUse,fxYlinfo.cateID,cateName,price "
+    "FROM fxYlinfo,fxYlCate WHERE fxYlinfo.cateID=fxYlCate.cateID");
+
+// A key read back from the database: spliced into statements only as a whole number.
+QString KeyText(const QString& key)
+{
+    bool whole = false;
+    const qlonglong value = key.trimmed().toLongLong(&whole);
+    return whole ? QString::number(value) : QStringLiteral("NULL");
+}
+
+} // namespace
+
+QString MaterialsSql(const QString& cateID)
+{
+    return cateID.isEmpty() ? MaterialsSelect
+                            : MaterialsSelect + QStringLiteral(" AND fxYlinfo.cateID=") + KeyText(cateID);
+}
+
+QString OffcutsSql(const QString& ylID)
+{
+    return QStringLiteral("SELECT ID,ylCode,ylName,length,width,kcl From vYuliao WHERE ylID=") +
+           KeyText(ylID);
+}
+
+bool TStockCatalogue::Run(const QString& sql, const QList<std::pair<QString, QString>>& params)
+{
+    data.SetSql(sql);
+    for (const auto& [name, value] : params)
+        data.SetParam(name, value);
+    return data.ExecSql();
+}
+
+QList<TCategory> TStockCatalogue::Categories()
+{
+    QList<TCategory> categories;
+    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT cateID,cateName FROM fxYlCate"));
+    while (query.next())
+        categories.append({query.value(0).toString(), query.value(1).toString()});
+    return categories;
+}
+
+bool TStockCatalogue::AddCategory(const QString& name)
+{
+    return Run(QStringLiteral("INSERT INTO fxYlcate(cateName) VALUES(:cateName)"),
+               {{QStringLiteral("cateName"), name}});
+}
+
+bool TStockCatalogue::RenameCategory(const QString& cateID, const QString& name)
+{
+    return Run(QStringLiteral("UPDATE fxYlcate SET cateName=:cateName WHERE cateID=:cateID"),
+               {{QStringLiteral("cateName"), name}, {QStringLiteral("cateID"), cateID}});
+}
+
+bool TStockCatalogue::DeleteCategory(const QString& cateID)
+{
+    return Run(QStringLiteral("DELETE FROM fxYlcate WHERE cateID=:cateID"),
+               {{QStringLiteral("cateID"), cateID}});
+}
+
+void TStockCatalogue::BindMaterial(const TMaterial& m)
+{
+    data.SetParam(QStringLiteral("cateID"), m.cateID);
+    data.SetParam(QStringLiteral("ylCode"), m.ylCode);
+    data.SetParam(QStringLiteral("ylName"), m.ylName);
+    data.SetParam(QStringLiteral("length"), m.length);
+    data.SetParam(QStringLiteral("kcl"), m.kcl);
+    data.SetParam(QStringLiteral("color"), m.color);
+    data.SetParam(QStringLiteral("bz"), m.bz);
+    data.SetParam(QStringLiteral("isComUse"), m.isComUse ? QStringLiteral("1") : QStringLiteral("0"));
+    data.SetParam(QStringLiteral("width"), m.width);
+    data.SetParam(QStringLiteral("houdu"), m.houdu.trimmed().isEmpty() ? QStringLiteral("0") : m.houdu);
+    data.SetParam(QStringLiteral("price"), m.price.trimmed().isEmpty() ? QStringLiteral("0") : m.price);
+}
+
+bool TStockCatalogue::AddMaterial(const TMaterial& material)
+{
+    data.SetSql(QStringLiteral(
+        "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,kcl,color,bz,isComUse,width,houdu,price) "
+        "VALUES(:cateID,:ylCode,:ylName,:length,:kcl,:color,:bz,:isComUse,:width,:houdu,:price)"));
+    BindMaterial(material);
+    return data.ExecSql();
+}
+
+bool TStockCatalogue::UpdateMaterial(const TMaterial& material)
+{
+    data.SetSql(
+        QStringLiteral("UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
+                       "kcl=:kcl,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
+                       "price=:price WHERE ylID=:ylID"));
+    BindMaterial(material);
+    data.SetParam(QStringLiteral("ylID"), material.ylID);
+    return data.ExecSql();
+}
+
+bool TStockCatalogue::DeleteMaterial(const QString& ylID)
+{
+    return Run(QStringLiteral("DELETE FROM fxYlinfo WHERE ylID=:ylID"), {{QStringLiteral("ylID"), ylID}});
+}
+
+void TStockCatalogue::BookOffcuts(const QString& ylID, const QString& length, const QString& width,
+                                  const QString& count)
+{
+    data.RunAtomically([&] { AddOffcuts(ylID, length, width, count); });
+}
+
+void TStockCatalogue::AddOffcuts(const QString& ylID, const QString& length, const QString& width,
+                                 const QString& count)
+{
+    const QList<std::pair<QString, QString>> params{{QStringLiteral("ylID"), ylID},
+                                                    {QStringLiteral("kcl"), count},
+                                                    {QStringLiteral("length"), length},
+                                                    {QStringLiteral("width"), width}};
+    if (!Run(QStringLiteral(
+                 "UPDATE fxYuliao SET kcl=kcl+:kcl WHERE ylID=:ylID AND length=:length AND width=:width"),
+             params))
+        Run(QStringLiteral("INSERT INTO fxYuliao(ylID,kcl,length,width) VALUES(:ylID,:kcl,:length,:width)"),
+            params);
+}
+
+bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count)
+{
+    return Run(QStringLiteral("UPDATE fxYuliao SET kcl=:kcl WHERE ID=:ID"),
+               {{QStringLiteral("kcl"), count}, {QStringLiteral("ID"), id}});
+}
+
+bool TStockCatalogue::DeleteOffcut(const QString& id)
+{
+    return Run(QStringLiteral("DELETE FROM fxYuliao WHERE ID=:ID"), {{QStringLiteral("ID"), id}});
+}

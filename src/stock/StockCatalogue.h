@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "store/UnitData.h"
+
+// A category of the material catalogue.
+struct TCategory
+{
+    QString cateID;
+    QString cateName;
+};
+
+// A raw material as its dialogs hold it: every field the text the user typed.
+struct TMaterial
+{
+    QString ylID; // empty for a new one
+    QString cateID;
+    QString ylCode;
+    QString ylName;
+    QString length;
+    QString width;
+    QString houdu;
+    QString color;
+    QString kcl;
+    QString bz;
+    bool isComUse = false;
+    QString price; // empty: 0
+};
+
+// The commands of the material catalogue: categories, raw materials and their offcut
+// stock. Values are bound to the statements as the trimmed texts given; each command
+// answers whether it changed a row. A statement the database refuses throws TDataError.
+class TStockCatalogue
+{
+public:
+    explicit TStockCatalogue(TsysData& data = TsysData::Instance()) : data(data) {}
+
+    QList<TCategory> Categories();
+    bool AddCategory(const QString& name);
+    bool RenameCategory(const QString& cateID, const QString& name);
+    bool DeleteCategory(const QString& cateID);
+
+    bool AddMaterial(const TMaterial& material);
+    bool UpdateMaterial(const TMaterial& material);
+    bool DeleteMaterial(const QString& ylID); // its offcuts stay
+
+    // Adds `count` offcuts of a size to a raw material: the row of that exact size gets
+    // them, or a new row is made. Both statements as one.
+    void BookOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count);
+    // The same statements inside a command that runs several as one.
+    void AddOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count);
+    bool SetOffcutCount(const QString& id, const QString& count);
+    bool DeleteOffcut(const QString& id);
+
+private:
+    bool Run(const QString& sql, const QList<std::pair<QString, QString>>& params);
+    void BindMaterial(const TMaterial& material);
+
+    TsysData& data;
+};
+
+// The raw-material statement of the material window: all materials, or those of one
+// category.
+QString MaterialsSql(const QString& cateID);
+// The offcut stock of one raw material.
+QString OffcutsSql(const QString& ylID);

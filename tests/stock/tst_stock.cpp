@@ -1,0 +1,276 @@
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "JobMaking.h"
+#include "ScriptedDialogs.h"
+#include "TempAppDir.h"
+#include "stock/MaterialImport.h"
+#include "stock/MaterialPick.h"
+#include "stock/StockCatalogue.h"
+#include "stock/StockPosting.h"
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// A fresh database in a temporary program folder.
+struct TStockFixture
+{
+    TTempAppDir folder;
+    TScriptedDialogs dialogs;
+    TsysData data;
+    TStockCatalogue catalogue{data};
+
+    Rows Query(const QString& sql)
+    {
+        Rows rows;
+        QSqlQuery query = data.OpenQuery(sql);
+        while (query.next()) {
+            QStringList row;
+            for (int c = 0; c < query.record().count(); ++c)
+                row << query.value(c).toString();
+            rows << row;
+        }
+        return rows;
+    }
+
+    // Category "玻璃" (1) and two materials of it: 白玻 (1), 灰玻 (2).
+    void Fill()
+    {
+        QVERIFY(catalogue.AddCategory(QStringLiteral("玻璃")));
+        QVERIFY(catalogue.AddMaterial(
+            Material(QStringLiteral("白玻"), QStringLiteral("2440"), QStringLiteral("20"))));
+        QVERIFY(catalogue.AddMaterial(
+            Material(QStringLiteral("灰玻"), QStringLiteral("1830"), QStringLiteral("5"))));
+    }
+
+    static TMaterial Material(const QString& name, const QString& length, const QString& count)
+    {
+        TMaterial m;
+        m.cateID = QStringLiteral("1");
+        m.ylCode = QStringLiteral("C-") + name;
+        m.ylName = name;
+        m.length = length;
+        m.width = QStringLiteral("1220");
+        m.kcl = count;
+        return m;
+    }
+
+    Rows Offcuts() { return Query(QStringLiteral("SELECT ylID,length,width,kcl FROM fxYuliao ORDER BY ID")); }
+};
+
+QStringList RowTexts(const TStringGrid& grid, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        texts << grid.Cell(c, row);
+    return texts;
+}
+
+TD2RGene Cut(const QString& stockID, int sheets)
+{
+    TD2RGene gene;
+    gene.RawDbID = stockID;
+    gene.RawCount = sheets;
+    return gene;
+}
+
+} // namespace
+
+class TestStock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void categoriesAndMaterials()
+    {
+        TStockFixture f;
+        f.Fill();
+        QCOMPARE(f.catalogue.Categories().size(), 1);
+        QVERIFY(f.catalogue.RenameCategory(QStringLiteral("1"), QStringLiteral(" 浮法玻璃 ")));
+        QCOMPARE(f.catalogue.Categories().first().cateName, QStringLiteral("浮法玻璃"));
+        // an empty price and thickness are stored as 0
+        QCOMPARE(f.Query(MaterialsSql(QStringLiteral("1"))).first(),
+                 (QStringList{"1", "C-白玻", "白玻", "2440", "1220", "0", "", "20", "", "0", "1", "浮法玻璃",
+                              "0"}));
+
+        TMaterial same =
+            TStockFixture::Material(QStringLiteral("白玻"), QStringLiteral("2440"), QStringLiteral("20"));
+        same.ylID = QStringLiteral("1");
+        same.price = QStringLiteral("35.5");
+        same.isComUse = true;
+        QVERIFY(f.catalogue.UpdateMaterial(same));
+        QCOMPARE(f.Query(QStringLiteral("SELECT price,isComUse FROM fxYlinfo WHERE ylID=1")).first(),
+                 (QStringList{"35.5", "1"}));
+
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("300"),
+                                QStringLiteral("2"));
+        QVERIFY(f.catalogue.DeleteMaterial(QStringLiteral("1")));
+        QCOMPARE(f.Offcuts().size(), 1); // the offcuts of a deleted material stay
+        QCOMPARE(f.Query(MaterialsSql(QString())).size(), 1);
+        QVERIFY(!f.catalogue.DeleteMaterial(QStringLiteral("1")));
+        QVERIFY(f.catalogue.DeleteCategory(QStringLiteral("1")));
+        QVERIFY(f.catalogue.Categories().isEmpty());
+    }
+
+    void offcutBooking()
+    {
+        TStockFixture f;
+        f.Fill();
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("300"),
+                                QStringLiteral("2"));
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("300"),
+                                QStringLiteral("3"));
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("301"),
+                                QStringLiteral("1"));
+        QCOMPARE(f.Offcuts(), (Rows{{"1", "500", "300", "5"}, {"1", "500", "301", "1"}}));
+        QVERIFY(f.catalogue.SetOffcutCount(QStringLiteral("2"), QStringLiteral("7")));
+        QVERIFY(f.catalogue.DeleteOffcut(QStringLiteral("1")));
+        QCOMPARE(f.Offcuts(), (Rows{{"1", "500", "301", "7"}}));
+        QCOMPARE(f.Query(OffcutsSql(QStringLiteral("1"))),
+                 (Rows{{"2", "C-白玻", "白玻", "500", "301", "7"}}));
+    }
+
+    void postingAScheme()
+    {
+        TStockFixture f;
+        f.Fill();
+        f.catalogue.BookOffcuts(QStringLiteral("2"), QStringLiteral("500"), QStringLiteral("300"),
+                                QStringLiteral("2"));
+        DeductStock({Cut(QStringLiteral("2"), 3), Cut(QStringLiteral("-1"), 9), Cut(QStringLiteral("2"), 2)},
+                    f.data);
+        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo ORDER BY ylID")), (Rows{{"20"}, {"0"}}));
+        BookSchemeOffcuts({{"灰玻", "500", "300", "4", "2"},
+                           {"灰玻", "500", "301", "1", "2"},
+                           {"白板", "800", "600", "6", "-1"}},
+                          f.data);
+        QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "6"}, {"2", "500", "301", "1"}}));
+        DeductStock({Cut(QStringLiteral("2"), 3)}, f.data); // below zero: the stock is advisory
+        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), (Rows{{"-3"}}));
+    }
+
+    void aFailingStatementUndoesTheWholeCommand()
+    {
+        TStockFixture f;
+        f.Fill();
+        const Rows before = f.Offcuts();
+        try {
+            BookSchemeOffcuts({{"白玻", "500", "300", "4", "1"}, {"白玻", "500", "abc", "1", "1"}}, f.data);
+            QFAIL("booked");
+        } catch (const TDataError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("全部修改均已撤销")), e.what());
+        }
+        QCOMPARE(f.Offcuts(), before);
+
+        const TSheetTexts rows{
+            {"A", "甲", "1000", "500"}, {"B", "乙", "1200", "600"}, {"C", "丙", "长", "700"}};
+        TImportMapping mapping;
+        mapping.ylCode = 0;
+        mapping.ylName = 1;
+        mapping.length = 2;
+        mapping.width = 3;
+        try {
+            ImportMaterials(QStringLiteral("1"), mapping, rows, f.data);
+            QFAIL("imported");
+        } catch (const TDataError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("第 3 行：")), e.what());
+        }
+        QCOMPARE(f.Query(MaterialsSql(QString())).size(), 2); // none of the three
+        // the database takes the next command as usual
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                QStringLiteral("1"));
+        QCOMPARE(f.Offcuts().size(), 1);
+    }
+
+    void importPreviewAndMapping()
+    {
+        const TSheetTexts sheet{{"代码", "名称", "长度", "宽度"},
+                                {"A1", "白玻", "2440", "1220", "9", "", "", "", "", "", "beyond"},
+                                {"", " ", "", "600"}, // the first three blank: the end
+                                {"A3", "茶玻", "1000", "500"}};
+        QCOMPARE(ImportPreview(sheet, true),
+                 (TSheetTexts{{"A1", "白玻", "2440", "1220", "9", "", "", "", "", ""}}));
+        QCOMPARE(ImportPreview(sheet, false).size(), 2);
+        QCOMPARE(ImportPreview(sheet, false).first().size(), ImportColumns);
+
+        using F = TImportField;
+        const TImportMapping mapping =
+            MappingOf({F::Code, F::Length, F::Name, F::Length, F::Ignore, F::Width});
+        QCOMPARE(mapping.ylCode, 0);
+        QCOMPARE(mapping.ylName, 2);
+        QCOMPARE(mapping.length, 3); // the rightmost wins
+        QCOMPARE(mapping.width, 5);
+        QCOMPARE(mapping.kcl, -1);
+
+        TStockFixture f;
+        f.Fill();
+        ImportMaterials(QStringLiteral("1"), MappingOf({F::Ignore, F::Name, F::Length, F::Width}),
+                        {{"X", " 茶玻 ", "1000", "500.5"}}, f.data);
+        QCOMPARE(f.Query(QStringLiteral(
+                     "SELECT cateID,ylCode,ylName,length,width,kcl FROM fxYlinfo WHERE ylID=3")),
+                 (Rows{{"1", "", "茶玻", "1000", "500.5", "0"}}));
+    }
+
+    void pickingFromStock()
+    {
+        TStockFixture f;
+        f.Fill();
+        TMaterial odd =
+            TStockFixture::Material(QStringLiteral("50%_'玻"), QStringLiteral("900"), QStringLiteral("1"));
+        QVERIFY(f.catalogue.AddMaterial(odd));
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("800"), QStringLiteral("600"),
+                                QStringLiteral("2"));
+
+        const auto names = [](const QList<TStockItem>& items) {
+            QStringList list;
+            for (const TStockItem& item : items)
+                list << item.cateName + QLatin1Char(':') + item.ylName + QLatin1Char(':') + item.length;
+            return list;
+        };
+        QCOMPARE(names(StockItems(QString(), false, f.data)),
+                 (QStringList{"玻璃:白玻:2440", "玻璃:灰玻:1830", "玻璃:50%_'玻:900", "余料:白玻:800"}));
+        QCOMPARE(names(StockItems(QStringLiteral(" 白 "), true, f.data)), (QStringList{"玻璃:白玻:2440"}));
+        QCOMPARE(names(StockItems(QStringLiteral("%_'"), false, f.data)), (QStringList{"玻璃:50%_'玻:900"}));
+        QCOMPARE(names(StockItems(QStringLiteral("_"), false, f.data)).size(), 1); // no wildcard
+
+        TStringGrid grid(9, 9);
+        for (int r = 1; r < 9; ++r)
+            for (int c = 1; c < 9; ++c)
+                grid.SetCell(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
+        QList<TStockItem> picked = StockItems(QString(), false, f.data).mid(0, 3);
+        picked[1].kcl.clear();
+        picked[1].price.clear();
+        QCOMPARE(FillSheetGrid(grid, 5, picked), 0);
+        QCOMPARE(RowTexts(grid, 4),
+                 (QStringList{"", "4.1", "4.2", "4.3", "4.4", "4.5", "4.6", "4.7", "4.8"}));
+        QCOMPARE(RowTexts(grid, 5), (QStringList{"", "5.1", "白玻", "2440", "1220", "0", "20", "5.7", "1"}));
+        QCOMPARE(RowTexts(grid, 6),
+                 (QStringList{"", "6.1", "灰玻", "1830", "1220", "", "9999999", "6.7", "2"}));
+        QCOMPARE(RowTexts(grid, 8),
+                 (QStringList{"", "8.1", "8.2", "8.3", "8.4", "8.5", "8.6", "8.7", "8.8"}));
+        QCOMPARE(FillSheetGrid(grid, 7, picked), 1); // past the last row: dropped
+    }
+
+    void shortagesOfPickedSheets()
+    {
+        TStockFixture f;
+        f.Fill();
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("800"), QStringLiteral("600"),
+                                QStringLiteral("2"));
+        TStringGrid grid(9, 6);
+        const auto row = [&grid](int r, const QStringList& cells) {
+            for (int c = 0; c < cells.size(); ++c)
+                grid.SetCell(c + 2, r, cells[c]);
+        };
+        row(1, {"白玻", "2440", "1220", "", "15", "", "1"});
+        row(2, {"白玻", "2440", "1220", "", "6", "", "1"});       // 21 of 20
+        row(3, {"白玻", "800", "600", "", "2", "", "1"});         // the offcuts: enough
+        row(4, {"灰玻", "1830", "1220", "", "9999999", "", "2"}); // as many as needed
+        row(5, {"手写", "1000", "1000", "", "50", "", "-1"});
+        QCOMPARE(StockShortages(grid, f.data), (QStringList{"第 1 行 白玻 2440×1220：21 张，库存 20 张"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStock)
+#include "tst_stock.moc"
