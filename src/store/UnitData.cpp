@@ -120,6 +120,21 @@ QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
     return QSqlQuery(myCon());
 }
 
+bool TsysData::OpenModel(QSqlQueryModel& model, const QString& sql)
+{
+    if (EnsureOpen()) {
+        model.setQuery(sql, myCon());
+        while (model.canFetchMore())
+            model.fetchMore();
+        if (!model.lastError().isValid())
+            return true;
+    }
+    model.clear();
+    if (!foreign)
+        InfoBox(UnreadableDatabase);
+    return false;
+}
+
 void TsysData::SetSql(const QString& sql)
 {
     commonSql = sql;

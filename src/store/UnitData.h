@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QStringList>
 
 // A statement the database refused (a write that failed, a text a numeric column does
@@ -42,6 +43,10 @@ public:
     // The same with values bound to the statement's named parameters (":key").
     using TBindings = QList<std::pair<QString, QVariant>>;
     QSqlQuery OpenQuery(const QString& sql, const TBindings& bindings);
+
+    // The rows of a read statement into a table model, all fetched; a failure is said as
+    // OpenQuery says it and leaves the model empty.
+    bool OpenModel(QSqlQueryModel& model, const QString& sql);
 
     void SetSql(const QString& sql);
     void SetParam(const QString& name, const QString& value);

@@ -8,6 +8,7 @@
 #include "platform/TDialogs.h"
 #include "platform/gui/Sound.h"
 #include "results/UnitD2RectDisp.h"
+#include "stock/MaterialPick.h"
 #include "store/UnitBLL.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
@@ -56,6 +57,9 @@ void TComputeWorkflow::tlOptClick()
     bool inputChanged = false;
     if (!TakeInput(inputChanged))
         return;
+    // the stock is advisory: said, not refused
+    if (const QStringList shortages = StockShortages(sgRaw.Grid()); !shortages.isEmpty())
+        emit Notice(QStringLiteral("库存不足：") + shortages.join(QStringLiteral("；")));
     if (!RunOptimizer()) { // cancelled: the shown result stays, made for the lists before
         job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
         return;

@@ -18,7 +18,6 @@
 #include "spreadsheet/Workbook.h"
 #include "store/UnitBLL.h"
 #include "workbench/GridHistory.h"
-#include "workbench/NotYetAvailable.h"
 #include "workbench/UnitTbOpt.h"
 
 namespace {
@@ -306,6 +305,12 @@ QAction* TInputGrid::AddGridTool(QToolBar* bar, const char* name, const QString&
     return action;
 }
 
+void TInputGrid::Change(const QString& what, const std::function<void(TStringGrid&)>& change)
+{
+    CloseEditor();
+    history->Record(what, [&] { change(grid); });
+}
+
 void TInputGrid::ExportXls()
 {
     CloseEditor();
@@ -340,9 +345,9 @@ QToolBar* TInputGrid::BuildToolBar()
     connect(AddTool(bar, sheets ? "tlRawPaste" : "tlElePaste", QStringLiteral("从Excel粘贴数据"),
                     QStyle::SP_DialogApplyButton),
             &QAction::triggered, this, [this] { Paste(); });
-    if (sheets) {
-        NotYetAvailable(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon));
-    }
+    if (sheets)
+        connect(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon),
+                &QAction::triggered, this, &TInputGrid::StockPickRequested);
     AddGridTool(bar, sheets ? "tlRawInsert" : "tlEleInsert", QStringLiteral("插入一行"),
                 QStyle::SP_FileDialogNewFolder, TbInsertRow);
     AddGridTool(bar, sheets ? "tlRawPre" : "tlELePrev", QStringLiteral("上移一行"), QStyle::SP_ArrowUp,

@@ -52,6 +52,8 @@ public:
     void Paste();
     // The grid's toolbar command "导出到Excel": a save dialog, then the grid as a workbook.
     void ExportXls();
+    // A change of many cells, undone as one step.
+    void Change(const QString& what, const std::function<void(TStringGrid&)>& change);
     // The selected cells (or the current one) as Tab-separated lines to the clipboard.
     void CopySelection();
     void ClearSelection();
@@ -59,6 +61,9 @@ public:
     TGridHistory& History() { return *history; }
     // More than one cell is selected.
     bool BlockSelected() const;
+
+signals:
+    void StockPickRequested(); // 选择原材 of the sheet grid
 
 private:
     QToolBar* BuildToolBar();

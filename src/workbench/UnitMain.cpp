@@ -39,6 +39,7 @@
 #include "workbench/NotYetAvailable.h"
 #include "workbench/ResultReports.h"
 #include "workbench/ResultView.h"
+#include "workbench/StockCommands.h"
 #include "workbench/UnitSettings.h"
 #include "workbench/UnitTbOpt.h"
 
@@ -74,6 +75,8 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     sgRaw = new TInputGrid(TInputGrid::Kind::Sheets);
     sgEle = new TInputGrid(TInputGrid::Kind::Parts);
     reports = new TResultReports(job, *resultView, this);
+    stockCommands = new TStockCommands(job, *resultView, *sgRaw, this);
+    connect(sgRaw, &TInputGrid::StockPickRequested, stockCommands, &TStockCommands::ToolButton2Click);
     workflow = new TComputeWorkflow(
         job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
     connect(workflow, &TComputeWorkflow::Notice, this,
@@ -185,9 +188,14 @@ void TfrmMain::BuildMenus()
     menu("mnuPrint", QStringLiteral("打印(&P)"))->addAction(printLayouts);
     ReportMenu(menu("mnuReport", QStringLiteral("报表(&R)")));
     QMenu* stock = menu("mnuStock", QStringLiteral("物料(&O)"));
-    stock->addAction(Action("mnuMaterials", QStringLiteral("原材库存")));
-    stock->addAction(Action("mnuDeductStock", QStringLiteral("冲减库存")));
-    stock->addAction(Action("N21", QStringLiteral("余料入库")));
+    for (const auto& [name, caption, command] :
+         {std::tuple{"mnuMaterials", QStringLiteral("原材库存"), &TStockCommands::N11Click},
+          std::tuple{"mnuDeductStock", QStringLiteral("冲减库存"), &TStockCommands::N17Click},
+          std::tuple{"N21", QStringLiteral("余料入库"), &TStockCommands::N21Click}}) {
+        QAction* item = Action(name, caption);
+        connect(item, &QAction::triggered, stockCommands, command);
+        stock->addAction(item);
+    }
     QMenu* tools = menu("mnuTools", QStringLiteral("工具(&T)"));
     tools->addAction(Action("mnuLabels", QStringLiteral("标签打印")));
     tools->addAction(Action("mnuMerge", QStringLiteral("尺寸合并工具"), &TfrmMain::M1Click));
@@ -207,8 +215,6 @@ void TfrmMain::BuildMenus()
     };
     for (const auto& [name, keys] : shortcuts)
         findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);
-    for (QAction* command : stock->actions())
-        NotYetAvailable(command);
     NotYetAvailable(findChild<QAction*>(QStringLiteral("mnuLabels")));
     menu("mnuSettings", QStringLiteral("设置(&S)"))
         ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));

@@ -13,6 +13,7 @@ class TComputeWorkflow;
 class TInputGrid;
 class TResultReports;
 class TResultView;
+class TStockCommands;
 
 // The web site the Home button opens.
 inline const QString HomePageAddress = QStringLiteral("https://trvkcut.example.com/");
@@ -108,6 +109,7 @@ private:
     TInputGrid* sgEle = nullptr;
     TResultView* resultView = nullptr;
     TResultReports* reports = nullptr;
+    TStockCommands* stockCommands = nullptr;
     QList<QAction*> reportActions;
     TComputeWorkflow* workflow = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -626,8 +626,7 @@ private slots:
     {
         TWindowFixture fixture;
         TfrmMain window;
-        for (const char* name :
-             {"ToolButton1", "mnuMaterials", "mnuDeductStock", "N21", "mnuLabels", "ToolButton2"}) {
+        for (const char* name : {"ToolButton1", "mnuLabels"}) {
             const QAction* command = window.findChild<QAction*>(QLatin1String(name));
             QVERIFY2(command && !command->isEnabled(), name);
             QCOMPARE(command->toolTip(), QStringLiteral("尚未提供"));

@@ -1,0 +1,20 @@
+#include "stock/gui/UnitYlAdd.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmYlAdd::TfrmYlAdd(QWidget* parent) : TfrmMaterialForm(parent, QStringLiteral("新增原材"))
+{
+    setObjectName(QStringLiteral("frmYlAdd"));
+    connect(btnOK, &QPushButton::clicked, this, &TfrmYlAdd::btnOKClick);
+}
+
+void TfrmYlAdd::btnOKClick()
+{
+    if (!FieldsAreValid() || !TStockCatalogue().AddMaterial(Fields()))
+        return;
+    TsysData::InfoBox(QStringLiteral("添加成功！"));
+    TWindowMessages::Instance().SendMessage(_hd, MSG_STOCK_RELOAD, 0, 0);
+    for (QLineEdit* field : {txtYlName, txtLength, txtKcl, txtColor, txtBz})
+        field->clear();
+}

@@ -1,0 +1,46 @@
+#include "stock/gui/UnitYuliaoRuku.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "stock/StockCatalogue.h"
+#include "store/gui/EditChecks.h"
+
+TfrmYuliaoRuku::TfrmYuliaoRuku(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmYuliaoRuku"));
+    setWindowTitle(QStringLiteral("余料入库"));
+    auto* fields = new QFormLayout(this);
+    for (auto [edit, name, label] :
+         {std::tuple{&Edit1, "Edit1", "长度："}, std::tuple{&Edit3, "Edit3", "宽度："},
+          std::tuple{&Edit2, "Edit2", "数量："}}) {
+        *edit = new QLineEdit;
+        (*edit)->setObjectName(QLatin1String(name));
+        fields->addRow(QString::fromUtf8(label), *edit);
+    }
+    auto* btnOK = new QPushButton(QStringLiteral("确定"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmYuliaoRuku::btnOKClick);
+    auto* btnClose = new QPushButton(QStringLiteral("关闭"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnClose);
+    fields->addRow(buttons);
+    fields->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfrmYuliaoRuku::btnOKClick()
+{
+    if (IsBlank(Edit1, QStringLiteral("请输入长度！")) || IsBlank(Edit3, QStringLiteral("请输入宽度！")) ||
+        IsBlank(Edit2, QStringLiteral("请输入数量！")) || !IsNumber(Edit1) || !IsNumber(Edit2) ||
+        !IsNumber(Edit3))
+        return;
+    TStockCatalogue().BookOffcuts(ylID, Edit1->text(), Edit3->text(), Edit2->text());
+    isOk = true;
+    accept();
+}

@@ -1,0 +1,73 @@
+#include "workbench/StockCommands.h"
+
+#include "platform/TDialogs.h"
+#include "results/TreeList.h"
+#include "stock/StockPosting.h"
+#include "stock/gui/UnitWuLiao.h"
+#include "stock/gui/UnitYLSel.h"
+#include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
+
+TStockCommands::TStockCommands(TJobState& job, const TResultView& view, TInputGrid& sheets, QWidget* window)
+    : QObject(window), job(job), view(view), sheets(sheets), window(window)
+{}
+
+void TStockCommands::N11Click()
+{
+    TfrmWuLiao(window).exec();
+}
+
+void TStockCommands::N17Click()
+{
+    const bool again = deducted.contains(job.Schame);
+    if (!TsysData::ConfirmBox(
+            again ? QStringLiteral("这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？")
+                  : QStringLiteral("确定要冲减库存吗？")))
+        return;
+    try {
+        DeductStock(job.Schame);
+    } catch (const TDataError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!again)
+        deducted << job.Schame;
+    TsysData::InfoBox(QStringLiteral("库存冲减完毕！请勿重复操作！"));
+}
+
+void TStockCommands::N21Click()
+{
+    QList<QStringList> offcuts;
+    const TTreeList& list = view.BinList();
+    for (int r = 0; r < list.RowCount(); ++r)
+        offcuts << list.Row(r);
+    const bool again = booked.contains(offcuts);
+    if (!TsysData::ConfirmBox(again ? QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")
+                                    : QStringLiteral("确定要将余料入库吗？")))
+        return;
+    try {
+        BookSchemeOffcuts(offcuts);
+    } catch (const TDataError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!again)
+        booked << offcuts;
+    TsysData::InfoBox(QStringLiteral("余料入库完毕！请勿重复操作！"));
+}
+
+void TStockCommands::ToolButton2Click()
+{
+    TfrmYLSel picker(window);
+    picker.exec();
+    if (!picker.isOk)
+        return;
+    const QList<TStockItem> ticked = picker.Ticked();
+    int dropped = 0;
+    sheets.Change(QStringLiteral("选择原材"),
+                  [&](TStringGrid& grid) { dropped = FillSheetGrid(grid, std::max(grid.Row(), 1), ticked); });
+    if (dropped > 0)
+        Dialogs().InfoBox(QStringLiteral("有 %1 种原料超出表格，未能填入。\n"
+                                         "请在“参数设置”的“设置数据表格”中增加表格行数。")
+                              .arg(dropped));
+}

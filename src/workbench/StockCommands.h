@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+#include "workbench/JobState.h"
+
+class TInputGrid;
+class TResultView;
+
+// The material stock from the workbench: the catalogue window, sheets picked from stock
+// into the sheet grid, and the accepted scheme posted back (sheets taken off, offcuts
+// booked). A scheme posted before in this run is posted again only when the user says so
+// knowing it.
+class TStockCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    TStockCommands(TJobState& job, const TResultView& view, TInputGrid& sheets, QWidget* window);
+
+    void N11Click();         // 原材库存
+    void N17Click();         // 冲减库存
+    void N21Click();         // 余料入库
+    void ToolButton2Click(); // 选择原材
+
+private:
+    const TJobState& job;
+    const TResultView& view;
+    TInputGrid& sheets;
+    QWidget* window;
+    QList<TD2RSchame> deducted;
+    QList<QList<QStringList>> booked;
+};
