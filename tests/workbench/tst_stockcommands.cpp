@@ -1,0 +1,182 @@
+#include <QApplication>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "JobMaking.h"
+#include "WindowFixture.h"
+#include "projectfile/UnitFileOpt.h"
+#include "stock/StockCatalogue.h"
+#include "stock/gui/UnitWuLiao.h"
+#include "stock/gui/UnitYLSel.h"
+#include "workbench/GridHistory.h"
+#include "workbench/InputGrid.h"
+#include "workbench/UnitMain.h"
+
+namespace {
+
+template <typename T> void OnModal(std::function<void(T&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
+            answer(*dialog);
+    });
+}
+
+QString Scalar(const QString& sql)
+{
+    QSqlQuery query = TsysData::Instance().OpenQuery(sql);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+// 白玻 (1) 20 in stock and 灰玻 (2) 8, of category 玻璃; 灰玻 holds 2 offcuts of 500 × 300.
+void Stock()
+{
+    TStockCatalogue catalogue;
+    catalogue.AddCategory(QStringLiteral("玻璃"));
+    for (const auto& [name, count] : {std::pair{"白玻", "20"}, std::pair{"灰玻", "8"}}) {
+        TMaterial m;
+        m.cateID = QStringLiteral("1");
+        m.ylName = QString::fromUtf8(name);
+        m.length = QStringLiteral("2440");
+        m.width = QStringLiteral("1220");
+        m.kcl = QString::fromUtf8(count);
+        catalogue.AddMaterial(m);
+    }
+    catalogue.BookOffcuts(QStringLiteral("2"), QStringLiteral("500"), QStringLiteral("300"),
+                          QStringLiteral("2"));
+}
+
+// A scheme cut from 灰玻 (3 sheets and 2 sheets, each leaving an offcut of 500 × 300) and
+// from a sheet typed by hand.
+TD2RSchame PostedScheme()
+{
+    TD2RSchame schame = FourLayouts();
+    for (int i : {0, 1}) {
+        schame[i].RawName = QStringLiteral("灰玻");
+        schame[i].RawDbID = QStringLiteral("2");
+        schame[i].RectArr = {TRectR{500, 200, 500, 300}};
+    }
+    schame[0].RawCount = 3;
+    schame[1].RawCount = 2;
+    return schame;
+}
+
+} // namespace
+
+class TestStockCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void materialWindowFromTheMenu()
+    {
+        TWindowFixture fixture;
+        Stock();
+        TfrmMain window;
+        int categories = -1;
+        OnModal<TfrmWuLiao>([&](TfrmWuLiao& materials) {
+            categories = materials.treeCate->topLevelItem(0)->childCount();
+            materials.reject();
+        });
+        Trigger(window, "mnuMaterials");
+        QCOMPARE(categories, 1);
+    }
+
+    void pickingSheetsIntoTheGrid()
+    {
+        TWindowFixture fixture;
+        Stock();
+        TfrmMain window;
+        TStringGrid& grid = window.RawGrid()->Grid();
+        grid.SetCell(7, 4, QStringLiteral("第四行"));
+        grid.SetRow(4);
+        OnModal<TfrmYLSel>([](TfrmYLSel& picker) {
+            for (int i = 0; i < picker.lstYL->topLevelItemCount(); ++i)
+                picker.lstYL->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            picker.BitBtn1Click();
+        });
+        Trigger(window, "ToolButton2");
+        const auto row = [&grid](int r) {
+            QStringList cells;
+            for (int c = 1; c < grid.ColCount(); ++c)
+                cells << grid.Cell(c, r);
+            return cells;
+        };
+        QCOMPARE(row(3), QStringList(8, QString()));
+        QCOMPARE(row(4), (QStringList{"", "白玻", "2440", "1220", "0", "20", "第四行", "1"}));
+        QCOMPARE(row(5), (QStringList{"", "灰玻", "2440", "1220", "0", "8", "", "2"}));
+        QCOMPARE(row(6), (QStringList{"", "灰玻", "500", "300", "0", "2", "", "2"}));
+        QCOMPARE(row(7), QStringList(8, QString()));
+        window.RawGrid()->History().Stack().undo(); // one step
+        QCOMPARE(row(4), (QStringList{"", "", "", "", "", "", "第四行", ""}));
+        QCOMPARE(row(6), QStringList(8, QString()));
+    }
+
+    void postingTheSchemeBack()
+    {
+        TWindowFixture fixture;
+        Stock();
+        const QString path = fixture.Path(QStringLiteral("posted.FTC"));
+        TD2REleArr parts = FourLayoutParts();
+        parts[0].Count = 3; // 侧板 on 2 + 1 sheets
+        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, parts, TD2RPrm(),
+                             PostedScheme(), path, DefaultFileKey);
+        TfrmMain window;
+        window.OpenProject(path, true);
+        TScriptedDialogs& dialogs = fixture.dialogs;
+        dialogs.shown.clear();
+
+        dialogs.confirmations = {false, true, true};
+        Trigger(window, "mnuDeductStock"); // cancelled
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("8"));
+        Trigger(window, "mnuDeductStock");
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("3"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=1")), QStringLiteral("20"));
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("库存冲减完毕！请勿重复操作！"));
+        Trigger(window, "mnuDeductStock"); // again: asked with a warning, and done when confirmed
+        QCOMPARE(dialogs.Texts(QStringLiteral("confirm")),
+                 (QStringList{"确定要冲减库存吗？", "确定要冲减库存吗？",
+                              "这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？"}));
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("-2"));
+
+        dialogs.confirmations = {true, false};
+        Trigger(window, "N21");
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2 AND length=500 AND width=300")),
+                 QStringLiteral("7")); // 2 in stock, 3 + 2 booked
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxYuliao")),
+                 QStringLiteral("1")); // "-1" left out
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("余料入库完毕！请勿重复操作！"));
+        Trigger(window, "N21");
+        QCOMPARE(dialogs.Texts(QStringLiteral("confirm")).last(),
+                 QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2")), QStringLiteral("7"));
+    }
+
+    void calculationSaysWhenStockIsShort()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        Stock();
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        const QStringList row{"", "灰玻", "2440", "1220", "", "12", "", "2"};
+        for (int c = 0; c < row.size(); ++c)
+            sheets.SetCell(c + 1, 1, row[c]);
+        TStringGrid& parts = window.EleGrid()->Grid();
+        const QStringList part{"门板", "800", "400", "6", "无"};
+        for (int c = 0; c < part.size(); ++c)
+            parts.SetCell(c + 1, 1, part[c]);
+        Trigger(window, "tlOpt");
+        QVERIFY(!window.job.Schame.isEmpty()); // a warning, not a refusal
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("库存不足：第 1 行 灰玻 2440×1220：12 张，库存 8 张"));
+    }
+};
+
+QTEST_MAIN(TestStockCommands)
+#include "tst_stockcommands.moc"
