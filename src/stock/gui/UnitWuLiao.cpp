@@ -39,6 +39,7 @@ QTableView* Grid(const char* name, QSqlQueryModel* model)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->horizontalHeader()->setDefaultSectionSize(76);
     return grid;
 }
 

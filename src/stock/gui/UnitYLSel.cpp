@@ -37,7 +37,8 @@ TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
                             QString()});
     lstYL->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
                                         "border-bottom: 1px solid palette(mid); }"));
-    lstYL->header()->resizeSection(9, 0);
+    lstYL->setColumnHidden(9, true); // the stock id
+    lstYL->header()->setMinimumSectionSize(60);
     StatusBar1 = new QLabel;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 
@@ -80,6 +81,7 @@ void TfrmYLSel::Fill(const QList<TStockItem>& items)
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);
     }
+    lstYL->header()->resizeSections(QHeaderView::ResizeToContents);
     StatusBar1->setText(QStringLiteral("共计 %1 种原料").arg(items.size()));
 }
 
