@@ -61,10 +61,19 @@ void AddSheetsUsed(TUseRawArr& used, const TD2RGene& g)
     used.append(TUseRaw{g.RawName, size, g.RawCount});
 }
 
+} // namespace
+
+bool IsReusableOffcut(const TRectR& r, const TBin& bin)
+{
+    return r.Length > 0 && r.Width > 0 && bin.Length <= r.Length && bin.Width <= r.Width;
+}
+
+namespace {
+
 void AddOffcuts(TBinSizeArr& offcuts, const TD2RGene& g, const TBin& bin)
 {
     for (const TRectR& r : g.RectArr) {
-        if (!(r.Length > 0 && r.Width > 0) || !(bin.Length <= r.Length && bin.Width <= r.Width))
+        if (!IsReusableOffcut(r, bin))
             continue;
         auto found = std::find_if(offcuts.begin(), offcuts.end(), [&](const TBinSize& row) {
             return row.length == r.Length && row.width == r.Width && row.rawDbID == g.RawDbID;

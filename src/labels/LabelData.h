@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "optimizer/UnitD2Rect.h"
+
+// The label data fields, each the column of the label data grid it names.
+const QStringList LabelFields{QStringLiteral("排版序号"), QStringLiteral("板件序号"), QStringLiteral("名称"),
+                              QStringLiteral("长"),       QStringLiteral("宽"),       QStringLiteral("数量"),
+                              QStringLiteral("备注1"),    QStringLiteral("备注2"),    QStringLiteral("备注3"),
+                              QStringLiteral("其它")};
+// The column a field name stands for, -1 for any other text.
+int FieldColumn(const QString& name);
+
+// The rows of the label data grid, one per label, ten cells each.
+using TLabelRows = QList<QStringList>;
+
+// The most labels one run makes (as many as one calculation cuts pieces); a scheme of a
+// foreign file may ask for more.
+constexpr qsizetype MaxLabelRows = 1000000;
+
+// One label per cut piece: for each layout (numbered from 1), as many times as sheets are
+// cut with it, each placed part: layout, part number, name, length and width as placed,
+// the ordered quantity of the part, its three notes, an empty 其它.
+// Labels beyond MaxLabelRows are left out and `cut` (when given) set.
+TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool* cut = nullptr);
+
+// One label per reusable offcut per sheet: layout, the offcut's number on the layout, the
+// sheet's material as 名称, length and width, 1.
+TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, bool* cut = nullptr);
+
+// The value a field or barcode element shows for a label: the named field's cell of the
+// row when it is not empty (trimmed first when asked), else the element's own text.
+QString LabelFieldValue(const TLabelRows& rows, int row, const QString& name, bool trimmed);

@@ -1,0 +1,150 @@
+#include "labels/LabelTemplate.h"
+
+#include <cmath>
+
+#include <QSize>
+#include <QSqlQuery>
+
+namespace {
+
+const TsysData::TBindings Id(const QString& mdID)
+{
+    return {{QStringLiteral(":mdID"), mdID}};
+}
+
+} // namespace
+
+TLabelElement NewLabelElement(int kind, int x, int y)
+{
+    static const QStringList contents{QStringLiteral("文字"), QStringLiteral("[字段]"),
+                                      QStringLiteral("图片"), QStringLiteral("[日期]"),
+                                      QStringLiteral("条码")};
+    const QSize box = kind == LabelKind::Image     ? QSize(20, 20)
+                      : kind == LabelKind::Barcode ? QSize(100, 30)
+                                                   : QSize(30, 10);
+    return {QString::number(kind),
+            QString::number(x),
+            QString::number(y),
+            QString::number(x + box.width()),
+            QString::number(y + box.height()),
+            contents.value(kind - 1),
+            QStringLiteral("9")};
+}
+
+int ElementNumber(const TLabelElement& element, LabelElementField field)
+{
+    const QString text = element.value(field).trimmed();
+    bool whole = false;
+    const int value = text.toInt(&whole);
+    if (whole)
+        return value;
+    const double number = text.toDouble(&whole); // a stored 12.0
+    return whole ? static_cast<int>(number) : 0;
+}
+
+void TLabelStore::Templates(QStringList& names, QStringList& ids)
+{
+    data.LoadLabelModels(names, ids);
+}
+
+std::optional<TLabelTemplate> TLabelStore::LoadTemplate(const QString& mdID)
+{
+    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT * FROM labmdal WHERE mdID=:mdID"), Id(mdID));
+    if (!query.next())
+        return std::nullopt;
+    const auto text = [&query](const char* column) { return query.value(QLatin1String(column)).toString(); };
+    TLabelTemplate t;
+    t.mdID = text("mdID");
+    t.mdName = text("mdName");
+    t.lbRow = query.value(QStringLiteral("lbRow")).toInt();
+    t.lbCol = query.value(QStringLiteral("lbCol")).toInt();
+    t.marLeft = text("marLeft");
+    t.marTop = text("marTop");
+    t.spCol = text("spCol");
+    t.spRow = text("spRow");
+    const double ratio = query.value(QStringLiteral("tmbl")).toDouble();
+    // as the ratio list writes it: "2.0", "0.75"
+    t.tmbl = ratio == std::floor(ratio) ? QString::number(ratio, 'f', 1) : QString::number(ratio);
+    return t;
+}
+
+TLabelElements TLabelStore::LoadElements(const QString& mdID)
+{
+    TLabelElements elements;
+    QSqlQuery query = data.OpenQuery(
+        QStringLiteral("SELECT lbType,px1,py1,px2,py2,content,fsize FROM lblmx WHERE mdID=:mdID"), Id(mdID));
+    while (query.next()) {
+        TLabelElement element;
+        for (int c = 0; c < 7; ++c)
+            element << query.value(c).toString();
+        elements << element;
+    }
+    return elements;
+}
+
+void TLabelStore::SaveTemplate(const TLabelTemplate& t, const TLabelElements& elements)
+{
+    data.RunAtomically([&] {
+        data.SetSql(
+            QStringLiteral("UPDATE labmdal SET lbRow=:lbRow,lbCol=:lbCol,marLeft=:marLeft,marTop=:marTop,"
+                           "spCol=:spCol, spRow=:spRow,tmbl=:tmbl WHERE mdID=:mdID"));
+        data.SetParam(QStringLiteral("lbRow"), QString::number(t.lbRow));
+        data.SetParam(QStringLiteral("lbCol"), QString::number(t.lbCol));
+        data.SetParam(QStringLiteral("marLeft"), t.marLeft);
+        data.SetParam(QStringLiteral("marTop"), t.marTop);
+        data.SetParam(QStringLiteral("spCol"), t.spCol);
+        data.SetParam(QStringLiteral("spRow"), t.spRow);
+        data.SetParam(QStringLiteral("tmbl"), t.tmbl);
+        data.SetParam(QStringLiteral("mdID"), t.mdID);
+        data.ExecSql();
+        data.SetSql(QStringLiteral("DELETE FROM lblmx WHERE mdID=:mdID"));
+        data.SetParam(QStringLiteral("mdID"), t.mdID);
+        data.ExecSql();
+        static const QStringList columns{QStringLiteral("lbType"), QStringLiteral("px1"),
+                                         QStringLiteral("py1"),    QStringLiteral("px2"),
+                                         QStringLiteral("py2"),    QStringLiteral("content"),
+                                         QStringLiteral("fsize")};
+        for (const TLabelElement& element : elements) {
+            data.SetSql(QStringLiteral("INSERT INTO lblmx(mdID,lbType,px1,py1,px2,py2,content,fsize) "
+                                       "VALUES(:mdID,:lbType,:px1,:py1,:px2,:py2,:content,:fsize)"));
+            data.SetParam(QStringLiteral("mdID"), t.mdID);
+            for (int c = 0; c < columns.size(); ++c)
+                data.SetParam(columns[c], element.value(c));
+            data.ExecSql();
+        }
+    });
+}
+
+QString TLabelStore::AddTemplate(const QString& name)
+{
+    data.SetSql(QStringLiteral("INSERT INTO labmdal(mdName) VALUES(:mdName)"));
+    data.SetParam(QStringLiteral("mdName"), name);
+    data.ExecSql();
+    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT MAX(mdID) FROM labmdal"));
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+bool TLabelStore::RenameTemplate(const QString& mdID, const QString& name)
+{
+    data.SetSql(QStringLiteral("UPDATE labmdal SET mdName=:mdName WHERE mdID=:mdID"));
+    data.SetParam(QStringLiteral("mdName"), name);
+    data.SetParam(QStringLiteral("mdID"), mdID);
+    return data.ExecSql();
+}
+
+bool TLabelStore::DeleteTemplate(const QString& mdID)
+{
+    QSqlQuery count = data.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM labmdal"));
+    if (!count.next() || count.value(0).toInt() <= 1)
+        return false;
+    bool deleted = false;
+    data.RunAtomically([&] {
+        data.SetSql(QStringLiteral("DELETE FROM lblmx WHERE mdID=:mdID"));
+        data.SetParam(QStringLiteral("mdID"), mdID);
+        data.ExecSql();
+        data.SetSql(QStringLiteral("DELETE FROM labmdal WHERE mdID=:mdID"));
+        data.SetParam(QStringLiteral("mdID"), mdID);
+        deleted = data.ExecSql();
+    });
+    return deleted;
+}
