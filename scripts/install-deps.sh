@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libgl-dev qt6-translations-l10n
     libssl-dev
     libxlsxwriter-dev libfreexl-dev liborcus-dev
-    python3-xlrd python3-openpyxl python3-xlwt poppler-utils
+    python3-xlrd python3-openpyxl python3-xlwt poppler-utils zbar-tools
     libbenchmark-dev
     fonts-wqy-microhei
     xvfb xauth sqlite3 openssl

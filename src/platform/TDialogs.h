@@ -2,9 +2,18 @@
 
 #include <functional>
 
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 
 class QPagedPaintDevice;
+
+// The pages a print starts with: size and margins in millimetres.
+struct TPrintPage
+{
+    QSizeF sizeMm{210, 297};
+    QMarginsF marginsMm{10, 10, 10, 10};
+};
 
 // Every message box and file dialog of the program goes through the installed
 // TDialogs: the application installs Qt dialogs, tests a scripted double. Without
@@ -34,9 +43,11 @@ public:
                                  const QString& title = QString()) = 0;
 
     // Pages `paint` draws on the device it is given, shown in a print preview from which
-    // the user prints them (or prints to PDF) or not.
+    // the user sets the printer up and prints them (or prints to PDF) or not. The pages are
+    // of `page`'s size and margins unless the user changes them.
     using TPagePainter = std::function<void(QPagedPaintDevice&)>;
-    virtual void PrintPreview(const QString& documentName, const TPagePainter& paint) = 0;
+    virtual void PrintPreview(const QString& documentName, const TPagePainter& paint,
+                              const TPrintPage& page = {}) = 0;
 };
 
 TDialogs& Dialogs();

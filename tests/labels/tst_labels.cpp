@@ -122,6 +122,9 @@ private slots:
             writer.setResolution(600);
             TLabelRun run = BarcodeRun(content, SomeParts);
             run.printer = TLabelPrinterKind::Barcode;
+            const TPrintPage page = LabelPage(run);
+            writer.setPageSize(QPageSize(page.sizeMm, QPageSize::Millimeter));
+            writer.setPageMargins(page.marginsMm);
             PrintLabels(writer, run);
         }
         QProcess raster;

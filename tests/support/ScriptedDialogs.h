@@ -56,7 +56,7 @@ public:
         Record(QStringLiteral("save"), title, filter, suffix);
         return Next(fileNames, "file name");
     }
-    void PrintPreview(const QString& documentName, const TPagePainter& paint) override
+    void PrintPreview(const QString& documentName, const TPagePainter& paint, const TPrintPage& page) override
     {
         Record(QStringLiteral("print"), documentName, QString());
         const QString file = Next(printFiles, "print file");
@@ -64,7 +64,8 @@ public:
             return;
         QPdfWriter pdf(file);
         pdf.setResolution(300);
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setPageSize(QPageSize(page.sizeMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+        pdf.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
         paint(pdf);
     }
 

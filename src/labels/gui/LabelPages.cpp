@@ -1,7 +1,5 @@
 #include "labels/gui/LabelPages.h"
 
-#include <QPageSize>
-
 #include "labels/LabelPainter.h"
 #include "results/gui/QtCanvas.h"
 
@@ -28,12 +26,18 @@ QSizeF LabelSizeMm(const TLabelTemplate& parameters)
     return QSizeF(Mm(parameters.spCol, 210), Mm(parameters.spRow, 297));
 }
 
+TPrintPage LabelPage(const TLabelRun& run)
+{
+    TPrintPage page;
+    if (run.printer == TLabelPrinterKind::Barcode)
+        page.sizeMm = LabelSizeMm(run.parameters);
+    page.marginsMm = QMarginsF();
+    return page;
+}
+
 QSet<QString> PrintLabels(QPagedPaintDevice& device, const TLabelRun& run)
 {
     const QSizeF label = LabelSizeMm(run.parameters);
-    if (run.printer == TLabelPrinterKind::Barcode)
-        device.setPageSize(QPageSize(label, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     TQtCanvas canvas(&device);
     TLabelPainter painter(canvas, run.rows, RatioOf(run.parameters), device.logicalDpiX(),
                           device.logicalDpiY());

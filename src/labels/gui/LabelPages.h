@@ -6,6 +6,7 @@
 
 #include "labels/LabelData.h"
 #include "labels/LabelTemplate.h"
+#include "platform/TDialogs.h"
 
 // The printers a label run is for: label sheets of lbRow × lbCol labels on an ordinary
 // printer, or a barcode printer taking one label per page of the label's size.
@@ -23,11 +24,14 @@ struct TLabelRun
     TLabelPrinterKind printer = TLabelPrinterKind::Ordinary;
 };
 
-// Every label of the run, in row order: on an ordinary printer's pages from the sheet's
-// top-left corner (left gap + column × label width, top gap + row × label height, a new
-// page after lbRow × lbCol labels); on a barcode printer each on a page of its own of the
-// label's size. Sets the device's page size and margins first. Answers the pictures that
-// were not found.
+// The pages of a run, without margins: A4 sheets for the ordinary printer, pages of the
+// label's size for the barcode printer.
+TPrintPage LabelPage(const TLabelRun& run);
+
+// Every label of the run, in row order, on pages set up as LabelPage says: on an ordinary
+// printer's sheets from the top-left corner (left gap + column × label width, top gap +
+// row × label height, a new page after lbRow × lbCol labels); on a barcode printer each
+// on a page of its own. Answers the pictures that were not found.
 QSet<QString> PrintLabels(QPagedPaintDevice& device, const TLabelRun& run);
 
 // Label `row` (from 0) alone as an image of the label's size at `dotsPerInch`.

@@ -136,12 +136,12 @@ QString TQtDialogs::FilterSuffix(const QString& nameFilter)
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
-void TQtDialogs::PrintPreview(const QString& documentName, const TPagePainter& paint)
+void TQtDialogs::PrintPreview(const QString& documentName, const TPagePainter& paint, const TPrintPage& page)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printer.setPageSize(QPageSize(page.sizeMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+    printer.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, Owner(parent));
     if (const QScreen* screen = preview.screen()) { // large, also where no window manager maximises
         const QRect room = screen->availableGeometry();

@@ -19,7 +19,8 @@ public:
     void WarningBox(const QString& title, const QString& message) override;
     QString OpenFileName(const QString& filter, const QString& defaultSuffix) override;
     QString SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title) override;
-    void PrintPreview(const QString& documentName, const TPagePainter& paint) override;
+    void PrintPreview(const QString& documentName, const TPagePainter& paint,
+                      const TPrintPage& page) override;
 
     // Room beside a box's title for the window's icon and buttons, in pixels.
     static constexpr int TitleMargin = 160;
