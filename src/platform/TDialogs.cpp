@@ -23,6 +23,7 @@ public:
     void WarningBox(const QString& title, const QString& message) override { Print(title, message); }
     QString OpenFileName(const QString&, const QString&) override { return QString(); }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString InputText(const QString&, const QString&, const QString&) override { return QString(); }
     void PrintPreview(const QString&, const TPagePainter&, const TPrintPage&) override {}
 
 private:

@@ -42,6 +42,9 @@ public:
     virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix,
                                  const QString& title = QString()) = 0;
 
+    // A line of text the user types, starting from `text`; empty when cancelled.
+    virtual QString InputText(const QString& title, const QString& label, const QString& text) = 0;
+
     // Pages `paint` draws on the device it is given, shown in a print preview from which
     // the user sets the printer up and prints them (or prints to PDF) or not. The pages are
     // of `page`'s size and margins unless the user changes them.

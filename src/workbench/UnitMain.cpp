@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "labels/gui/UnitLabelPrint.h"
 #include "platform/TDialogs.h"
 #include "projectfile/FileType.h"
 #include "projectfile/JobCsv.h"
@@ -36,7 +37,6 @@
 #include "workbench/GridHistory.h"
 #include "workbench/GridJob.h"
 #include "workbench/InputGrid.h"
-#include "workbench/NotYetAvailable.h"
 #include "workbench/ResultReports.h"
 #include "workbench/ResultView.h"
 #include "workbench/StockCommands.h"
@@ -139,7 +139,7 @@ void TfrmMain::BuildActions()
     QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
     excel->setMenu(ReportMenu(new QMenu(this)));
     excel->menu()->setObjectName(QStringLiteral("popExport"));
-    NotYetAvailable(button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView));
+    button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView, &TfrmMain::ToolButton1Click);
     QAction* draw = button("ToolButton5", QStringLiteral("绘制"), QStyle::SP_DesktopIcon);
     draw->setMenu(resultView->SwitchMenu());
     for (QAction* dropDown : {excel, draw}) {
@@ -197,7 +197,7 @@ void TfrmMain::BuildMenus()
         stock->addAction(item);
     }
     QMenu* tools = menu("mnuTools", QStringLiteral("工具(&T)"));
-    tools->addAction(Action("mnuLabels", QStringLiteral("标签打印")));
+    tools->addAction(Action("N27", QStringLiteral("标签打印"), &TfrmMain::ToolButton1Click));
     tools->addAction(Action("mnuMerge", QStringLiteral("尺寸合并工具"), &TfrmMain::M1Click));
     QMenu* data = menu("mnuData", QStringLiteral("数据维护(&D)"));
     data->addAction(Action("mnuBackup", QStringLiteral("数据备份"), &TfrmMain::BackupClick));
@@ -215,7 +215,6 @@ void TfrmMain::BuildMenus()
     };
     for (const auto& [name, keys] : shortcuts)
         findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);
-    NotYetAvailable(findChild<QAction*>(QStringLiteral("mnuLabels")));
     menu("mnuSettings", QStringLiteral("设置(&S)"))
         ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));
     QMenu* help = menu("mnuHelp", QStringLiteral("帮助(&H)"));
@@ -649,6 +648,11 @@ void TfrmMain::Splitter1Moved()
     } catch (const TDataError&) {
         // a database that takes nothing: the width is not remembered, and the drag goes on
     }
+}
+
+void TfrmMain::ToolButton1Click()
+{
+    TfrmLabelPrint(this, job.Schame, job.eleArr, job.SchamePrm.Bin).exec();
 }
 
 void TfrmMain::M1Click()

@@ -53,10 +53,11 @@ public:
     void ExportCsvClick(); // the grids as a job CSV
     void tlSettingClick();
     void Splitter1Moved();
-    void M1Click();      // the size merge tool
-    void BackupClick();  // 数据备份
-    void RestoreClick(); // 数据还原
-    void TimersClick();  // the performance timers' report
+    void ToolButton1Click(); // 标签: the label window
+    void M1Click();          // the size merge tool
+    void BackupClick();      // 数据备份
+    void RestoreClick();     // 数据还原
+    void TimersClick();      // the performance timers' report
     void HomeClick();
     void AboutClick();
 

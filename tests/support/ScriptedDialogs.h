@@ -17,7 +17,8 @@ class TScriptedDialogs final : public TDialogs
 public:
     struct Shown
     {
-        QString kind; // "info", "confirm", "question", "error", "message", "warning", "open", "save", "print"
+        QString kind; // "info", "confirm", "question", "error", "message", "warning", "open", "save",
+                      // "print", "input"
         QString title;
         QString text;   // the filter of a file dialog
         QString suffix; // the default suffix of a file dialog
@@ -56,6 +57,11 @@ public:
         Record(QStringLiteral("save"), title, filter, suffix);
         return Next(fileNames, "file name");
     }
+    QString InputText(const QString& title, const QString& label, const QString& text) override
+    {
+        Record(QStringLiteral("input"), title, label, text);
+        return Next(inputs, "input");
+    }
     void PrintPreview(const QString& documentName, const TPagePainter& paint, const TPrintPage& page) override
     {
         Record(QStringLiteral("print"), documentName, QString());
@@ -84,6 +90,7 @@ public:
     std::deque<TAnswer> answers;
     std::deque<QString> fileNames;  // "" stands for Cancel
     std::deque<QString> printFiles; // "" stands for closing the preview
+    std::deque<QString> inputs;     // "" stands for Cancel
 
 private:
     void Record(const QString& kind, const QString& title, const QString& text,

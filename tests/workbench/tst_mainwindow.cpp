@@ -622,17 +622,6 @@ private slots:
         QVERIFY(fixture.dialogs.shown.last().text.contains(QStringLiteral("-- timers")));
     }
 
-    void commandsNotBuiltYetAreGreyed()
-    {
-        TWindowFixture fixture;
-        TfrmMain window;
-        for (const char* name : {"ToolButton1", "mnuLabels"}) {
-            const QAction* command = window.findChild<QAction*>(QLatin1String(name));
-            QVERIFY2(command && !command->isEnabled(), name);
-            QCOMPARE(command->toolTip(), QStringLiteral("尚未提供"));
-        }
-    }
-
     void settingsReloadTheWindow()
     {
         TWindowFixture fixture;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -127,6 +129,13 @@ QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSu
                          dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
                      });
     return Run(dialog);
+}
+
+QString TQtDialogs::InputText(const QString& title, const QString& label, const QString& text)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(Owner(parent), title, label, QLineEdit::Normal, text, &ok);
+    return ok ? typed : QString();
 }
 
 QString TQtDialogs::FilterSuffix(const QString& nameFilter)

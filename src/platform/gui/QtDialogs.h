@@ -19,6 +19,7 @@ public:
     void WarningBox(const QString& title, const QString& message) override;
     QString OpenFileName(const QString& filter, const QString& defaultSuffix) override;
     QString SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title) override;
+    QString InputText(const QString& title, const QString& label, const QString& text) override;
     void PrintPreview(const QString& documentName, const TPagePainter& paint,
                       const TPrintPage& page) override;
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+
+#include "labels/LabelData.h"
+#include "labels/LabelTemplate.h"
+#include "optimizer/UnitD2Rect.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class TLabelDesigner;
+struct TLabelRun;
+
+// 打印标签: choose and edit a label template, fill the label data grid from the accepted
+// scheme (one label per cut piece, or per reusable offcut) and print the labels.
+class TfrmLabelPrint : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const TD2REleArr& tmpEles, const TBin& bin);
+
+    void cb1Change();
+    void btnSaveModalClick();
+    void btnAddModalClick();
+    void btnRenameModalClick();
+    void btnDelModalClick();
+    void txtPLChange(QLineEdit* edit);
+    void cbTMBLChange();
+    void spLSChange();
+    // The data grid from the scheme: cut pieces, or offcuts when asked.
+    void InitData();
+    void btnPrintClick();
+
+    // The labels of the data grid with the window's template as it stands.
+    TLabelRun Run() const;
+
+    TLabelDesigner* designer = nullptr;
+    QComboBox* cb1 = nullptr;
+    QStringList cb2; // the template ids beside cb1's names
+    QSpinBox* spHS = nullptr;
+    QSpinBox* spLS = nullptr;
+    QLineEdit* txtW = nullptr;
+    QLineEdit* txtH = nullptr;
+    QLineEdit* txtLJ = nullptr;
+    QLineEdit* txtTJ = nullptr;
+    QComboBox* cbTMBL = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QComboBox* cbSource = nullptr; // 零件标签 / 余料标签
+    QTableWidget* sgD = nullptr;
+    QGroupBox* gpData = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* BuildTemplateBar();
+    QWidget* BuildParameters();
+    QWidget* BuildData();
+    void LoadTemplates(const QString& chooseId);
+    QString TemplateId() const;
+    QStringList FirstDataRow() const;
+    TLabelRows DataRows() const;
+
+    const TD2RSchame Schame;
+    const TD2REleArr tmpEles;
+    const TBin bin;
+    bool shown = false;
+};
