@@ -84,7 +84,7 @@ void TLabelPainter::PrintLable(int fl, int x1, int y1, int x2, int y2, int curRo
         canvas.TextOut(x1, y1, LabelFieldValue(rows, curRow - 1, str, false));
         break;
     case LabelKind::Image:
-        if (str == QLatin1String("图片")) {
+        if (str == QStringLiteral("图片")) {
             canvas.TextOut(x1 + 1, y1 + 1, str);
         } else if (const std::optional<QString> picture = LabelPicturePath(str)) {
             canvas.StretchDraw(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), *picture);

@@ -212,7 +212,7 @@ bool TLabelDesigner::DrawElement(TQtCanvas& canvas, TLabelElement& e)
         const int x2 = ElementNumber(e, px2);
         const int y2 = ElementNumber(e, py2);
         canvas.Rectangle(x1, y1, x2, y2);
-        if (e.value(content) == QLatin1String("图片")) {
+        if (e.value(content) == QStringLiteral("图片")) {
             canvas.TextOut(x1 + 1, y1 + 1, e.value(content));
         } else if (const std::optional<QString> picture = LabelPicturePath(e.value(content))) {
             canvas.StretchDraw(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), *picture);

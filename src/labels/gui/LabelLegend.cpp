@@ -46,8 +46,8 @@ QImage LabelLegendImage()
         }
     }
     painter.setPen(QPen(Qt::blue, 1));
-    Dimension(painter, {sheet.left(), 35}, {left, 35}, QStringLiteral("左间距"), {16, 30});
-    Dimension(painter, {35, sheet.top()}, {35, top}, QStringLiteral("上间距"), {38, 28});
+    Dimension(painter, {sheet.left(), 150}, {left, 150}, QStringLiteral("左间距"), {14, 144});
+    Dimension(painter, {95, sheet.top()}, {95, top}, QStringLiteral("上间距"), {100, 36});
     Dimension(painter, {left, 175}, {left + width, 175}, QStringLiteral("标签宽"), {left + 16, 190});
     Dimension(painter, {210, top}, {210, top + height}, QStringLiteral("标签高"), {176, top + 24});
     painter.setPen(Qt::black);

@@ -152,6 +152,8 @@ QWidget* TfrmLabelPrint::BuildData()
     sgD = new QTableWidget(2, LabelFields.size());
     sgD->setObjectName(QStringLiteral("sgD"));
     sgD->horizontalHeader()->hide();
+    sgD->verticalHeader()->hide();
+    sgD->verticalHeader()->setDefaultSectionSize(22);
     for (int c = 0; c < LabelFields.size(); ++c) {
         auto* caption = new QTableWidgetItem(LabelFields[c]);
         caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);

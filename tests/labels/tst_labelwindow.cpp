@@ -1,0 +1,282 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "JobMaking.h"
+#include "PdfText.h"
+#include "RecordingCanvas.h"
+#include "WindowFixture.h"
+#include "labels/LabelPainter.h"
+#include "labels/gui/LabelDesigner.h"
+#include "labels/gui/UnitLabelPrint.h"
+#include "platform/Places.h"
+
+namespace {
+
+void Click(QWidget& window, const char* button)
+{
+    window.findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+void Press(TLabelDesigner& designer, QPoint at)
+{
+    QTest::mousePress(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void Drag(TLabelDesigner& designer, QPoint from, QPoint to)
+{
+    Press(designer, from);
+    QTest::mouseMove(designer.imgLabel, to);
+    QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// Places an element of a kind through its tool button and a press at `at`.
+void Place(TLabelDesigner& designer, const char* tool, QPoint at)
+{
+    Click(designer, tool);
+    Press(designer, at);
+    QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// One layout of 2 sheets holding three parts.
+TD2RSchame TwoSheets()
+{
+    TD2RSchame schame = FourLayouts().mid(0, 2);
+    schame[0].RawCount = 2;
+    schame[0].EleList << Placed(2, QStringLiteral("背板"), 0, 300, 200, 150);
+    return schame.mid(0, 1);
+}
+
+} // namespace
+
+class TestLabelWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void templateRoundTrip()
+    {
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, {}, {}, TBin());
+        QCOMPARE(window.windowTitle(), QStringLiteral("打印标签"));
+        QCOMPARE(window.cb1->currentText(), QStringLiteral("默认模板"));
+        TLabelDesigner& designer = *window.designer;
+        const qsizetype shipped = designer.psArr.size();
+        QVERIFY(shipped > 0);
+
+        fixture.dialogs.inputs = {QStringLiteral("货架标签")};
+        Click(window, "btnAddModal");
+        QCOMPARE(window.cb1->currentText(), QStringLiteral("货架标签"));
+        QVERIFY(designer.psArr.isEmpty()); // a new template: an empty label
+        window.spHS->setValue(5);
+        window.txtW->setText(QStringLiteral("50"));
+        window.txtH->setText(QStringLiteral("30"));
+        window.cbTMBL->setCurrentText(QStringLiteral("1.0"));
+        window.spLS->setValue(2); // redraws at the new size
+        QCOMPARE(designer.gpLabel->title(), QStringLiteral("标签设置(50x30)mm"));
+        Place(designer, "BitBtn1", {50, 40});
+        Place(designer, "BitBtn6", {20, 60});
+        Place(designer, "BitBtn5", {5, 5});
+        QCOMPARE(designer.psArr[1], (QStringList{"5", "20", "60", "120", "90", "条码", "9"}));
+        const TLabelElements placed = designer.psArr;
+        QVERIFY(placed[0][px2].toInt() > 50 && placed[0][px2] != QLatin1String("80")); // the text's own box
+
+        fixture.dialogs.confirmations = {true};
+        Click(window, "btnSaveModal");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")).last(),
+                 QStringLiteral("确定要将修改 货架标签 吗？"));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("货架标签保存成功！"));
+
+        window.cb1->setCurrentIndex(0);
+        QCOMPARE(designer.psArr.size(), shipped);
+        window.cb1->setCurrentIndex(1);
+        QCOMPARE(designer.psArr, placed);
+        QCOMPARE(window.spHS->value(), 5);
+        QCOMPARE(window.spLS->value(), 2);
+        QCOMPARE(window.txtW->text(), QStringLiteral("50"));
+        QCOMPARE(window.cbTMBL->currentText(), QStringLiteral("1.0"));
+        QCOMPARE(designer.barcodeRatio, 1.0);
+
+        fixture.dialogs.inputs = {QStringLiteral("货架")};
+        Click(window, "btnRenameModal");
+        QCOMPARE(window.cb1->currentText(), QStringLiteral("货架"));
+        fixture.dialogs.confirmations = {true};
+        Click(window, "btnDelModal");
+        QCOMPARE(window.cb1->count(), 1);
+        Click(window, "btnDelModal"); // the last one stays
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("至少要保留一个标签模板，不能删除！"));
+        QCOMPARE(window.cb1->count(), 1);
+
+        window.txtW->setText(QStringLiteral("4.5"));
+        QCOMPARE(window.txtW->text(), QStringLiteral("0"));
+    }
+
+    void savingIsAllOrNothing()
+    {
+        TWindowFixture fixture;
+        TLabelStore store;
+        TLabelTemplate parameters = *store.LoadTemplate(QStringLiteral("1"));
+        const TLabelElements before = store.LoadElements(QStringLiteral("1"));
+        parameters.lbRow = 2;
+        QVERIFY_THROWS_EXCEPTION(TDataError,
+                                 store.SaveTemplate(parameters, {{"1", "x", "0", "0", "0", "t", "9"}}));
+        QCOMPARE(store.LoadTemplate(QStringLiteral("1"))->lbRow, 8);
+        QCOMPARE(store.LoadElements(QStringLiteral("1")), before);
+    }
+
+    void hitTestAndDragging()
+    {
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, {}, {}, TBin());
+        TLabelDesigner& designer = *window.designer;
+        designer.SetElements(
+            {{"3", "10", "10", "60", "40", "图片", "9"}, {"3", "30", "20", "90", "60", "图片", "12"}});
+        designer.PSObject();
+        Press(designer, {40, 30}); // inside both: the first wins
+        QCOMPARE(designer.cSubIndex, 0);
+        QVERIFY(designer.btnImg->isEnabled());
+        QCOMPARE(designer.txtR->text(), QStringLiteral("50"));
+        QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, {40, 30});
+        Press(designer, {60, 50}); // on the first's right edge: the second
+        QCOMPARE(designer.cSubIndex, 1);
+        QCOMPARE(designer.SpinEdit1->value(), 12);
+        QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, {60, 50});
+        Press(designer, {5, 5});
+        QCOMPARE(designer.cSubIndex, -1);
+
+        Drag(designer, {20, 20}, {30, 25});
+        QCOMPARE(designer.psArr[0], (QStringList{"3", "20", "15", "70", "45", "图片", "9"}));
+        Drag(designer, {30, 20}, {30, 35}); // straight down: no move
+        QCOMPARE(designer.psArr[0], (QStringList{"3", "20", "15", "70", "45", "图片", "9"}));
+
+        // the property bar: an image's width sticks; a text's returns to the text
+        designer.txtR->setText(QStringLiteral("10"));
+        designer.txtLChange();
+        QCOMPARE(designer.psArr[0][px2], QStringLiteral("30"));
+        designer.psArr[1] = NewLabelElement(LabelKind::Static, 100, 100);
+        designer.PSObject();
+        const QString textRight = designer.psArr[1][px2];
+        Press(designer, {101, 101});
+        QCOMPARE(designer.cSubIndex, 1);
+        QVERIFY(designer.txtDisText->isVisible() || !designer.isVisible());
+        designer.txtR->setText(QStringLiteral("10"));
+        designer.txtLChange();
+        QCOMPARE(designer.psArr[1][px2], textRight);
+        QTest::keyClicks(designer.txtDisText, QStringLiteral("X"));
+        QCOMPARE(designer.psArr[1][content], QStringLiteral("文字X"));
+
+        Click(designer, "btnDel");
+        QCOMPARE(designer.psArr.size(), 1);
+        QCOMPARE(designer.cSubIndex, -1);
+        Click(designer, "btnDel"); // nothing selected: nothing happens
+        QCOMPARE(designer.psArr.size(), 1);
+        QTest::keyClicks(designer.txtL, QStringLiteral("5"));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("请鼠标选择要修改的对象后，再修改属性值！"));
+    }
+
+    void dataGridFromTheScheme()
+    {
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, TwoSheets(), FourLayoutParts(), TBin{100, 100});
+        window.show();
+        QCOMPARE(window.sgD->rowCount(), 6 + 2); // 3 parts × 2 sheets, the captions and an empty row
+        QCOMPARE(window.gpData->title(), QStringLiteral("数据：[6]"));
+        const auto row = [&window](int r) {
+            QStringList cells;
+            for (int c = 0; c < window.sgD->columnCount(); ++c)
+                cells << window.sgD->item(r, c)->text();
+            return cells;
+        };
+        QCOMPARE(row(0).first(), QStringLiteral("排版序号"));
+        QCOMPARE(row(1), (QStringList{"1", "3", "门板", "400.5", "300", "9", "d1-3", "", "备注三", ""}));
+        QCOMPARE(row(4), row(1));
+        QCOMPARE(row(3), (QStringList{"1", "2", "背板", "200", "150", "2", "d1-2", "", "备注三", ""}));
+
+        window.cbSource->setCurrentIndex(1); // 余料标签: none on these sheets
+        QCOMPARE(window.gpData->title(), QStringLiteral("数据"));
+        QCOMPARE(window.sgD->rowCount(), 2);
+
+        TfrmLabelPrint offcuts(nullptr, FourLayouts(), FourLayoutParts(), TBin{100, 100});
+        offcuts.show();
+        offcuts.cbSource->setCurrentIndex(1);
+        QCOMPARE(offcuts.gpData->title(), QStringLiteral("数据：[2]")); // layout 3, cut on 2 sheets
+        QCOMPARE(offcuts.sgD->item(1, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(offcuts.sgD->item(1, 2)->text(), QStringLiteral("白板"));
+        QCOMPARE(offcuts.sgD->item(1, 3)->text(), QStringLiteral("200"));
+        QCOMPARE(offcuts.sgD->item(1, 4)->text(), QStringLiteral("500"));
+
+        TfrmLabelPrint empty(nullptr, {}, {}, TBin());
+        empty.show();
+        QCOMPARE(empty.gpData->title(), QStringLiteral("数据"));
+        QCOMPARE(empty.sgD->rowCount(), 2);
+    }
+
+    void printingTheLabels()
+    {
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, TwoSheets(), FourLayoutParts(), TBin{100, 100});
+        window.show();
+        window.spHS->setValue(2);
+        window.spLS->setValue(2); // 4 labels a sheet: 6 labels on 2 pages
+        window.designer->SetElements(
+            {{"2", "4", "4", "40", "14", "名称", "9"}, {"3", "4", "20", "24", "40", "gone.png", "9"}});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        fixture.dialogs.printFiles = {pdf};
+        Click(window, "btnPrint");
+        QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].count(QStringLiteral("门板")), 3);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("找不到该图片！\ngone.png")});
+
+        window.RadioButton2->setChecked(true); // a page per label
+        fixture.dialogs.printFiles = {pdf};
+        Click(window, "btnPrint");
+        QCOMPARE(PdfPages(pdf).size(), 6);
+    }
+
+    void elementsOnPaper()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY(QDir(folder.File(QString())).mkpath(QStringLiteral("default")));
+        QFile picture(folder.File(QStringLiteral("default/logo.png")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("not looked at by the recording canvas");
+        picture.close();
+        TRecordingCanvas canvas;
+        const TLabelRows rows{{"1", "7", "门板", "600", "400", "2", "", "右", "", "自填"}};
+        TLabelPainter painter(canvas, rows, 2.0, 300, 300);
+        painter.today = QDate(2026, 3, 4);
+        painter.PrintLable(2, 10, 20, 0, 0, 1, QStringLiteral("备注2"), 12);
+        painter.PrintLable(2, 10, 40, 0, 0, 1, QStringLiteral("备注1"), 9); // empty: its name
+        painter.PrintLable(2, 10, 60, 0, 0, 1, QStringLiteral("自由文字"), 9);
+        painter.PrintLable(4, 10, 80, 0, 0, 1, QStringLiteral("[日期]"), 9);
+        painter.PrintLable(3, 10, 100, 50, 140, 1, QStringLiteral("图片"), 9); // no picture chosen
+        painter.PrintLable(3, 10, 100, 50, 140, 1, QStringLiteral("logo.png"), 9);
+        painter.PrintLable(3, 10, 100, 50, 140, 1, QStringLiteral("../TRVKDB.mdb"), 9);
+        painter.PrintLable(3, 10, 100, 50, 140, 1, QStringLiteral("missing.png"), 9);
+        QCOMPARE(canvas.Ops(QStringLiteral("text")),
+                 (QStringList{"text 10,20 右", "text 10,40 备注1", "text 10,60 自由文字",
+                              "text 10,80 2026-03-04", "text 11,101 图片"}));
+        QCOMPARE(canvas.Ops(QStringLiteral("picture")),
+                 QStringList{QStringLiteral("picture 10,100,40,40 ") +
+                             folder.File(QStringLiteral("default/logo.png"))});
+        QCOMPARE(painter.MissingPictures(), (QSet<QString>{"../TRVKDB.mdb", "missing.png"}));
+        QVERIFY(!LabelPicturePath(folder.File(QStringLiteral("default/logo.png")))); // absolute: refused
+    }
+};
+
+QTEST_MAIN(TestLabelWindow)
+#include "tst_labelwindow.moc"
