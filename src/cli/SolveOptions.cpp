@@ -105,7 +105,9 @@ QString UsageText()
         "                    [--bin L,W] [--seed S] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
         "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]\n"
         "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details]) [--key TEXT]\n"
-        "       trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]");
+        "       trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]\n"
+        "       trvkcut labels FILE.FTC --pdf FILE.pdf [--template NAME] [--offcuts] [--db FILE] [--key "
+        "TEXT]");
 }
 
 void TSolveOptions::ApplyTo(TD2RPrm& prm) const
@@ -138,12 +140,15 @@ QStringList OptionsOf(const QString& command)
     if (command == QLatin1String("export"))
         return {QStringLiteral("--key"), QStringLiteral("--cut-parts"), QStringLiteral("--offcuts"),
                 QStringLiteral("--uncut")};
+    if (command == QLatin1String("labels"))
+        return {QStringLiteral("--key"), QStringLiteral("--pdf"), QStringLiteral("--template"),
+                QStringLiteral("--offcuts"), QStringLiteral("--db")};
     return {};
 }
 
 bool KnownOption(const QString& option)
 {
-    for (const char* command : {"solve", "render", "export"}) {
+    for (const char* command : {"solve", "render", "export", "labels"}) {
         if (OptionsOf(QLatin1String(command)).contains(option))
             return true;
     }
@@ -190,7 +195,8 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         }
         if (const auto list = ExportListOf(arg)) {
             if (options.exportList != TExportList::None)
-                UsageError(QStringLiteral("export takes one of --cut-parts, --offcuts and --uncut"));
+                UsageError(QStringLiteral("%1 takes one of --cut-parts, --offcuts and --uncut")
+                               .arg(options.command));
             options.exportList = *list;
             continue;
         }
@@ -234,6 +240,10 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             options.pngDir = value;
         else if (arg == QLatin1String("--pdf"))
             options.pdfFile = value;
+        else if (arg == QLatin1String("--template"))
+            options.labelTemplate = value;
+        else if (arg == QLatin1String("--db"))
+            options.database = value;
         else if (arg == QLatin1String("--width")) {
             options.width = WholeAtLeast(arg, value, 100);
             if (options.width > MaxImageSide)
@@ -257,5 +267,7 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             UsageError(QStringLiteral("export needs the workbook to write (.xls or .xlsx)"));
         options.exportFile = files[1];
     }
+    if (options.command == QLatin1String("labels") && options.pdfFile.isEmpty())
+        UsageError(QStringLiteral("labels needs --pdf FILE"));
     return options;
 }

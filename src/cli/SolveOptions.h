@@ -18,7 +18,7 @@ enum class TExportList { None, CutParts, Offcuts, Uncut };
 // input; an option not given leaves them.
 struct TSolveOptions
 {
-    QString command; // "solve", "show", "render" or "export"
+    QString command; // "solve", "show", "render", "export" or "labels"
     QString input;
     std::optional<int> passes;
     std::optional<TD2RPriority> priority;
@@ -34,10 +34,12 @@ struct TSolveOptions
     QString jsonFile; // "-" for standard output
     QString pngDir;
     QString pdfFile;
-    int width = 1200;     // pixels of a rendered layout
-    bool details = false; // a PDF with each layout's parts and saw work
-    TExportList exportList = TExportList::None;
+    int width = 1200;                           // pixels of a rendered layout
+    bool details = false;                       // a PDF with each layout's parts and saw work
+    TExportList exportList = TExportList::None; // labels: Offcuts for offcut labels
     QString exportFile;
+    QString labelTemplate; // the first template when empty
+    QString database;      // the program's own when empty
 
     void ApplyTo(TD2RPrm& prm) const;
 };

@@ -13,8 +13,10 @@
 #include "cli/SchemeJson.h"
 #include "cli/SolveOptions.h"
 #include "cli/SummaryText.h"
+#include "labels/print/LabelPages.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
+#include "platform/Places.h"
 #include "projectfile/JobCsv.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
@@ -191,6 +193,45 @@ void Export(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
     out << options.exportFile << '\n';
 }
 
+// The labels of the scheme's cut pieces (or offcuts) with a template of the database,
+// on A4 label sheets.
+void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, QTextStream& err,
+            TOutputFiles& outputs)
+{
+    const QString file =
+        options.database.isEmpty() ? AppDir() + QStringLiteral("TRVKDB.mdb") : options.database;
+    if (!options.database.isEmpty() && !QFileInfo(file).isFile())
+        throw TJobError(file + QStringLiteral(": cannot be read: no such database"));
+    TsysData data(file);
+    TLabelStore store(data);
+    QStringList names;
+    QStringList ids;
+    store.Templates(names, ids);
+    const qsizetype chosen = options.labelTemplate.isEmpty() ? 0 : names.indexOf(options.labelTemplate);
+    if (chosen < 0 || chosen >= ids.size())
+        throw TJobError(file + QStringLiteral(": no label template \"%1\"; there are: %2")
+                                   .arg(options.labelTemplate, names.join(QStringLiteral(", "))));
+    TLabelRun run;
+    run.parameters = store.LoadTemplate(ids[chosen]).value_or(TLabelTemplate());
+    run.elements = store.LoadElements(ids[chosen]);
+    bool cut = false;
+    run.rows = options.exportList == TExportList::Offcuts
+                   ? OffcutLabelRows(solved.schame, solved.prm.Bin, &cut)
+                   : PartLabelRows(solved.schame, solved.job.eles, &cut);
+    if (cut)
+        err << "trvkcut: only the first " << MaxLabelRows << " labels are printed\n";
+    QPdfWriter pdf(&outputs.Add(options.pdfFile));
+    const TPrintPage page = LabelPage(run);
+    pdf.setPageSize(QPageSize(page.sizeMm, QPageSize::Millimeter));
+    pdf.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
+    pdf.setResolution(600);
+    pdf.setTitle(QFileInfo(options.input).completeBaseName());
+    pdf.setCreator(QStringLiteral("TRVKCut"));
+    for (const QString& missing : PrintLabels(pdf, run))
+        err << "trvkcut: picture not found: " << missing << '\n';
+    out << options.pdfFile << ": " << run.rows.size() << " labels\n";
+}
+
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
 {
     if (!options.jsonFile.isEmpty()) {
@@ -219,6 +260,8 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
             Render(solved, options, out, err, outputs);
         else if (options.command == QLatin1String("export"))
             Export(solved, options, out);
+        else if (options.command == QLatin1String("labels"))
+            Labels(solved, options, out, err, outputs);
         else
             Report(solved, options, out, outputs);
         outputs.Commit();

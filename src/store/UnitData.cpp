@@ -20,9 +20,10 @@ const QString UnreadableDatabase = QStringLiteral("无法正常访问数据库�
 
 } // namespace
 
-TsysData::TsysData()
-    : fileName(AppDir() + QStringLiteral("TRVKDB.mdb")),
-      connectionName(QStringLiteral("TRVKDB-%1").arg(++connections))
+TsysData::TsysData() : TsysData(AppDir() + QStringLiteral("TRVKDB.mdb")) {}
+
+TsysData::TsysData(const QString& databaseFile)
+    : fileName(databaseFile), connectionName(QStringLiteral("TRVKDB-%1").arg(++connections))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(fileName);

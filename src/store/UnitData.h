@@ -27,6 +27,7 @@ class TsysData
 {
 public:
     TsysData();
+    explicit TsysData(const QString& databaseFile); // another database than the program's
     ~TsysData();
     TsysData(const TsysData&) = delete;
     TsysData& operator=(const TsysData&) = delete;

@@ -5,8 +5,11 @@
 #include <QTest>
 
 #include "PdfText.h"
+#include "ScriptedDialogs.h"
+#include "TempAppDir.h"
 #include "WorkbookReaders.h"
 #include "cli/Trvkcut.h"
+#include "labels/LabelTemplate.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
@@ -171,6 +174,48 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("drawn smaller to fit 16000 pixels")), qPrintable(err));
     }
 
+    void labelsFromTheCommandLine()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        {
+            TsysData created; // the program's database beside it, with its template
+            TLabelStore(created).AddTemplate(QStringLiteral("空白"));
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        QCOMPARE(SolveSmallJob(file), 0);
+        const TProjectContent content = ReadProjectFile(file, DefaultFileKey);
+        qint64 pieces = 0;
+        for (const TD2RGene& gene : content.schame)
+            pieces += gene.RawCount * gene.EleList.size();
+
+        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        QCOMPARE(Run({QStringLiteral("labels"), file, QStringLiteral("--pdf"), pdf}), 0);
+        const QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), int((pieces + 23) / 24)); // 8 × 3 labels a sheet
+        QCOMPARE(pages.join(QString()).count(QStringLiteral("尺寸:")), pieces);
+
+        QString err;
+        QCOMPARE(Run({QStringLiteral("labels"), file, QStringLiteral("--pdf"), pdf,
+                      QStringLiteral("--template"), QStringLiteral("空白"), QStringLiteral("--offcuts"),
+                      QStringLiteral("--db"), folder.File(QStringLiteral("TRVKDB.mdb"))},
+                     &err),
+                 0);
+        QVERIFY(PdfPages(pdf).join(QString()).trimmed().isEmpty()); // a template of no elements
+        QCOMPARE(Run({QStringLiteral("labels"), file, QStringLiteral("--pdf"), pdf,
+                      QStringLiteral("--template"), QStringLiteral("无此模板")},
+                     &err),
+                 2);
+        QVERIFY2(err.contains(QStringLiteral("no label template \"无此模板\"; there are: 默认模板, 空白")),
+                 qPrintable(err));
+        QCOMPARE(Run({QStringLiteral("labels"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--db"),
+                      dir.filePath(QStringLiteral("none.mdb"))},
+                     &err),
+                 2);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.mdb"))));
+    }
+
     void damagedFileAndBadOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -192,6 +237,9 @@ private slots:
         QTest::newRow("export where") << QStringList{"export", "x.FTC", "--uncut"} << "the workbook to write";
         QTest::newRow("export options") << QStringList{"export", "x.FTC", "--uncut", "o.xls", "--passes", "2"}
                                         << "export does not take --passes";
+        QTest::newRow("labels where") << QStringList{"labels", "x.FTC"} << "labels needs --pdf FILE";
+        QTest::newRow("labels lists")
+            << QStringList{"labels", "x.FTC", "--pdf", "a.pdf", "--uncut"} << "labels does not take --uncut";
         QTest::newRow("solve flags") << QStringList{"solve", "x.csv", "--details"}
                                      << "solve does not take --details";
     }

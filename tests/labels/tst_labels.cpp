@@ -12,7 +12,7 @@
 #include "TempAppDir.h"
 #include "labels/Code128.h"
 #include "labels/LabelPainter.h"
-#include "labels/gui/LabelPages.h"
+#include "labels/print/LabelPages.h"
 #include "platform/Places.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "labels/gui/LabelDesigner.h"
 #include "labels/gui/LabelLegend.h"
-#include "labels/gui/LabelPages.h"
+#include "labels/print/LabelPages.h"
 #include "platform/TDialogs.h"
 #include "store/UnitData.h"
 

@@ -1,4 +1,4 @@
-#include "labels/gui/LabelPages.h"
+#include "labels/print/LabelPages.h"
 
 #include "labels/LabelPainter.h"
 #include "results/gui/QtCanvas.h"
