@@ -206,14 +206,22 @@ private slots:
         QCOMPARE(window.gpData->title(), QStringLiteral("数据"));
         QCOMPARE(window.sgD->rowCount(), 2);
 
-        TfrmLabelPrint offcuts(nullptr, FourLayouts(), FourLayoutParts(), TBin{100, 100});
+        // two layouts with offcuts: one label per offcut per sheet
+        TD2RSchame twoLayouts = FourLayouts().mid(1, 2); // cut on 1 and on 2 sheets
+        twoLayouts[0].RectArr = {TRectR{700.5, 0, 299.5, 500}, TRectR{0, 300, 400.5, 50}};
+        TfrmLabelPrint offcuts(nullptr, twoLayouts, FourLayoutParts(), TBin{100, 100});
         offcuts.show();
         offcuts.cbSource->setCurrentIndex(1);
-        QCOMPARE(offcuts.gpData->title(), QStringLiteral("数据：[2]")); // layout 3, cut on 2 sheets
-        QCOMPARE(offcuts.sgD->item(1, 0)->text(), QStringLiteral("3"));
-        QCOMPARE(offcuts.sgD->item(1, 2)->text(), QStringLiteral("白板"));
-        QCOMPARE(offcuts.sgD->item(1, 3)->text(), QStringLiteral("200"));
-        QCOMPARE(offcuts.sgD->item(1, 4)->text(), QStringLiteral("500"));
+        QCOMPARE(offcuts.gpData->title(), QStringLiteral("数据：[3]")); // the 400.5 × 50 is no offcut
+        const auto offcut = [&offcuts](int r) {
+            QStringList cells;
+            for (int c = 0; c < 6; ++c)
+                cells << offcuts.sgD->item(r, c)->text();
+            return cells;
+        };
+        QCOMPARE(offcut(1), (QStringList{"1", "1", "白板", "299.5", "500", "1"}));
+        QCOMPARE(offcut(2), (QStringList{"2", "1", "白板", "200", "500", "1"}));
+        QCOMPARE(offcut(3), offcut(2));
 
         TfrmLabelPrint empty(nullptr, {}, {}, TBin());
         empty.show();
