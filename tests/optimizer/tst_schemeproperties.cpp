@@ -6,6 +6,8 @@
 #include "RecordingSink.h"
 #include "SchemeCheck.h"
 #include "optimizer/D2RectThread.h"
+#include "results/CutStats.h"
+#include "results/CuttingPlan.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
@@ -72,6 +74,21 @@ private slots:
             QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("job %1:\n").arg(seed) +
                                                   errors.mid(0, 5).join(QLatin1Char('\n'))));
             withSchemes += !optimizer.BestSchame.isEmpty();
+            for (const TD2RGene& gene : optimizer.BestSchame) {
+                // the saw's plan is the counted fewest cuts, cut for cut
+                const TCuttingPlan plan = CuttingPlan(gene, job.prm);
+                const TCutStats counted = CountCuts(gene, job.prm);
+                QVERIFY2(plan.IsGuillotine(), qPrintable(QStringLiteral("job %1").arg(seed)));
+                qint64 trims = 0;
+                double length = 0;
+                for (const TPlanCut& cut : plan.cuts) {
+                    trims += cut.stage == 0;
+                    length += cut.stage == 0 ? 0 : cut.Length();
+                }
+                QCOMPARE(plan.cuts.size() - trims, counted.cuts);
+                QCOMPARE(trims, counted.trimCuts);
+                QVERIFY(qAbs(length - counted.length) < 1e-6 * std::max(1.0, counted.length));
+            }
         }
         QVERIFY(withSchemes > 250); // most random jobs have something that fits
     }

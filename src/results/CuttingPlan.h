@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "optimizer/UnitD2Rect.h"
+
+// One cut of a guillotine saw.
+struct TPlanCut
+{
+    int number = 0;        // in cutting order, from 1
+    int stage = 0;         // 0 a trim, 1 across the whole sheet, 2 across a strip, ...
+    bool vertical = false; // along the sheet's width (x constant), else along its length
+    double position = 0;   // from the edge of the piece being cut: where the fence is set
+    double at = 0;         // where on the sheet: x of a vertical cut, y of a horizontal one
+    double from = 0;       // the span of the cut along its line, on the sheet
+    double to = 0;
+    double kerf = 0;
+    QString result; // what the cut frees: "件3 600×400", "条 2440×600", "余料 300×200"
+
+    double Length() const { return to - from; }
+};
+
+// How a pattern is cut: the trims first (top, bottom, then left, right), then stage by
+// stage every full-span cut, each stage's cuts piece by piece in the order of the pieces.
+// The cuts after the trims are the fewest a guillotine saw needs (as CountCuts counts
+// them); a pattern no sequence of full-span cuts separates gets `error` and no cuts.
+struct TCuttingPlan
+{
+    QList<TPlanCut> cuts;
+    QString error; // "不是一刀切排版" when the layout cannot be cut so
+
+    bool IsGuillotine() const { return error.isEmpty(); }
+};
+
+TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm);
+
+// "横" for a cut along the sheet's length, "竖" for one along its width.
+QString CutDirectionText(const TPlanCut& cut);

@@ -1,0 +1,160 @@
+#include <random>
+
+#include <QTest>
+
+#include "JobMaking.h"
+#include "results/CutStats.h"
+#include "results/CuttingPlan.h"
+
+namespace {
+
+TD2RGene Pattern(double length, double width, const QList<TRectR>& parts)
+{
+    TD2RGene g;
+    g.RawLength = length;
+    g.RawWidth = width;
+    g.RawCount = 1;
+    int xh = 0;
+    for (const TRectR& p : parts)
+        g.EleList.append(TRectEle{xh, xh + 1, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width}), ++xh;
+    return g;
+}
+
+TD2RPrm Saw(double kerf, TEdge edges = {})
+{
+    TD2RPrm prm;
+    prm.BladeWidth = kerf;
+    prm.Edg = edges;
+    return prm;
+}
+
+// Each cut as "number stage direction position at from-to result".
+QStringList Steps(const TCuttingPlan& plan)
+{
+    QStringList steps;
+    for (const TPlanCut& c : plan.cuts)
+        steps << QStringLiteral("%1 %2 %3 %4 @%5 %6-%7 %8")
+                     .arg(c.number)
+                     .arg(c.stage)
+                     .arg(CutDirectionText(c))
+                     .arg(c.position)
+                     .arg(c.at)
+                     .arg(c.from)
+                     .arg(c.to)
+                     .arg(c.result);
+    return steps;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TRectR)
+
+class TestCuttingPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plans_data()
+    {
+        QTest::addColumn<QList<TRectR>>("parts");
+        QTest::addColumn<double>("kerf");
+        QTest::addColumn<TEdge>("trims");
+        QTest::addColumn<QStringList>("steps");
+        // a 1000 × 500 sheet
+        QTest::newRow("an empty sheet") << QList<TRectR>{} << 0.0 << TEdge{} << QStringList{};
+        QTest::newRow("a single part that fills it")
+            << QList<TRectR>{{0, 0, 1000, 500}} << 0.0 << TEdge{} << QStringList{};
+        QTest::newRow("two-stage strips")
+            << QList<TRectR>{{0, 0, 400, 300}, {400, 0, 400, 300}, {0, 300, 1000, 200}} << 0.0 << TEdge{}
+            << QStringList{"1 1 横 300 @300 0-1000 条 1000×300；余下 件3 1000×200",
+                           "2 2 竖 400 @400 0-300 件1 400×300",
+                           "3 2 竖 400 @800 0-300 件2 400×300；余下 余料 200×300"};
+        QTest::newRow("three stages")
+            << QList<TRectR>{{0, 0, 500, 200}, {0, 200, 250, 300}, {250, 200, 250, 150}, {500, 0, 500, 500}}
+            << 0.0 << TEdge{}
+            << QStringList{"1 1 竖 500 @500 0-500 条 500×500；余下 件4 500×500",
+                           "2 2 横 200 @200 0-500 件1 500×200；余下 条 500×300",
+                           "3 3 竖 250 @250 200-500 件2 250×300；余下 条 250×300",
+                           "4 4 横 150 @350 250-500 件3 250×150；余下 余料 250×150"};
+        QTest::newRow("a trimmed sheet, kerf 4")
+            << QList<TRectR>{{10, 10, 400, 480}, {414, 10, 300, 480}} << 4.0 << TEdge{10, 10, 10, 10}
+            << QStringList{"1 0 横 10 @10 0-1000 修边",
+                           "2 0 横 10 @490 0-1000 修边",
+                           "3 0 竖 10 @10 10-490 修边",
+                           "4 0 竖 10 @990 10-490 修边",
+                           "5 1 竖 400 @410 10-490 件1 400×480",
+                           "6 1 竖 300 @714 10-490 件2 300×480；余下 余料 272×480"};
+    }
+
+    void plans()
+    {
+        QFETCH(QList<TRectR>, parts);
+        QFETCH(double, kerf);
+        QFETCH(TEdge, trims);
+        QFETCH(QStringList, steps);
+        const TD2RGene gene = Pattern(1000, 500, parts);
+        const TCuttingPlan plan = CuttingPlan(gene, Saw(kerf, trims));
+        QVERIFY(plan.IsGuillotine());
+        QCOMPARE(Steps(plan), steps);
+        for (const TPlanCut& cut : plan.cuts)
+            QCOMPARE(cut.kerf, kerf);
+    }
+
+    void aPinwheelIsRefused()
+    {
+        // four parts around a square: no full-span cut separates them
+        const TD2RGene pinwheel = Pattern(
+            300, 300, {{0, 0, 200, 100}, {200, 0, 100, 200}, {100, 200, 200, 100}, {0, 100, 100, 200}});
+        const TCuttingPlan plan = CuttingPlan(pinwheel, Saw(0));
+        QVERIFY(!plan.IsGuillotine());
+        QCOMPARE(plan.error, QStringLiteral("不是一刀切排版"));
+        QVERIFY(plan.cuts.isEmpty());
+    }
+
+    void theDrawingOrderDoesNotMatter()
+    {
+        std::mt19937 gen(7);
+        for (int round = 0; round < 200; ++round) {
+            // a random guillotine layout: pieces split across their longer side, kept or not
+            QList<TRectR> parts;
+            std::vector<TRectR> open{{0, 0, 2440, 1220}};
+            while (!open.empty()) {
+                const TRectR r = open.back();
+                open.pop_back();
+                const bool split = r.Length > 120 && r.Width > 120 && gen() % 4 != 0;
+                if (!split) {
+                    if (gen() % 3 != 0)
+                        parts.append(r);
+                    continue;
+                }
+                const bool across = r.Length >= r.Width;
+                const double size = across ? r.Length : r.Width;
+                const double at = 40 + gen() % static_cast<unsigned>(size - 80);
+                if (across) {
+                    open.push_back({r.px, r.py, at - 2, r.Width});
+                    open.push_back({r.px + at + 2, r.py, r.Length - at - 2, r.Width});
+                } else {
+                    open.push_back({r.px, r.py, r.Length, at - 2});
+                    open.push_back({r.px, r.py + at + 2, r.Length, r.Width - at - 2});
+                }
+            }
+            TD2RGene gene = Pattern(2440, 1220, parts);
+            const TD2RPrm prm = Saw(4);
+            const TCuttingPlan plan = CuttingPlan(gene, prm);
+            QVERIFY(plan.IsGuillotine());
+            QCOMPARE(plan.cuts.size(), CountCuts(gene, prm).cuts);
+            std::shuffle(gene.EleList.begin(), gene.EleList.end(), gen);
+            const TCuttingPlan shuffled = CuttingPlan(gene, prm);
+            QCOMPARE(shuffled.cuts.size(), plan.cuts.size());
+            for (qsizetype i = 0; i < plan.cuts.size(); ++i) { // the same cuts (the parts' numbers aside)
+                QCOMPARE(shuffled.cuts[i].at, plan.cuts[i].at);
+                QCOMPARE(shuffled.cuts[i].stage, plan.cuts[i].stage);
+                QCOMPARE(shuffled.cuts[i].vertical, plan.cuts[i].vertical);
+                QCOMPARE(shuffled.cuts[i].from, plan.cuts[i].from);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCuttingPlan)
+#include "tst_cuttingplan.moc"
