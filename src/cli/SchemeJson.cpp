@@ -5,6 +5,7 @@
 #include "cli/SolveOptions.h"
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
+#include "results/CuttingPlan.h"
 
 namespace {
 
@@ -67,7 +68,29 @@ void AddCuts(QJsonObject& object, const TCutStats& cuts)
     object[QStringLiteral("trim_length")] = cuts.trimLength;
 }
 
-QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts)
+// The saw's cuts in order; null cuts and the reason for a layout that cannot be cut so.
+QJsonObject PlanJson(const TCuttingPlan& plan)
+{
+    if (!plan.IsGuillotine())
+        return QJsonObject{{QStringLiteral("cuts"), QJsonValue()}, {QStringLiteral("error"), plan.error}};
+    QJsonArray cuts;
+    for (const TPlanCut& c : plan.cuts) {
+        cuts.append(QJsonObject{{QStringLiteral("number"), c.number},
+                                {QStringLiteral("stage"), c.stage},
+                                {QStringLiteral("direction"),
+                                 c.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")},
+                                {QStringLiteral("position"), c.position},
+                                {QStringLiteral("at"), c.at},
+                                {QStringLiteral("from"), c.from},
+                                {QStringLiteral("to"), c.to},
+                                {QStringLiteral("length"), c.Length()},
+                                {QStringLiteral("kerf"), c.kerf},
+                                {QStringLiteral("result"), c.result}});
+    }
+    return QJsonObject{{QStringLiteral("cuts"), cuts}, {QStringLiteral("error"), QJsonValue()}};
+}
+
+QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts, const TCuttingPlan& plan)
 {
     QJsonArray parts;
     for (const TRectEle& e : g.EleList) {
@@ -94,7 +117,7 @@ QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts)
         {QStringLiteral("sheet_length"), g.RawLength}, {QStringLiteral("sheet_width"), g.RawWidth},
         {QStringLiteral("count"), g.RawCount},         {QStringLiteral("part_area"), g.EleArea},
         {QStringLiteral("max_leftover"), g.maxBin},    {QStringLiteral("parts"), parts},
-        {QStringLiteral("leftovers"), leftovers}};
+        {QStringLiteral("leftovers"), leftovers},      {QStringLiteral("plan"), PlanJson(plan)}};
     AddCuts(pattern, cuts);
     return pattern;
 }
@@ -147,7 +170,7 @@ QJsonObject SchemeJson(const TSolvedJob& solved)
     TCutStats total;
     for (const TD2RGene& g : solved.schame) {
         const TCutStats cuts = CountCuts(g, solved.prm);
-        patterns.append(PatternJson(g, cuts));
+        patterns.append(PatternJson(g, cuts, CuttingPlan(g, solved.prm)));
         total.cuts += qint64(g.RawCount) * cuts.cuts;
         total.length += g.RawCount * cuts.length;
         total.trimCuts += qint64(g.RawCount) * cuts.trimCuts;

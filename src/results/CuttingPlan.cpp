@@ -111,3 +111,17 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
     }
     return plan;
 }
+
+QList<QStringList> PlanRows(const TCuttingPlan& plan)
+{
+    if (!plan.IsGuillotine())
+        return {{QString(), QString(), QString(), QString(), plan.error}};
+    QList<QStringList> rows;
+    for (const TPlanCut& cut : plan.cuts) {
+        const QString direction = cut.stage == 0 ? CutDirectionText(cut) + QStringLiteral("（修边）")
+                                                 : CutDirectionText(cut) + QString::number(cut.stage);
+        rows.append({QString::number(cut.number), direction, SizeText(cut.position), SizeText(cut.Length()),
+                     cut.result});
+    }
+    return rows;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QString>
+#include <QStringList>
 
 #include "optimizer/UnitD2Rect.h"
 
@@ -37,3 +37,9 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm);
 
 // "横" for a cut along the sheet's length, "竖" for one along its width.
 QString CutDirectionText(const TPlanCut& cut);
+
+// The plan as the tables show it: 步骤, 方向, 靠尺位置, 长度, 得到 (a trim's direction says
+// 修边); a layout that cannot be cut so gives one row with the reason.
+const QStringList PlanCaptions{QStringLiteral("步骤"), QStringLiteral("方向"), QStringLiteral("靠尺位置"),
+                               QStringLiteral("长度"), QStringLiteral("得到")};
+QList<QStringList> PlanRows(const TCuttingPlan& plan);

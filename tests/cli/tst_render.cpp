@@ -67,7 +67,8 @@ private slots:
             QCOMPARE(Run(arguments), 0);
             const QStringList pages = PdfPages(pdf);
             QVERIFY(!pages.isEmpty());
-            QVERIFY(pages.size() <= images.size()); // the summary shares the first page
+            if (!details)
+                QVERIFY(pages.size() <= images.size()); // the summary shares the first page
             const QString text = pages.join(QString());
             QVERIFY2(text.startsWith(QStringLiteral("切割方案：job")), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("原材用量")));
@@ -77,6 +78,7 @@ private slots:
                 QVERIFY(at >= 0);
             }
             QCOMPARE(text.count(QStringLiteral("每张件数")), details ? images.size() : 0);
+            QCOMPARE(text.count(QStringLiteral("靠尺位置")), details ? images.size() : 0); // the saw's plan
         }
     }
 

@@ -249,6 +249,18 @@ private slots:
             QVERIFY(pattern[QStringLiteral("cuts")].toInt() >= 1);
             QVERIFY(pattern[QStringLiteral("cut_length")].toDouble() > 0);
             cuts += pattern[QStringLiteral("cuts")].toInt() * pattern[QStringLiteral("count")].toInt();
+            // the plan: trims, then the counted cuts in order
+            const QJsonObject plan = pattern[QStringLiteral("plan")].toObject();
+            QVERIFY(plan[QStringLiteral("error")].isNull());
+            const QJsonArray steps = plan[QStringLiteral("cuts")].toArray();
+            QCOMPARE(steps.size(),
+                     pattern[QStringLiteral("cuts")].toInt() + pattern[QStringLiteral("trim_cuts")].toInt());
+            for (qsizetype n = 0; n < steps.size(); ++n) {
+                const QJsonObject step = steps[n].toObject();
+                QCOMPARE(step[QStringLiteral("number")].toInt(), n + 1);
+                QVERIFY(step[QStringLiteral("position")].toDouble() > 0);
+                QVERIFY(!step[QStringLiteral("result")].toString().isEmpty());
+            }
         }
         QCOMPARE(summary[QStringLiteral("cuts")].toInt(), cuts);
         const int bound = summary[QStringLiteral("sheets_lower_bound")].toInt();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "results/CuttingPlan.h"
 #include "results/gui/QtCanvas.h"
 
 namespace {
@@ -147,6 +148,9 @@ void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD
             DrawTable(canvas, flow, LayoutPartRows(gene), pad);
             const QString saw = LayoutSawText(gene, extras.prm);
             canvas.TextOut(0, flow.Place(canvas.TextHeight(saw) + pad) + pad, saw);
+            flow.Gap();
+            DrawTable(canvas, flow,
+                      QList<QStringList>{PlanCaptions} + PlanRows(CuttingPlan(gene, extras.prm)), pad);
         }
         flow.Gap();
     }
