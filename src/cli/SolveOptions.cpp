@@ -1,5 +1,6 @@
 #include "cli/SolveOptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "optimizer/JobLimits.h"
@@ -104,7 +105,9 @@ QString UsageText()
         "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
         "                    [--bin L,W] [--seed S] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
         "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]\n"
-        "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details]) [--key TEXT]\n"
+        "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details] | --dxf DIR | "
+        "--svg DIR)\n"
+        "                      [--key TEXT]\n"
         "       trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]\n"
         "       trvkcut labels FILE.FTC --pdf FILE.pdf [--template NAME] [--offcuts] [--db FILE] [--key "
         "TEXT]");
@@ -135,8 +138,9 @@ QStringList OptionsOf(const QString& command)
     if (command == QLatin1String("show"))
         return {QStringLiteral("--key"), QStringLiteral("--json")};
     if (command == QLatin1String("render"))
-        return {QStringLiteral("--key"), QStringLiteral("--png"), QStringLiteral("--pdf"),
-                QStringLiteral("--width"), QStringLiteral("--details")};
+        return {QStringLiteral("--key"),    QStringLiteral("--png"), QStringLiteral("--pdf"),
+                QStringLiteral("--dxf"),    QStringLiteral("--svg"), QStringLiteral("--width"),
+                QStringLiteral("--details")};
     if (command == QLatin1String("export"))
         return {QStringLiteral("--key"), QStringLiteral("--cut-parts"), QStringLiteral("--offcuts"),
                 QStringLiteral("--uncut")};
@@ -240,6 +244,10 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             options.pngDir = value;
         else if (arg == QLatin1String("--pdf"))
             options.pdfFile = value;
+        else if (arg == QLatin1String("--dxf"))
+            options.dxfDir = value;
+        else if (arg == QLatin1String("--svg"))
+            options.svgDir = value;
         else if (arg == QLatin1String("--template"))
             options.labelTemplate = value;
         else if (arg == QLatin1String("--db"))
@@ -255,8 +263,9 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         UsageError(QStringLiteral("no input file given"));
     options.input = files[0];
     if (options.command == QLatin1String("render")) {
-        if (options.pngDir.isEmpty() == options.pdfFile.isEmpty())
-            UsageError(QStringLiteral("render needs either --png DIR or --pdf FILE"));
+        const QString targets[] = {options.pngDir, options.pdfFile, options.dxfDir, options.svgDir};
+        if (std::ranges::count_if(targets, [](const QString& t) { return !t.isEmpty(); }) != 1)
+            UsageError(QStringLiteral("render needs one of --png DIR, --pdf FILE, --dxf DIR or --svg DIR"));
         if (options.details && options.pdfFile.isEmpty())
             UsageError(QStringLiteral("--details goes with --pdf"));
     }

@@ -33,6 +33,8 @@ struct TSolveOptions
     QString outFile;
     QString jsonFile; // "-" for standard output
     QString pngDir;
+    QString dxfDir;
+    QString svgDir;
     QString pdfFile;
     int width = 1200;                           // pixels of a rendered layout
     bool details = false;                       // a PDF with each layout's parts and saw work

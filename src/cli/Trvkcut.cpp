@@ -1,5 +1,6 @@
 #include "cli/Trvkcut.h"
 
+#include <functional>
 #include <memory>
 
 #include <QDir>
@@ -9,22 +10,24 @@
 #include <QJsonDocument>
 #include <QPdfWriter>
 
-#include "cli/OutputFiles.h"
 #include "cli/SchemeJson.h"
 #include "cli/SolveOptions.h"
 #include "cli/SummaryText.h"
 #include "labels/print/LabelPages.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
+#include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "projectfile/JobCsv.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
+#include "results/LayoutDxf.h"
 #include "results/PartTally.h"
 #include "results/ResultSheets.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
+#include "results/gui/LayoutSvg.h"
 #include "results/gui/SchemePages.h"
 
 namespace {
@@ -133,6 +136,27 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
                                                       solved.schame, options.key));
 }
 
+void MakeFolder(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        throw TOutputError(dir, QStringLiteral("cannot be made"));
+}
+
+// layout-1.EXT, layout-2.EXT, … in `dir`, one drawing per layout.
+void WriteDrawings(const TD2RSchame& schame, const QString& dir, const QString& extension, QTextStream& out,
+                   TOutputFiles& outputs, const std::function<QByteArray(const TD2RGene&)>& draw)
+{
+    MakeFolder(dir);
+    for (int i = 0; i < schame.size(); ++i) {
+        const QString file = QDir(dir).filePath(QStringLiteral("layout-%1.%2").arg(i + 1).arg(extension));
+        const QByteArray drawing = draw(schame[i]);
+        if (drawing.isEmpty())
+            throw TOutputError(file, QStringLiteral("the drawing could not be made"));
+        outputs.Add(file, drawing);
+        out << file << '\n';
+    }
+}
+
 // Every layout with the display defaults: numbers, names, sizes and offcuts; a size
 // summary with sizes.
 void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, QTextStream& err,
@@ -140,16 +164,21 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 {
     TLayoutStyle style;
     style.bin = solved.prm.Bin;
-    if (!options.pngDir.isEmpty()) {
-        if (!QDir().mkpath(options.pngDir))
-            throw TOutputError(options.pngDir + QStringLiteral(": cannot be made"));
+    if (!options.dxfDir.isEmpty()) {
+        WriteDrawings(solved.schame, options.dxfDir, QStringLiteral("dxf"), out, outputs,
+                      [&](const TD2RGene& gene) { return LayoutDxf(gene, solved.prm); });
+    } else if (!options.svgDir.isEmpty()) {
+        WriteDrawings(solved.schame, options.svgDir, QStringLiteral("svg"), out, outputs,
+                      [&](const TD2RGene& gene) { return LayoutSvg(gene, solved.prm, style.showSet); });
+    } else if (!options.pngDir.isEmpty()) {
+        MakeFolder(options.pngDir);
         for (int i = 0; i < solved.schame.size(); ++i) {
             const QString file = QDir(options.pngDir).filePath(QStringLiteral("layout-%1.png").arg(i + 1));
             bool scaled = false;
             const QImage image = RenderLayoutImage(i, solved.schame, solved.result, style, options.width,
                                                    solved.prm.Edg.Bottom, 96, &scaled);
             if (!image.save(&outputs.Add(file), "PNG"))
-                throw TOutputError(file + QStringLiteral(": cannot be written: the image is too large"));
+                throw TOutputError(file, QStringLiteral("cannot be written: the image is too large"));
             if (scaled)
                 err << "trvkcut: " << file
                     << QStringLiteral(": the sheet is drawn smaller to fit %1 pixels").arg(MaxImageSide)
@@ -267,7 +296,7 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
         outputs.Commit();
         out << Qt::flush;
         if (out.status() != QTextStream::Ok)
-            throw TOutputError(QStringLiteral("standard output: cannot be written"));
+            throw TOutputError(QStringLiteral("standard output"), QStringLiteral("cannot be written"));
         return 0;
     } catch (const TJobError& e) {
         err << "trvkcut: " << e.Text() << '\n' << Qt::flush;

@@ -24,6 +24,9 @@ public:
     virtual ~TCanvas() = default;
 
     virtual void SetPenWidth(int width) = 0;
+    virtual void SetPenColor(TColor color) = 0; // black until set
+    // A straight line from (x1, y1) to (x2, y2) with the pen.
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
     virtual void SetFontSize(int points) = 0;
     virtual void SetBrushColor(TColor color) = 0;
     virtual void SetBrushStyle(BrushStyle style) = 0;

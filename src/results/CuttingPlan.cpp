@@ -125,3 +125,25 @@ QList<QStringList> PlanRows(const TCuttingPlan& plan)
     }
     return rows;
 }
+
+void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv)
+{
+    canvas.SetPenColor(TColor{220, 0, 0});
+    canvas.SetPenWidth(1);
+    canvas.SetBrushColor(TColor{});
+    canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
+    for (const TPlanCut& cut : plan.cuts) {
+        const int at = ToPixels(cut.at, dv);
+        const int from = ToPixels(cut.from, dv);
+        const int to = ToPixels(cut.to, dv);
+        if (cut.vertical)
+            canvas.Line(x0 + at, yTop + from, x0 + at, yTop + to);
+        else
+            canvas.Line(x0 + from, yTop + at, x0 + to, yTop + at);
+        const QString number = QString::number(cut.number);
+        const int x = cut.vertical ? x0 + at - canvas.TextWidth(number) / 2 : x0 + from + 2;
+        const int y = cut.vertical ? yTop + from + 2 : yTop + at - canvas.TextHeight(number) / 2;
+        canvas.TextOut(x, y, number);
+    }
+    canvas.SetPenColor(TColor{0, 0, 0});
+}

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "optimizer/UnitD2Rect.h"
+#include "results/Canvas.h"
 
 // One cut of a guillotine saw.
 struct TPlanCut
@@ -43,3 +44,7 @@ QString CutDirectionText(const TPlanCut& cut);
 const QStringList PlanCaptions{QStringLiteral("步骤"), QStringLiteral("方向"), QStringLiteral("靠尺位置"),
                                QStringLiteral("长度"), QStringLiteral("得到")};
 QList<QStringList> PlanRows(const TCuttingPlan& plan);
+
+// The cuts over a layout drawn with its sheet's top-left corner at (x0, yTop), dv mm per
+// pixel: each a red line with its number at its start.
+void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv);

@@ -1,5 +1,7 @@
 #include "results/TreeList.h"
 
+#include "results/CuttingPlan.h"
+
 TTreeList::TTreeList(const QStringList& captions, QObject* parent)
     : QAbstractTableModel(parent), captions(captions)
 {}
@@ -84,4 +86,9 @@ TTreeList* MakeNoCutTree(QObject* parent)
     return new TTreeList({QStringLiteral("零件名称"), QStringLiteral("长(mm)"), QStringLiteral("宽(mm)"),
                           QStringLiteral("数量")},
                          parent);
+}
+
+TTreeList* MakePlanTree(QObject* parent)
+{
+    return new TTreeList(PlanCaptions, parent);
 }

@@ -179,21 +179,6 @@ QString SummaryItem(const TEleCut& e, bool n7, bool n8, bool n9)
     return t.isEmpty() ? t : t + QStringLiteral("  ");
 }
 
-// The texts the switches show, joined with "-"; an empty name or note adds nothing.
-QString PartLabel(const TRectEle& e, const TShowSet& show)
-{
-    QString label = show.ShowXH == 1 ? QString::number(e.XH) : QString();
-    const std::pair<int, const QString*> texts[] = {{show.ShowName, &e.Name},
-                                                    {show.ShowDemo1, &e.Demo1},
-                                                    {show.ShowDemo2, &e.Demo2},
-                                                    {show.ShowDemo3, &e.Demo3}};
-    for (const auto& [on, text] : texts) {
-        if (on == 1 && !text->isEmpty())
-            label = label.isEmpty() ? *text : label + QLatin1Char('-') + *text;
-    }
-    return label;
-}
-
 void DrawSizes(TCanvas& canvas, int x1, int y1, int x2, int y2, double length, double width)
 {
     const QString l = SizeText(length);
@@ -259,6 +244,21 @@ private:
 };
 
 } // namespace
+
+// The texts the switches show, joined with "-"; an empty name or note adds nothing.
+QString PartLabel(const TRectEle& e, const TShowSet& show)
+{
+    QString label = show.ShowXH == 1 ? QString::number(e.XH) : QString();
+    const std::pair<int, const QString*> texts[] = {{show.ShowName, &e.Name},
+                                                    {show.ShowDemo1, &e.Demo1},
+                                                    {show.ShowDemo2, &e.Demo2},
+                                                    {show.ShowDemo3, &e.Demo3}};
+    for (const auto& [on, text] : texts) {
+        if (on == 1 && !text->isEmpty())
+            label = label.isEmpty() ? *text : label + QLatin1Char('-') + *text;
+    }
+    return label;
+}
 
 int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& gene, TCanvas& _canvas,
                        const TD2Rslt& _schReslt, double dv, int binL, int binW, const TShowSet& showSet,

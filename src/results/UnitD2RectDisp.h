@@ -17,6 +17,9 @@ QString SheetSizeText(const TD2RGene& gene);       // "2440×1830"
 // "图[1] 原材尺寸：2440×1830   切割张数：3   利用率：86.5%" for gene number pbID (from 0).
 QString PatternTitle(int pbID, const TD2RGene& gene);
 
+// A part's label as the display switches ask: number, name and notes joined with "-".
+QString PartLabel(const TRectEle& e, const TShowSet& show);
+
 // An offcut worth keeping: at least the smallest reusable offcut in both directions.
 bool IsReusableOffcut(const TRectR& offcut, const TBin& bin);
 

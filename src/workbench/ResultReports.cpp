@@ -1,5 +1,7 @@
 #include "workbench/ResultReports.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,10 +10,13 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include "platform/OutputFiles.h"
 #include "platform/TDialogs.h"
+#include "results/LayoutDxf.h"
 #include "results/ResultSheets.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/LayoutSvg.h"
 #include "results/gui/SchemePages.h"
 #include "workbench/ResultView.h"
 #include "workbench/UPrintSelPbt.h"
@@ -74,12 +79,17 @@ void TResultReports::ExportList(const TTreeList& list)
     }
 }
 
+bool TResultReports::HasScheme() const
+{
+    if (job.Schame.isEmpty())
+        Dialogs().InfoBox(QStringLiteral("当前没有切割方案，请先计算或打开方案文件！"));
+    return !job.Schame.isEmpty();
+}
+
 void TResultReports::ExportScheme(bool details)
 {
-    if (job.Schame.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("当前没有切割方案，请先计算或打开方案文件！"));
+    if (!HasScheme())
         return;
-    }
     const QString fileName = Dialogs().SaveFileName(QStringLiteral("PDF|*.pdf"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
@@ -101,6 +111,55 @@ void TResultReports::ExportScheme(bool details)
     if (!written) {
         Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return;
+    }
+    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+}
+
+void TResultReports::ExportDrawings(TDrawingFormat format)
+{
+    if (!HasScheme())
+        return;
+    const bool dxf = format == TDrawingFormat::Dxf;
+    const QString suffix = dxf ? QStringLiteral("dxf") : QStringLiteral("svg");
+    const QString chosen =
+        Dialogs().SaveFileName(dxf ? QStringLiteral("DXF|*.dxf") : QStringLiteral("SVG|*.svg"), suffix);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    const QString base = info.dir().filePath(info.completeBaseName());
+    QStringList fileNames;
+    for (int i = 0; i < job.Schame.size(); ++i)
+        fileNames.append(QStringLiteral("%1-%2.%3").arg(base).arg(i + 1).arg(suffix));
+    const qsizetype existing =
+        std::ranges::count_if(fileNames, [](const QString& f) { return QFile::exists(f); });
+    if (existing > 0 && Dialogs().QuestionBox(QStringLiteral("%1 个文件已存在（%2 等），是否替换？")
+                                                  .arg(existing)
+                                                  .arg(QDir::toNativeSeparators(fileNames.first())),
+                                              false) != TDialogs::TAnswer::Yes)
+        return;
+    std::optional<TOutputError> failure;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const TShowSet showSet = view.LayoutStyle().showSet;
+        try {
+            TOutputFiles files; // all layouts or none
+            for (int i = 0; i < job.Schame.size(); ++i) {
+                const QByteArray drawing = dxf ? LayoutDxf(job.Schame[i], job.SchamePrm)
+                                               : LayoutSvg(job.Schame[i], job.SchamePrm, showSet);
+                if (drawing.isEmpty())
+                    throw TOutputError(fileNames[i], QStringLiteral("无法生成图形"));
+                files.Add(fileNames[i], drawing);
+            }
+            files.Commit();
+        } catch (const TOutputError& e) {
+            failure.emplace(e);
+        }
+    }
+    if (failure) {
+        Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
+                               .arg(QDir::toNativeSeparators(failure->fileName), failure->reason));
         return;
     }
     Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));

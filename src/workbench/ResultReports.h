@@ -24,9 +24,14 @@ public:
     // 导出切割方案: the summary table and every layout, with details each layout's parts
     // and saw work, as a PDF.
     void ExportScheme(bool details);
+    // 导出排版图: every layout as a drawing file, NAME-1.EXT, NAME-2.EXT, … beside the name
+    // the user gives.
+    enum class TDrawingFormat { Dxf, Svg };
+    void ExportDrawings(TDrawingFormat format);
 
 private:
     void ExportList(const TTreeList& list);
+    bool HasScheme() const;
 
     TJobState& job;
     TResultView& view;

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "platform/TDialogs.h"
+#include "results/CuttingPlan.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
@@ -67,6 +68,13 @@ const TSwitch& SwitchOf(int tag)
                          [tag](const TSwitch& s) { return s.tag == tag; });
 }
 
+// The panel keeps its width and scrolls.
+void FitColumns(QTreeView* list)
+{
+    for (int col = 0; col < list->model()->columnCount(); ++col)
+        list->resizeColumnToContents(col);
+}
+
 QImage BlankImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -81,6 +89,7 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     treeResult = MakeResultTree(this);
     treeBin = MakeBinTree(this);
     treeNoCutEle = MakeNoCutTree(this);
+    treePlan = MakePlanTree(this);
 
     centre = new QWidget(parentWindow);
     centre->setObjectName(QStringLiteral("tabScheme"));
@@ -115,6 +124,7 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     listTabs = new QTabWidget(parentWindow);
     listTabs->addTab(TreeView(treeBin, "treeBin", listTabs), QStringLiteral("余料尺寸"));
     listTabs->addTab(TreeView(treeNoCutEle, "treeNoCutEle", listTabs), QStringLiteral("未切割尺寸"));
+    listTabs->addTab(TreeView(treePlan, "treePlan", listTabs), QStringLiteral("切割顺序"));
 
     BuildSwitchMenu();
     connect(lstGrapSmall, &QListWidget::currentRowChanged, this, &TResultView::DrawPBT);
@@ -148,6 +158,11 @@ void TResultView::BuildSwitchMenu()
     N8 = summarySwitch("N8", QStringLiteral("包含名称"));
     N9 = summarySwitch("N9", QStringLiteral("包含尺寸"));
     N9->setChecked(true);
+    popMnuShow->addSeparator();
+    popShowPlan = popMnuShow->addAction(QStringLiteral("切割顺序"));
+    popShowPlan->setObjectName(QStringLiteral("popShowPlan"));
+    popShowPlan->setCheckable(true); // for this session, not stored
+    connect(popShowPlan, &QAction::triggered, this, &TResultView::DrawPBT);
 }
 
 QAction* TResultView::SwitchItem(const char* name) const
@@ -192,11 +207,8 @@ void TResultView::OutResult()
                {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr, job.Config.rawShowPrice});
     result.OutBinSize(*treeBin, job.SchRslt);
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
-    for (int tab = 0; tab < listTabs->count(); ++tab) { // the panel keeps its width and scrolls
-        auto* list = static_cast<QTreeView*>(listTabs->widget(tab));
-        for (int col = 0; col < list->model()->columnCount(); ++col)
-            list->resizeColumnToContents(col);
-    }
+    for (int tab = 0; tab < listTabs->count(); ++tab)
+        FitColumns(static_cast<QTreeView*>(listTabs->widget(tab)));
     if (!job.SchRslt.NoCutArr.isEmpty())
         listTabs->setCurrentIndex(1);
 }
@@ -237,10 +249,14 @@ void TResultView::Refresh()
 void TResultView::DrawPBT()
 {
     job.pbID = -1;
+    treePlan->Clear();
     const int selected = lstGrapSmall->currentRow();
     if (selected < 0 || selected >= job.Schame.size())
         return;
     job.pbID = selected;
+    for (const QStringList& row : PlanRows(CuttingPlan(job.Schame[selected], job.SchamePrm)))
+        treePlan->AddRow(row);
+    FitColumns(listTabs->findChild<QTreeView*>(QStringLiteral("treePlan")));
     const TD2RGene& gene = job.Schame[selected];
     job.dv = gene.RawLength / (imageWidth - 10);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -257,6 +273,8 @@ TLayoutStyle TResultView::LayoutStyle() const
     style.n9 = N9->isChecked();
     style.fontSize = job.tmpPrm.FontSize;
     style.bin = job.prm.Bin;
+    style.showPlan = popShowPlan->isChecked();
+    style.sawPrm = job.SchamePrm;
     return style;
 }
 
@@ -320,6 +338,7 @@ void TResultView::Clear()
     treeResult->Clear();
     treeBin->Clear();
     treeNoCutEle->Clear();
+    treePlan->Clear();
     {
         const QSignalBlocker blocker(lstGrapSmall);
         lstGrapSmall->clear();

@@ -29,7 +29,7 @@ public:
 
     QWidget* CentrePage() const { return centre; } // summary tree above the large image
     QTabWidget* ThumbnailTabs() const { return thumbTabs; }
-    QTabWidget* ListTabs() const { return listTabs; } // offcuts, uncut parts
+    QTabWidget* ListTabs() const { return listTabs; } // offcuts, uncut parts, the saw's cuts
     QMenu* SwitchMenu() const { return popMnuShow; }
 
     // The three trees from SchRslt, the summary with the saw's figures; uncut parts bring
@@ -59,6 +59,7 @@ public:
     const TTreeList& SummaryList() const { return *treeResult; }
     const TTreeList& BinList() const { return *treeBin; }
     const TTreeList& NoCutList() const { return *treeNoCutEle; }
+    const TTreeList& PlanList() const { return *treePlan; }
     const QListWidget& Thumbnails() const { return *lstGrapSmall; }
 
     QImage LargeImage() const;
@@ -83,6 +84,7 @@ private:
     TTreeList* treeResult = nullptr;
     TTreeList* treeBin = nullptr;
     TTreeList* treeNoCutEle = nullptr;
+    TTreeList* treePlan = nullptr; // the saw's cuts of the layout shown
     QListWidget* lstGrapSmall = nullptr;
     QScrollArea* scrollBox = nullptr;
     QLabel* imgPnl = nullptr;
@@ -90,5 +92,6 @@ private:
     QAction* N7 = nullptr;
     QAction* N8 = nullptr;
     QAction* N9 = nullptr;
+    QAction* popShowPlan = nullptr;
     int imageWidth = StartWidth;
 };

@@ -236,7 +236,12 @@ void TfrmMain::BuildReportActions()
                 [this] { reports->ExportScheme(true); }),
         nullptr,
         command("mnuExportBin", QStringLiteral("导出余料尺寸"), [this] { reports->popExpBinClick(); }),
-        command("mnuExportNoCut", QStringLiteral("导出未切割尺寸"), [this] { reports->popExpNoCutClick(); })};
+        command("mnuExportNoCut", QStringLiteral("导出未切割尺寸"), [this] { reports->popExpNoCutClick(); }),
+        nullptr,
+        command("mnuExportDxf", QStringLiteral("导出排版图(DXF)"),
+                [this] { reports->ExportDrawings(TResultReports::TDrawingFormat::Dxf); }),
+        command("mnuExportSvg", QStringLiteral("导出排版图(SVG)"),
+                [this] { reports->ExportDrawings(TResultReports::TDrawingFormat::Svg); })};
 }
 
 QMenu* TfrmMain::ReportMenu(QMenu* menu)

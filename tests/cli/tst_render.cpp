@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DrawingReaders.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
@@ -79,6 +80,33 @@ private slots:
             }
             QCOMPARE(text.count(QStringLiteral("每张件数")), details ? images.size() : 0);
             QCOMPARE(text.count(QStringLiteral("靠尺位置")), details ? images.size() : 0); // the saw's plan
+        }
+    }
+
+    // One drawing per layout; each DXF holds its layout's parts as polylines, each SVG as
+    // rectangles (the files' contents are checked in detail by the results tests).
+    void drawingsOfEveryLayout()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        QCOMPARE(SolveSmallJob(file), 0);
+        const TProjectContent content = ReadProjectFile(file, DefaultFileKey);
+        const QString dxf = dir.filePath(QStringLiteral("dxf"));
+        const QString svg = dir.filePath(QStringLiteral("svg"));
+        QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--dxf"), dxf}), 0);
+        QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--svg"), svg}), 0);
+        QCOMPARE(QDir(dxf).count(), static_cast<uint>(content.schame.size()) + 2); // with . and ..
+        QCOMPARE(QDir(svg).count(), static_cast<uint>(content.schame.size()) + 2);
+        for (int i = 0; i < content.schame.size(); ++i) {
+            const QJsonArray entities =
+                ReadDxf(QDir(dxf).filePath(QStringLiteral("layout-%1.dxf").arg(i + 1)));
+            const qsizetype parts = std::ranges::count_if(entities, [](const QJsonValue& e) {
+                return e[QStringLiteral("layer")] == QLatin1String("PARTS");
+            });
+            QCOMPARE(parts, content.schame[i].EleList.size());
+            QFile drawing(QDir(svg).filePath(QStringLiteral("layout-%1.svg").arg(i + 1)));
+            QVERIFY(drawing.open(QIODevice::ReadOnly));
+            QVERIFY(drawing.readAll().count("<rect ") > content.schame[i].EleList.size());
         }
     }
 
@@ -222,9 +250,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no output") << QStringList{"render", "x.FTC"} << "either --png DIR or --pdf FILE";
-        QTest::newRow("both outputs")
-            << QStringList{"render", "x.FTC", "--png", "d", "--pdf", "f.pdf"} << "either";
+        QTest::newRow("no output") << QStringList{"render", "x.FTC"}
+                                   << "render needs one of --png DIR, --pdf FILE, --dxf DIR or --svg DIR";
+        QTest::newRow("two outputs") << QStringList{"render", "x.FTC", "--png", "d", "--pdf", "f.pdf"}
+                                     << "render needs one of";
+        QTest::newRow("dxf and svg") << QStringList{"render", "x.FTC", "--dxf", "d", "--svg", "e"}
+                                     << "render needs one of";
         QTest::newRow("narrow") << QStringList{"render", "x.FTC", "--png", "d", "--width", "20"} << "--width";
         QTest::newRow("missing file") << QStringList{"render", "/nonexistent/x.FTC", "--png", "d"}
                                       << "/nonexistent/x.FTC: cannot be read";

@@ -13,6 +13,18 @@ public:
     explicit TRecordingCanvas(int width = 1000, int height = 1000) : clip(0, 0, width, height) {}
 
     void SetPenWidth(int width) override { ops << QStringLiteral("pen %1").arg(width); }
+    void SetPenColor(TColor color) override
+    {
+        ops << QStringLiteral("pencolor %1")
+                   .arg(QStringLiteral("#%1%2%3")
+                            .arg(color.red, 2, 16, QLatin1Char('0'))
+                            .arg(color.green, 2, 16, QLatin1Char('0'))
+                            .arg(color.blue, 2, 16, QLatin1Char('0')));
+    }
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        ops << QStringLiteral("line %1,%2,%3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
+    }
     void SetFontSize(int points) override { ops << QStringLiteral("font %1").arg(points); }
     void SetBrushColor(TColor color) override { brushColor = color; }
     void SetBrushStyle(BrushStyle style) override { brushStyle = style; }

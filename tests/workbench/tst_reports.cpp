@@ -7,14 +7,18 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
+#include "DrawingReaders.h"
 #include "JobMaking.h"
 #include "PdfText.h"
 #include "WindowFixture.h"
 #include "WorkbookReaders.h"
 #include "projectfile/UnitFileOpt.h"
+#include "results/CutStats.h"
 #include "results/UnitD2RectDisp.h"
 #include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
 #include "workbench/UPrintSelPbt.h"
 #include "workbench/UnitMain.h"
 
@@ -268,8 +272,8 @@ private slots:
         QStringList captions;
         for (const QAction* action : dropDown->actions())
             captions << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-        QCOMPARE(captions,
-                 (QStringList{"mnuExportPlain", "mnuExportDetail", "|", "mnuExportBin", "mnuExportNoCut"}));
+        QCOMPARE(captions, (QStringList{"mnuExportPlain", "mnuExportDetail", "|", "mnuExportBin",
+                                        "mnuExportNoCut", "|", "mnuExportDxf", "mnuExportSvg"}));
     }
 
     void gridExportFromItsToolbar()
@@ -307,6 +311,87 @@ private slots:
                      qPrintable(error));
         QVERIFY(dialogs.Texts(QStringLiteral("warning")).isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // One file per layout beside the chosen name; files in the way are replaced only when
+    // the user says so, and a failure leaves none of the new ones.
+    void layoutDrawingsAsFiles()
+    {
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("plan.dxf"));
+        dialogs.fileNames = {chosen};
+        Trigger(scheme.window, "mnuExportDxf");
+        QCOMPARE(dialogs.shown.last().text, QStringLiteral("导出完毕!"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"plan-1.dxf", "plan-2.dxf", "plan-3.dxf", "plan-4.dxf"}));
+        const QString third = dir.filePath(QStringLiteral("plan-3.dxf"));
+        const qsizetype offcuts = std::ranges::count_if(ReadDxf(third), [](const QJsonValue& e) {
+            return e[QStringLiteral("layer")] == QLatin1String("OFFCUTS");
+        });
+        QCOMPARE(offcuts, 1); // the layout of 背板 with the offcut beside it
+
+        QFile first(dir.filePath(QStringLiteral("plan-1.dxf")));
+        QVERIFY(first.open(QIODevice::WriteOnly));
+        first.write("mine");
+        first.close();
+        for (const TDialogs::TAnswer answer : {TDialogs::TAnswer::No, TDialogs::TAnswer::Yes}) {
+            dialogs.fileNames = {chosen};
+            dialogs.answers = {answer};
+            Trigger(scheme.window, "mnuExportDxf");
+            QVERIFY(dialogs.Texts(QStringLiteral("question"))
+                        .last()
+                        .startsWith(QStringLiteral("4 个文件已存在（") +
+                                    QDir::toNativeSeparators(first.fileName())));
+            QVERIFY(first.open(QIODevice::ReadOnly));
+            QCOMPARE(first.readAll() == "mine", answer == TDialogs::TAnswer::No);
+            first.close();
+        }
+
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("plan-3.svg"))));
+        dialogs.fileNames = {dir.filePath(QStringLiteral("plan.svg"))};
+        dialogs.answers = {TDialogs::TAnswer::Yes};
+        Trigger(scheme.window, "mnuExportSvg");
+        QVERIFY(dialogs.shown.last().text.startsWith(
+            QStringLiteral("无法写入文件：") +
+            QDir::toNativeSeparators(dir.filePath(QStringLiteral("plan-3.svg")))));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.svg")}, QDir::Files), QStringList());
+    }
+
+    // The tab 切割顺序 lists the shown layout's cuts; the switch draws them on the layout.
+    void cuttingPlanOfTheShownLayout()
+    {
+        TSchemeWindow scheme;
+        TfrmMain& window = scheme.window;
+        auto* plan = window.findChild<QTreeView*>(QStringLiteral("treePlan"));
+        QCOMPARE(plan->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("靠尺位置"));
+        QListWidget* thumbnails = window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"));
+        const TD2RPrm prm = window.job.SchamePrm;
+        for (const int layout : {0, 2}) {
+            QTest::mouseClick(thumbnails->viewport(), Qt::LeftButton, {},
+                              thumbnails->visualItemRect(thumbnails->item(layout)).center());
+            const TCutStats stats = CountCuts(window.job.Schame[layout], prm);
+            QCOMPARE(plan->model()->rowCount(), stats.cuts + stats.trimCuts);
+            QCOMPARE(plan->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        }
+
+        auto redPixels = [&] {
+            const QImage image = window.Results()->LargeImage().convertToFormat(QImage::Format_RGB32);
+            int red = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    red += image.pixelColor(x, y) == QColor(220, 0, 0);
+            }
+            return red;
+        };
+        QCOMPARE(redPixels(), 0);
+        QAction* show = window.Results()->SwitchMenu()->findChild<QAction*>(QStringLiteral("popShowPlan"));
+        QCOMPARE(show->text(), QStringLiteral("切割顺序"));
+        show->trigger();
+        QVERIFY(redPixels() > 100);
+        show->trigger();
+        QCOMPARE(redPixels(), 0);
     }
 };
 

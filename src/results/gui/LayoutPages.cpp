@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 
+#include "results/CuttingPlan.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/QtCanvas.h"
 
@@ -16,6 +17,8 @@ public:
     explicit TMeasuringCanvas(QPaintDevice* device) : device(device), font(TQtCanvas::DrawingFont(9)) {}
 
     void SetPenWidth(int) override {}
+    void SetPenColor(TColor) override {}
+    void Line(int, int, int, int) override {}
     void SetFontSize(int points) override { font.setPointSize(std::max(points, 1)); }
     void SetBrushColor(TColor) override {}
     void SetBrushStyle(BrushStyle) override {}
@@ -46,8 +49,14 @@ int DrawLayout(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2
     // parts filled white whatever the canvas drew before (the hatch of another layout)
     canvas.SetBrushColor(TColor{});
     canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
-    return TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
-                               style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
+    canvas.SetPenColor(TColor{0, 0, 0});
+    const int bottom =
+        TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
+                            style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
+    if (style.showPlan)
+        DrawCutPlan(canvas, CuttingPlan(gene, style.sawPrm), posX * dpi, bottom - ToPixels(gene.RawWidth, dv),
+                    dv);
+    return bottom;
 }
 
 int MeasureLayout(QPaintDevice* device, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,

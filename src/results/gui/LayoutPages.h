@@ -17,6 +17,8 @@ struct TLayoutStyle
     bool n9 = true;  // sizes
     int fontSize = 9;
     TBin bin;
+    bool showPlan = false; // the saw's cuts, numbered, over the drawing
+    TD2RPrm sawPrm;        // kerf, trims and tolerance the plan is made with
 };
 
 // The longer side of a layout image at most: a sheet that would be drawn taller is drawn

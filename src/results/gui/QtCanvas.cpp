@@ -22,7 +22,21 @@ QFont TQtCanvas::DrawingFont(int points)
 
 void TQtCanvas::SetPenWidth(int width)
 {
-    painter.setPen(QPen(Qt::black, width * penScale));
+    QPen pen = painter.pen();
+    pen.setWidth(width * penScale);
+    painter.setPen(pen);
+}
+
+void TQtCanvas::SetPenColor(TColor color)
+{
+    QPen pen = painter.pen();
+    pen.setColor(QColor(color.red, color.green, color.blue));
+    painter.setPen(pen);
+}
+
+void TQtCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    painter.drawLine(x1, y1, x2, y2);
 }
 
 void TQtCanvas::SetFontSize(int points)

@@ -15,6 +15,8 @@ public:
     explicit TQtCanvas(QPaintDevice* device);
 
     void SetPenWidth(int width) override;
+    void SetPenColor(TColor color) override;
+    void Line(int x1, int y1, int x2, int y2) override;
     void SetFontSize(int points) override;
     void SetBrushColor(TColor color) override;
     void SetBrushStyle(BrushStyle style) override;

@@ -10,7 +10,13 @@
 class TOutputError : public std::runtime_error
 {
 public:
-    explicit TOutputError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    TOutputError(const QString& fileName, const QString& reason)
+        : std::runtime_error(QString(fileName + QStringLiteral(": ") + reason).toStdString()), fileName(fileName),
+          reason(reason)
+    {}
+
+    const QString fileName;
+    const QString reason;
 };
 
 // The files one command writes. Each is written to a temporary file beside its place;

@@ -1,10 +1,10 @@
-#include "cli/OutputFiles.h"
+#include "platform/OutputFiles.h"
 
 #include <QFile>
 
 void TOutputFiles::Fail(const QSaveFile& file)
 {
-    throw TOutputError(file.fileName() + QStringLiteral(": cannot be written: ") + file.errorString());
+    throw TOutputError(file.fileName(), QStringLiteral("cannot be written: ") + file.errorString());
 }
 
 QIODevice& TOutputFiles::Add(const QString& fileName)

@@ -1,0 +1,124 @@
+#include "results/gui/LayoutSvg.h"
+
+#include <algorithm>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "results/CuttingPlan.h"
+#include "results/UnitD2RectDisp.h"
+#include "results/gui/QtCanvas.h"
+
+namespace {
+
+// QSvgGenerator takes whole dots per inch: at 254 dpi ten dots are a millimetre, so the
+// drawing's size comes out in exact millimetres while the view box counts millimetres.
+constexpr int DotsPerInch = 254;
+constexpr int DotsPerMm = 10;
+const QColor PartFill(255, 255, 225);
+const QColor OffcutFill(215, 240, 215);
+const QColor CutColor(220, 0, 0);
+
+QPen Pen(const QColor& color, double widthMm, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(color, widthMm, style);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+// The text centred in the box, as large as fits: a font of 100 units scaled down.
+void DrawText(QPainter& painter, const QRectF& box, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QFont font = TQtCanvas::DrawingFont(10);
+    font.setPixelSize(100);
+    const double textWidth = std::max(1, QFontMetrics(font).horizontalAdvance(text));
+    const double size = std::min({box.height() / 3, box.width() * 0.9 * 100 / textWidth, 60.0});
+    if (size < 1)
+        return;
+    painter.save();
+    painter.translate(box.center());
+    painter.scale(size / 100, size / 100);
+    painter.setFont(font);
+    painter.drawText(QRectF(-box.width() * 50 / size, -50, box.width() * 100 / size, 100), Qt::AlignCenter,
+                     text);
+    painter.restore();
+}
+
+void DrawParts(QPainter& painter, const TD2RGene& gene, const TShowSet& showSet)
+{
+    for (const TRectEle& e : gene.EleList) {
+        const QRectF box(e.px, e.py, e.Length, e.Width);
+        painter.setPen(Pen(Qt::black, 0.5));
+        painter.setBrush(PartFill);
+        painter.drawRect(box);
+        const QString label = PartLabel(e, showSet);
+        const QString size = showSet.ShowSize == 1 ? QStringLiteral("%1×%2").arg(QString::number(e.Length),
+                                                                                 QString::number(e.Width))
+                                                   : QString();
+        const double half = e.Width / 2;
+        if (label.isEmpty() || size.isEmpty()) {
+            DrawText(painter, box, label + size);
+        } else {
+            DrawText(painter, QRectF(e.px, e.py, e.Length, half), label);
+            DrawText(painter, QRectF(e.px, e.py + half, e.Length, half), size);
+        }
+    }
+}
+
+void DrawOffcuts(QPainter& painter, const TD2RGene& gene)
+{
+    painter.setPen(Pen(QColor(0, 128, 0), 0.5));
+    painter.setBrush(OffcutFill);
+    for (const TRectR& r : gene.RectArr) {
+        if (!r.IsEmpty())
+            painter.drawRect(QRectF(r.px, r.py, r.Length, r.Width));
+    }
+}
+
+void DrawCuts(QPainter& painter, const TCuttingPlan& plan)
+{
+    painter.setPen(Pen(CutColor, 0.8));
+    for (const TPlanCut& cut : plan.cuts) {
+        const QPointF from = cut.vertical ? QPointF(cut.at, cut.from) : QPointF(cut.from, cut.at);
+        const QPointF to = cut.vertical ? QPointF(cut.at, cut.to) : QPointF(cut.to, cut.at);
+        painter.drawLine(from, to);
+        const double size = std::clamp((cut.to - cut.from) / 10, 15.0, 60.0);
+        const QRectF box = cut.vertical ? QRectF(cut.at - size, cut.from, 2 * size, size * 1.5)
+                                        : QRectF(cut.from, cut.at - size * 0.75, 2 * size, size * 1.5);
+        DrawText(painter, box, QString::number(cut.number));
+    }
+}
+
+} // namespace
+
+QByteArray LayoutSvg(const TD2RGene& gene, const TD2RPrm& prm, const TShowSet& showSet)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(DotsPerInch);
+    generator.setSize(QSize(qCeil(gene.RawLength * DotsPerMm), qCeil(gene.RawWidth * DotsPerMm)));
+    generator.setViewBox(QRectF(0, 0, gene.RawLength, gene.RawWidth));
+    generator.setTitle(
+        QStringLiteral("%1×%2").arg(QString::number(gene.RawLength), QString::number(gene.RawWidth)));
+    QPainter painter(&generator);
+    painter.setPen(Pen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(0, 0, gene.RawLength, gene.RawWidth));
+    const TEdge& e = prm.Edg;
+    if (e.Top > 0 || e.Bottom > 0 || e.Left > 0 || e.Right > 0) {
+        painter.setPen(Pen(Qt::gray, 0.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(e.Left, e.Top, gene.RawLength - e.Left - e.Right, gene.RawWidth - e.Top - e.Bottom));
+    }
+    DrawOffcuts(painter, gene);
+    DrawParts(painter, gene, showSet);
+    DrawCuts(painter, CuttingPlan(gene, prm));
+    painter.end();
+    return svg;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+
+// A DXF file as an independent reader sees it (Debian's python3-ezdxf): every entity of
+// the model space as {"type", "layer", "closed", "points": [[x, y], …], "text"}; null when
+// the reader refuses the file.
+inline QJsonArray ReadDxf(const QString& path)
+{
+    const QString script =
+        QStringLiteral("import json,sys,ezdxf\n"
+                       "doc=ezdxf.readfile(sys.argv[1])\n"
+                       "if doc.units!=4 or doc.audit().has_errors: sys.exit(3)\n"
+                       "out=[]\n"
+                       "for e in doc.modelspace():\n"
+                       "  d={'type':e.dxftype(),'layer':e.dxf.layer}\n"
+                       "  if d['type']=='LWPOLYLINE':\n"
+                       "    d['closed']=e.closed; d['points']=[[x,y] for x,y in e.get_points('xy')]\n"
+                       "  elif d['type']=='LINE':\n"
+                       "    d['points']=[[e.dxf.start.x,e.dxf.start.y],[e.dxf.end.x,e.dxf.end.y]]\n"
+                       "  elif d['type']=='TEXT':\n"
+                       "    d['text']=e.dxf.text\n"
+                       "  out.append(d)\n"
+                       "print(json.dumps(out))\n");
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
