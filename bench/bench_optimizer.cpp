@@ -2,8 +2,8 @@
 // unit of work of the search: every pass is thirty builds.
 #include <benchmark/benchmark.h>
 
-#include "projectfile/JobCsv.h"
 #include "optimizer/D2RectThread.h"
+#include "projectfile/JobCsv.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ void Builds(benchmark::State& state, const char* job)
     state.counters["builds/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A whole run on state.range(0) threads: the same scheme on any number.
 void Run(benchmark::State& state, const char* job, int passes)
 {
     const TJob input = ReadJobCsv(QStringLiteral(TRVK_JOBS_DIR "/") + QLatin1String(job));
@@ -43,8 +44,10 @@ void Run(benchmark::State& state, const char* job, int passes)
     TNullSink sink;
     for (auto _ : state) {
         TD2Rect optimizer(input.raws, input.eles, prm, sink, 1);
+        optimizer.SetThreads(static_cast<int>(state.range(0)));
         optimizer.Execute();
         benchmark::DoNotOptimize(optimizer.BestSchame);
+        state.counters["utilisation"] = optimizer.BestUti;
     }
 }
 
@@ -53,10 +56,18 @@ void Run(benchmark::State& state, const char* job, int passes)
 BENCHMARK_CAPTURE(Builds, cabinet_400, "cabinet-400.csv")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Builds, large_3000, "large-3000.csv")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, cabinet_400_100_passes, "cabinet-400.csv", 100)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Run, large_3000_10_passes, "large-3000.csv", 10)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(3)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

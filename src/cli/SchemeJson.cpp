@@ -177,10 +177,15 @@ QJsonObject SchemeJson(const TSolvedJob& solved)
         total.trimLength += g.RawCount * cuts.trimLength;
     }
     const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
-    return QJsonObject{{QStringLiteral("parameters"), ParametersJson(solved.prm, solved.seed)},
-                       {QStringLiteral("sheets"), SheetsJson(solved.job.raws)},
-                       {QStringLiteral("parts"), PartsJson(solved.job.eles)},
-                       {QStringLiteral("patterns"), patterns},
-                       {QStringLiteral("summary"), SummaryJson(solved.result, total, lowerBound)},
-                       {QStringLiteral("elapsed_seconds"), solved.elapsedSeconds}};
+    return QJsonObject{
+        {QStringLiteral("parameters"), ParametersJson(solved.prm, solved.seed)},
+        {QStringLiteral("sheets"), SheetsJson(solved.job.raws)},
+        {QStringLiteral("parts"), PartsJson(solved.job.eles)},
+        {QStringLiteral("patterns"), patterns},
+        {QStringLiteral("summary"), SummaryJson(solved.result, total, lowerBound)},
+        {QStringLiteral("search"),
+         QJsonObject{{QStringLiteral("scheme_from"), solved.search},
+                     {QStringLiteral("deep_seconds"), solved.deepSeconds},
+                     {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)}}},
+        {QStringLiteral("elapsed_seconds"), solved.elapsedSeconds}};
 }

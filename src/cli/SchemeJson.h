@@ -17,6 +17,10 @@ struct TSolvedJob
     TD2RSchame schame;
     TD2Rslt result;
     double elapsedSeconds = 0;
+    // Which search produced the scheme ("built-in" or "deep"); the deep search's run.
+    QString search = QStringLiteral("built-in");
+    double deepSeconds = 0;
+    std::int64_t deepIterations = 0;
 };
 
 QJsonObject SchemeJson(const TSolvedJob& solved);

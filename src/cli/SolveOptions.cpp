@@ -103,7 +103,8 @@ QString UsageText()
         "usage: trvkcut solve INPUT [--passes N] [--priority uti|cut|price] [--kerf MM]\n"
         "                    [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
         "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
-        "                    [--bin L,W] [--seed S] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
+        "                    [--bin L,W] [--seed S] [--threads N] [--deep SECONDS | --deep-iterations N]\n"
+        "                    [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
         "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]\n"
         "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details] | --dxf DIR | "
         "--svg DIR)\n"
@@ -131,10 +132,12 @@ namespace {
 QStringList OptionsOf(const QString& command)
 {
     if (command == QLatin1String("solve"))
-        return {QStringLiteral("--passes"), QStringLiteral("--priority"),  QStringLiteral("--kerf"),
-                QStringLiteral("--trim"),   QStringLiteral("--tolerance"), QStringLiteral("--first-cut"),
-                QStringLiteral("--layout"), QStringLiteral("--bin"),       QStringLiteral("--seed"),
-                QStringLiteral("--key"),    QStringLiteral("--out"),       QStringLiteral("--json")};
+        return {
+            QStringLiteral("--passes"),  QStringLiteral("--priority"),  QStringLiteral("--kerf"),
+            QStringLiteral("--trim"),    QStringLiteral("--tolerance"), QStringLiteral("--first-cut"),
+            QStringLiteral("--layout"),  QStringLiteral("--bin"),       QStringLiteral("--seed"),
+            QStringLiteral("--threads"), QStringLiteral("--deep"),      QStringLiteral("--deep-iterations"),
+            QStringLiteral("--key"),     QStringLiteral("--out"),       QStringLiteral("--json")};
     if (command == QLatin1String("show"))
         return {QStringLiteral("--key"), QStringLiteral("--json")};
     if (command == QLatin1String("render"))
@@ -211,6 +214,12 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         const QString value = arguments[++i];
         if (arg == QLatin1String("--passes"))
             options.passes = WholeAtLeast(arg, value, 1);
+        else if (arg == QLatin1String("--threads"))
+            options.threads = WholeAtLeast(arg, value, 1);
+        else if (arg == QLatin1String("--deep"))
+            options.deep.seconds = NumberBetween(arg, value, 0.1, MaxDeepSeconds);
+        else if (arg == QLatin1String("--deep-iterations"))
+            options.deep.iterations = WholeAtLeast(arg, value, 1);
         else if (arg == QLatin1String("--priority"))
             options.priority = NamedValue<TD2RPriority>(arg, value, PriorityNames);
         else if (arg == QLatin1String("--kerf"))
@@ -276,6 +285,8 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             UsageError(QStringLiteral("export needs the workbook to write (.xls or .xlsx)"));
         options.exportFile = files[1];
     }
+    if (options.deep.seconds > 0 && options.deep.iterations > 0)
+        UsageError(QStringLiteral("--deep and --deep-iterations: give one budget"));
     if (options.command == QLatin1String("labels") && options.pdfFile.isEmpty())
         UsageError(QStringLiteral("labels needs --pdf FILE"));
     return options;

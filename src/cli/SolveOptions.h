@@ -5,11 +5,13 @@
 
 #include <QStringList>
 
+#include "optimizer/DeepSearch.h"
 #include "optimizer/UnitD2Rect.h"
 #include "store/UnitBLL.h"
 
 // Seeds stay exact as JSON numbers.
 constexpr std::uint64_t MaxSeed = (std::uint64_t(1) << 53) - 1;
+constexpr double MaxDeepSeconds = 86400;
 
 // The list `export` writes: the parts of every layout, the offcuts, the parts left uncut.
 enum class TExportList { None, CutParts, Offcuts, Uncut };
@@ -21,6 +23,8 @@ struct TSolveOptions
     QString command; // "solve", "show", "render", "export" or "labels"
     QString input;
     std::optional<int> passes;
+    std::optional<int> threads; // all cores when not given
+    TDeepBudget deep;           // no deep search when empty
     std::optional<TD2RPriority> priority;
     std::optional<double> kerf;
     std::optional<TEdge> trim;

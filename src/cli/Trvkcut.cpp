@@ -39,8 +39,12 @@ public:
     TProgressSink(QTextStream& err, bool terminal, int passes) : err(err), terminal(terminal), passes(passes)
     {}
 
-    void SendMessage(THandle, quint32 msg, TWParam wParam, TLParam) override
+    void SendMessage(THandle, quint32 msg, TWParam wParam, TLParam lParam) override
     {
+        if (msg == MSG_OPT_DEEP) {
+            ShowDeepProgress(PassTextOf(wParam), static_cast<int>(lParam));
+            return;
+        }
         if (msg != MSG_OPT_PASS)
             return;
         ++done;
@@ -56,15 +60,31 @@ public:
 
     void Finish()
     {
-        if (terminal && done > 0 && done < passes)
+        if (terminal && ((done > 0 && done < passes) || deepShown))
             err << '\n' << Qt::flush;
     }
 
 private:
+    // On a terminal as often as it comes, else at every tenth of the budget.
+    void ShowDeepProgress(const QString& best, int thousandths)
+    {
+        if (!terminal && thousandths / 100 == deepTenths && deepShown)
+            return;
+        deepTenths = thousandths / 100;
+        deepShown = true;
+        const QString line = QStringLiteral("deep search %1%  best %2").arg(thousandths / 10).arg(best);
+        if (terminal)
+            err << '\r' << line << Qt::flush;
+        else
+            err << line << '\n' << Qt::flush;
+    }
+
     QTextStream& err;
     const bool terminal;
     const int passes;
     int done = 0;
+    bool deepShown = false;
+    int deepTenths = 0;
 };
 
 bool IsProjectFile(const QString& fileName)
@@ -127,9 +147,16 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
     clock.start();
     TProgressSink sink(err, errIsTerminal, solved.prm.OptTime);
     TD2Rect optimizer(solved.job.raws, solved.job.eles, solved.prm, sink, *solved.seed);
+    if (options.threads)
+        optimizer.SetThreads(*options.threads);
+    optimizer.SetDeepSearch(options.deep);
     optimizer.Execute();
     sink.Finish();
     solved.schame = optimizer.BestSchame;
+    if (optimizer.FoundByDeepSearch())
+        solved.search = QStringLiteral("deep");
+    solved.deepSeconds = optimizer.DeepSeconds();
+    solved.deepIterations = optimizer.DeepIterations();
     solved.elapsedSeconds = clock.nsecsElapsed() / 1e9;
     if (!options.outFile.isEmpty())
         outputs.Add(options.outFile, ProjectFileBytes(solved.job.raws, solved.job.eles, solved.prm,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "optimizer/ParallelBuilds.h"
 #include "optimizer/SchemeFinisher.h"
 #include "platform/NumberText.h"
 #include "platform/RandomPick.h"
@@ -40,7 +41,7 @@ template <typename List, typename Key> void StableSortDescending(List& list, Key
 TD2Rect::TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm,
                  TMessageSink& sink, std::uint64_t seed)
     : rawArr(UsableRaws(_rawList)), eleArr(UsableEles(_eleList)), prm(_prm), sink(sink), seed(seed),
-      builder(rawArr, prm)
+      threads(AvailableCores()), builder(rawArr, prm)
 {
     SortRawsByArea();
     for (const TD2REle& ele : std::as_const(eleArr))
@@ -59,7 +60,6 @@ void TD2Rect::run()
 
 void TD2Rect::Execute()
 {
-    RandomSeed(seed);
     RunSearch();
     sink.Synchronize([this] { NotifyDone(); });
 }
@@ -82,6 +82,28 @@ void TD2Rect::RunSearch()
     lessPrice = NoPriceYet;
     BestBinRect = 0;
 
+    if (threads > 1 && !RandomIsScripted())
+        RunPassesOnAllThreads();
+    else
+        RunPassesHere();
+    if (deep.IsSet() && !IsEnd)
+        RunDeepSearch();
+    ShrinkRaws();
+}
+
+// Two random streams per build: one for the choice of the part order, one for the build.
+std::uint64_t TD2Rect::OrderSeed(int pass, int build) const
+{
+    return StreamSeed(seed, 2 * (static_cast<std::uint64_t>(pass) * BuildsPerPass + build));
+}
+
+std::uint64_t TD2Rect::BuildSeed(int pass, int build) const
+{
+    return StreamSeed(seed, 2 * (static_cast<std::uint64_t>(pass) * BuildsPerPass + build) + 1);
+}
+
+void TD2Rect::RunPassesHere()
+{
     for (int pass = 0; pass < prm.OptTime; ++pass) {
         sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
         if (IsEnd)
@@ -89,16 +111,75 @@ void TD2Rect::RunSearch()
         for (int build = 1; build <= BuildsPerPass; ++build) {
             if (IsEnd)
                 break;
+            RandomSeed(OrderSeed(pass, build));
             ReorderEles();
+            RandomSeed(BuildSeed(pass, build));
             TD2RSchame schame;
             BuildSchame(schame);
             SelectBest(schame);
             sink.PostMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
         }
-        const QString text = PassText();
-        sink.SendMessage(prm.Hd, MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
+        EndPass();
     }
-    ShrinkRaws();
+}
+
+// The part orders follow one another as on one thread (each build reorders the order the
+// one before it left); the builds of all passes run on all threads, judged in build order
+// with the pass messages between them.
+void TD2Rect::RunPassesOnAllThreads()
+{
+    auto makeTask = [this](int index) {
+        const int pass = index / BuildsPerPass;
+        const int build = index % BuildsPerPass + 1;
+        RandomSeed(OrderSeed(pass, build));
+        ReorderEles();
+        return TBuildTask{eleArr, BuildSeed(pass, build)};
+    };
+    auto judge = [this](int index, const TD2RSchame& schame) {
+        const int pass = index / BuildsPerPass;
+        const int build = index % BuildsPerPass + 1;
+        if (build == 1)
+            sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+        if (IsEnd) { // as on one thread: the pass ends, the next one sees the stop
+            if (build > 1) {
+                EndPass();
+                if (pass + 1 < prm.OptTime)
+                    sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+            }
+            return false;
+        }
+        SelectBest(schame);
+        sink.PostMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
+        if (build == BuildsPerPass)
+            EndPass();
+        return true;
+    };
+    RunBuilds(rawArr, prm, threads, std::max(0, prm.OptTime) * BuildsPerPass, makeTask, judge);
+}
+
+void TD2Rect::EndPass()
+{
+    const QString text = PassText();
+    sink.SendMessage(prm.Hd, MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
+}
+
+void TD2Rect::RunDeepSearch()
+{
+    TDeepSearch search(rawArr, eleArr, prm, seed);
+    const TD2RSchame found =
+        search.Improve(BestSchame, deep, threads, IsEnd, [this](const TDeepProgress& progress) {
+            const QString text =
+                FixedText(progress.best.uti * 100, 2, LocaleDecimalPoint()) +
+                QStringLiteral("%:%1  %2张").arg(progress.best.patterns + 1).arg(progress.sheets);
+            sink.SendMessage(prm.Hd, MSG_OPT_DEEP, reinterpret_cast<TWParam>(text.utf16()),
+                             static_cast<TLParam>(progress.fraction * 1000));
+            deepSeconds = progress.elapsed;
+        });
+    deepIterations = search.Iterations();
+    if (!found.isEmpty() && IsBetter(ScoreOf(found), Best(), prm.Priority)) {
+        SelectBest(found);
+        foundByDeepSearch = true;
+    }
 }
 
 QString TD2Rect::PassText() const
@@ -139,38 +220,20 @@ void TD2Rect::SelectBest(const TD2RSchame& s)
 {
     if (s.isEmpty())
         return;
-    const int g = static_cast<int>(s.size()) - 1;
-    double S = 0;
-    double P = 0;
-    double U = 0;
-    double M = 0;
-    for (const TD2RGene& gene : s) {
-        S += gene.RawLength * gene.RawWidth * gene.RawCount;
-        P += gene.RawPrice * gene.RawLength * gene.RawWidth * gene.RawCount / 1000000;
-        U += gene.RawCount * gene.EleArea;
-        M += gene.maxBin;
-    }
-    const double u = U / S;
-    bool better = false;
-    switch (prm.Priority) {
-    case TD2RPriority::Uti:
-        better = u > BestUti || (u == BestUti && g < minCate) || (u == BestUti && M > BestBinRect);
-        break;
-    case TD2RPriority::Cut:
-        better = g < minCate;
-        break;
-    case TD2RPriority::Price:
-        better = P < lessPrice || (P == lessPrice && u > BestUti);
-        break;
-    }
-    if (!better)
+    const TSchemeScore score = ScoreOf(s);
+    if (!IsBetter(score, Best(), prm.Priority))
         return;
-    BestUti = u;
-    minCate = g;
-    BestBinRect = M;
-    lessPrice = P;
+    BestUti = score.uti;
+    minCate = score.patterns;
+    BestBinRect = score.maxBins;
+    lessPrice = score.price;
     BestSchame = s;
     AddPartTexts(BestSchame);
+}
+
+TSchemeScore TD2Rect::Best() const
+{
+    return TSchemeScore{BestUti, minCate, BestBinRect, lessPrice};
 }
 
 void TD2Rect::AddPartTexts(TD2RSchame& schame) const

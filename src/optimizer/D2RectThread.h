@@ -1,25 +1,29 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
 #include <QHash>
 #include <QThread>
 
+#include "optimizer/DeepSearch.h"
 #include "optimizer/SchemeBuilder.h"
+#include "optimizer/SchemeScore.h"
 #include "optimizer/UnitD2Rect.h"
 #include "platform/RandomPick.h"
 
 // The optimizer: searches OptTime passes of thirty random schemes on its own copies of
 // the job, keeps the best by the chosen priority, finishes it, and reports through the
-// message sink: progress to prm.Hd, the end to prm.Hd1 and then prm.Hd.
+// message sink: progress to prm.Hd, the end to prm.Hd1 and then prm.Hd. The builds of a
+// pass run on all cores; each draws from its own random stream of the run's seed, and
+// they are judged in build order, so a seed gives the same scheme on any number of cores.
 class TD2Rect : public QThread
 {
 public:
     static constexpr int BuildsPerPass = 30;
-    // Worse than any scheme: the first one of a run is always taken.
-    static constexpr int NoSchemeYet = 9999999; // patterns less one
-    static constexpr double NoPriceYet = 99999999.0;
+    static constexpr int NoSchemeYet = TSchemeScore::NoSchemeYet;
+    static constexpr double NoPriceYet = TSchemeScore::NoPriceYet;
 
     // Copies the lists (rows with nothing to cut count as empty) and sorts the sheets by
     // area. seed: the run's random seed; by default taken from the clock.
@@ -33,6 +37,16 @@ public:
     void Execute();
 
     std::uint64_t Seed() const { return seed; }
+    // Threads the builds run on; one runs them on the search's own thread.
+    void SetThreads(int count) { threads = std::max(1, count); }
+    // After the passes, a deep search from the best scheme within this budget; none when
+    // the budget is empty (the default).
+    void SetDeepSearch(const TDeepBudget& budget) { deep = budget; }
+    // Whether the deep search found the scheme kept, how long it ran and how many schemes
+    // it built.
+    bool FoundByDeepSearch() const { return foundByDeepSearch; }
+    double DeepSeconds() const { return deepSeconds; }
+    std::int64_t DeepIterations() const { return deepIterations; }
 
     // The run's state; the main thread reads BestSchame only inside MSG_OPT_DONE.
     TD2RRawArr rawArr;
@@ -53,6 +67,7 @@ public:
     void RunSearch();
     void ReorderEles();
     void SelectBest(const TD2RSchame& schame);
+    TSchemeScore Best() const;
     void NotifyDone();
     void SortRawsByArea();
     void BuildSchame(TD2RSchame& schame);
@@ -64,9 +79,20 @@ protected:
 
 private:
     void AddPartTexts(TD2RSchame& schame) const;
+    std::uint64_t OrderSeed(int pass, int build) const;
+    std::uint64_t BuildSeed(int pass, int build) const;
+    void RunPassesHere();
+    void RunPassesOnAllThreads();
+    void EndPass();
+    void RunDeepSearch();
 
     QHash<int, TD2REle> partsByXH; // the texts of the parts, by row number
     TMessageSink& sink;
     std::uint64_t seed;
+    int threads;
+    TDeepBudget deep;
+    bool foundByDeepSearch = false;
+    double deepSeconds = 0;
+    std::int64_t deepIterations = 0;
     TSchemeBuilder builder;
 };

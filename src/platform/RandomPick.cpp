@@ -13,6 +13,28 @@ void SeedFromClock()
 
 } // namespace RandomDetail
 
+namespace {
+
+std::uint64_t SplitMix64(std::uint64_t z)
+{
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+std::uint64_t StreamSeed(std::uint64_t runSeed, std::uint64_t stream)
+{
+    return SplitMix64(runSeed ^ SplitMix64(stream));
+}
+
+bool RandomIsScripted()
+{
+    return RandomDetail::tlState.source != nullptr;
+}
+
 void RandomSeed(std::uint64_t seed)
 {
     // splitmix64 spreads any seed over the four words; they are never all zero.

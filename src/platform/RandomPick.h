@@ -69,6 +69,11 @@ inline int RandomPick(int n)
 
 void RandomSeed(std::uint64_t seed);
 std::uint64_t ClockSeed();
+// The seed of stream number `stream` of a run: streams of one run are independent of each
+// other and of the order they are drawn in.
+std::uint64_t StreamSeed(std::uint64_t runSeed, std::uint64_t stream);
+// Whether a scripted source stands in front of the generator on this thread.
+bool RandomIsScripted();
 
 // Installs a source for the calling thread while the object lives (null: the generator).
 class TRandomOverride

@@ -11,7 +11,7 @@
 #include <QPointer>
 
 // Private messages between the optimizer thread, the calculation controller and the
-// main window; lParam is always 0.
+// main window; lParam is 0 but for MSG_OPT_DEEP.
 enum : quint32 {
     MSG_OPT_DONE = 1133,
     MSG_OPT_STEP = 1141,
@@ -19,6 +19,9 @@ enum : quint32 {
     MSG_STOCK_RELOAD = 1253,
     MSG_OPT_PASS_START = 1333,
     MSG_OPT_STOP = 1353,
+    // The deep search's progress: wParam a text as for MSG_OPT_PASS, lParam the budget used
+    // in thousandths.
+    MSG_OPT_DEEP = 1363,
 };
 
 using THandle = quint32;
@@ -94,7 +97,7 @@ private:
     THandle lastHandle = 0;
 };
 
-// Text carried by MSG_OPT_PASS: wParam is the address of a zero-terminated UTF-16 text
+// Text carried by MSG_OPT_PASS and MSG_OPT_DEEP: wParam is the address of a zero-terminated UTF-16 text
 // that is valid only while the message is handled.
 inline QString PassTextOf(TWParam wParam)
 {

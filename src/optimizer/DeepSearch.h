@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "optimizer/SchemeScore.h"
+#include "optimizer/UnitD2Rect.h"
+
+// How long the deep search runs: a number of schemes to build (the same result on any
+// number of threads), else seconds of wall time.
+struct TDeepBudget
+{
+    double seconds = 0;
+    std::int64_t iterations = 0; // wins when above 0
+
+    bool IsSet() const { return seconds > 0 || iterations > 0; }
+};
+
+struct TDeepProgress
+{
+    double elapsed = 0;  // seconds
+    double fraction = 0; // of the budget used, 0 to 1
+    std::int64_t iterations = 0;
+    TSchemeScore best;
+    qint64 sheets = 0;
+};
+
+// A deeper search for schemes that save sheets: sequential value correction over the
+// sheet packer. Schemes are built sheet by sheet; for each sheet a few part orders are
+// packed on every sheet row that may be used now (preferred rows first, as the built-in
+// search does) and the pattern of the highest part value per sheet area is kept, then cut
+// on as many sheets as its parts and stock allow. After every scheme the value of each
+// part moves towards its area over the utilisation of the sheets it landed on, so parts
+// that leave waste around them are packed earlier in the next schemes. Every pattern
+// comes from the same packer as the built-in search's, so it obeys the same rules (cuts,
+// kerf, trims, tolerance, grain, layout style, first cut).
+//
+// Schemes are built in rounds of a fixed size on all threads, each from its own random
+// stream, and judged in order, so a seed and a number of iterations give the same scheme
+// on any number of threads.
+class TDeepSearch
+{
+public:
+    static constexpr int RoundSize = 8;      // schemes built from the same values
+    static constexpr int OrdersPerSheet = 6; // part orders tried on each row for a sheet
+
+    // raws: the optimizer's area-sorted sheet list (genes' RawIndex refers to it); eles
+    // the usable part list (genes' eIndex refers to it).
+    TDeepSearch(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, std::uint64_t seed);
+
+    // The best of `start` and every scheme built within the budget under the priority's
+    // rule (`start` unless one wins). Stops early when `stop` is set.
+    TD2RSchame Improve(const TD2RSchame& start, const TDeepBudget& budget, int threads,
+                       const std::atomic<bool>& stop,
+                       const std::function<void(const TDeepProgress&)>& progress);
+
+    std::int64_t Iterations() const { return iterations; }
+
+private:
+    class TBuilder;
+
+    void Correct(const TD2RSchame& schame);
+
+    const TD2RRawArr& raws;
+    const TD2REleArr& eles;
+    const TD2RPrm& prm;
+    const std::uint64_t seed;
+    std::vector<double> values; // per part, for a piece
+    std::int64_t iterations = 0;
+};
