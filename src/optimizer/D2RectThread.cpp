@@ -176,7 +176,14 @@ void TD2Rect::RunDeepSearch()
             deepSeconds = progress.elapsed;
         });
     deepIterations = search.Iterations();
-    if (!found.isEmpty() && IsBetter(ScoreOf(found), Best(), prm.Priority)) {
+    if (found.isEmpty() || !IsBetter(ScoreOf(found), Best(), prm.Priority))
+        return;
+    // Judged again as finished: moving patterns onto smaller sheets may help the other more.
+    TD2RSchame finishedFound = found;
+    ::ShrinkRaws(finishedFound, rawArr, prm);
+    TD2RSchame finishedBest = BestSchame;
+    ::ShrinkRaws(finishedBest, rawArr, prm);
+    if (IsBetter(ScoreOf(finishedFound), ScoreOf(finishedBest), prm.Priority)) {
         SelectBest(found);
         foundByDeepSearch = true;
     }

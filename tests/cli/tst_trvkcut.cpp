@@ -177,6 +177,10 @@ private slots:
         QTest::newRow("kerf") << QStringList{"solve", "x.csv", "--kerf", "-1"} << "--kerf";
         QTest::newRow("seed") << QStringList{"solve", "x.csv", "--seed", "-3"} << "--seed";
         QTest::newRow("no value") << QStringList{"solve", "x.csv", "--json"} << "--json needs a value";
+        QTest::newRow("threads") << QStringList{"solve", "x.csv", "--threads", "0"} << "--threads";
+        QTest::newRow("deep time") << QStringList{"solve", "x.csv", "--deep", "0"} << "--deep";
+        QTest::newRow("two budgets") << QStringList{"solve", "x.csv", "--deep", "5", "--deep-iterations", "9"}
+                                     << "give one budget";
         QTest::newRow("unknown option")
             << QStringList{"solve", "x.csv", "--fast", "1"} << "unknown option --fast";
         QTest::newRow("missing file")
@@ -193,19 +197,39 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    // The same seed (and work budget) gives the same scheme on one thread and on two.
+    void sameSeedSameResult_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("passes") << QStringList{};
+        QTest::newRow("deep search") << QStringList{"--deep-iterations", "10"};
+    }
+
     void sameSeedSameResult()
     {
-        const QStringList args{QStringLiteral("solve"),    Example(),
-                               QStringLiteral("--passes"), QStringLiteral("2"),
-                               QStringLiteral("--seed"),   QStringLiteral("99"),
-                               QStringLiteral("--json"),   QStringLiteral("-")};
-        QJsonObject first = ParseJson(Run(args).out);
-        QJsonObject second = ParseJson(Run(args).out);
+        QFETCH(QStringList, options);
+        const QStringList args = QStringList{QStringLiteral("solve"),    Example(),
+                                             QStringLiteral("--passes"), QStringLiteral("2"),
+                                             QStringLiteral("--seed"),   QStringLiteral("99"),
+                                             QStringLiteral("--json"),   QStringLiteral("-")} +
+                                 options;
+        auto solve = [&](const QString& threads) {
+            QJsonObject json = ParseJson(Run(args + QStringList{QStringLiteral("--threads"), threads}).out);
+            json.remove(QStringLiteral("elapsed_seconds"));
+            QJsonObject search = json.take(QStringLiteral("search")).toObject();
+            search.remove(QStringLiteral("deep_seconds"));
+            json[QStringLiteral("search")] = search;
+            return json;
+        };
+        const QJsonObject first = solve(QStringLiteral("1"));
         QCOMPARE(first[QStringLiteral("parameters")].toObject()[QStringLiteral("seed")].toInteger(), 99);
-        first.remove(QStringLiteral("elapsed_seconds"));
-        second.remove(QStringLiteral("elapsed_seconds"));
         QVERIFY(!first[QStringLiteral("patterns")].toArray().isEmpty());
-        QCOMPARE(first, second);
+        const QJsonObject search = first[QStringLiteral("search")].toObject();
+        QCOMPARE(search[QStringLiteral("deep_iterations")].toInt(), options.isEmpty() ? 0 : 10);
+        if (options.isEmpty())
+            QCOMPARE(search[QStringLiteral("scheme_from")].toString(), QStringLiteral("built-in"));
+        QCOMPARE(solve(QStringLiteral("2")), first);
+        QCOMPARE(solve(QStringLiteral("1")), first);
     }
 
     void jsonDescribesAValidScheme_data()
@@ -218,6 +242,8 @@ private slots:
             << QStringList{"--priority", "cut", "--layout", "vstrip", "--kerf", "3"};
         QTest::newRow("price, tolerance")
             << QStringList{"--priority", "price", "--tolerance", "2", "--first-cut", "hd"};
+        QTest::newRow("deep search") << QStringList{"--deep-iterations", "16",    "--kerf", "4",
+                                                    "--layout",          "hstrip"};
     }
 
     void jsonDescribesAValidScheme()

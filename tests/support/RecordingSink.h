@@ -22,7 +22,7 @@ public:
 
     void SendMessage(THandle hd, quint32 msg, TWParam wParam, TLParam lParam) override
     {
-        if (msg == MSG_OPT_PASS)
+        if (msg == MSG_OPT_PASS || msg == MSG_OPT_DEEP)
             messages.append(Message{hd, msg, 0, lParam, PassTextOf(wParam)});
         else
             messages.append(Message{hd, msg, wParam, lParam, QString()});

@@ -1,0 +1,173 @@
+#include <QElapsedTimer>
+#include <QTest>
+#include <thread>
+
+#include "JobMaking.h"
+#include "RandomJobs.h"
+#include "RecordingSink.h"
+#include "SchemeCheck.h"
+#include "optimizer/D2RectThread.h"
+#include "optimizer/DeepSearch.h"
+#include "results/CuttingPlan.h"
+#include "results/UnitD2RectDisp.h"
+
+namespace {
+
+constexpr int JobsToCheck = 120;
+
+// The first part of every pattern sits in the usable sheet's corner and the first cut
+// after it runs across the whole sheet: horizontal for HD and HStrip, vertical for VD and
+// VStrip (no part crosses that line, a turnable one save for the tolerance).
+QStringList FirstCutErrors(const TD2RSchame& schame, const TD2RPrm& prm)
+{
+    const bool horizontal = prm.LayStyle == TD2RLayStyle::HStrip ||
+                            (prm.LayStyle == TD2RLayStyle::regular && prm.FirstCut == TD2RFirstCut::HD);
+    const bool vertical = prm.LayStyle == TD2RLayStyle::VStrip ||
+                          (prm.LayStyle == TD2RLayStyle::regular && prm.FirstCut == TD2RFirstCut::VD);
+    QStringList errors;
+    for (int g = 0; g < schame.size() && (horizontal || vertical); ++g) {
+        const TRectEle& first = schame[g].EleList.first();
+        const double line = horizontal ? first.py + first.Width : first.px + first.Length;
+        for (const TRectEle& e : schame[g].EleList) {
+            const double start = horizontal ? e.py : e.px;
+            const double end = horizontal ? e.py + e.Width : e.px + e.Length;
+            if (end > line + prm.wucha + 1e-9 && start < line + prm.BladeWidth - 1e-9)
+                errors << QStringLiteral("pattern %1: part %2 crosses the first cut").arg(g + 1).arg(e.XH);
+        }
+    }
+    return errors;
+}
+
+// Once a normal sheet row is used, no preferred one is.
+QStringList PreferredFirstErrors(const TD2RSchame& schame, const TD2RRawArr& sortedRaws)
+{
+    bool normalUsed = false;
+    for (int g = 0; g < schame.size(); ++g) {
+        const bool preferred = sortedRaws[schame[g].RawIndex].Prio == 1;
+        if (preferred && normalUsed)
+            return {QStringLiteral("pattern %1: a preferred sheet after a normal one").arg(g + 1)};
+        normalUsed |= !preferred;
+    }
+    return {};
+}
+
+TD2RSchame Deep(const TD2Rect& optimizer, const TD2RPrm& prm, std::uint64_t seed, std::int64_t iterations,
+                int threads)
+{
+    TDeepSearch search(optimizer.rawArr, optimizer.eleArr, prm, seed);
+    const std::atomic<bool> stop{false};
+    return search.Improve({}, TDeepBudget{0, iterations}, threads, stop, [](const TDeepProgress&) {});
+}
+
+} // namespace
+
+class TestDeepSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every rule of the built-in search's schemes holds for the deep search's: cuts, kerf,
+    // trims, tolerance, grain, stock, the first cut and layout style, preferred rows first.
+    void deepSchemesKeepTheRules()
+    {
+        int withSchemes = 0;
+        for (unsigned seed = 1; seed <= JobsToCheck; ++seed) {
+            const TRandomJob job = MakeJob(seed);
+            TRecordingSink sink;
+            const TD2Rect optimizer(job.raws, job.eles, job.prm, sink, seed);
+            const TD2RSchame schame = Deep(optimizer, job.prm, seed, 3, 2);
+            const TD2Rslt result = TD2Result().GetResult(schame, job.prm, job.eles);
+            QStringList errors = CheckScheme(schame, optimizer.rawArr, job.eles, job.prm) +
+                                 CheckSummary(result, schame, job.eles) + FirstCutErrors(schame, job.prm) +
+                                 PreferredFirstErrors(schame, optimizer.rawArr);
+            for (const TD2RGene& gene : schame) {
+                if (!CuttingPlan(gene, job.prm).IsGuillotine())
+                    errors << QStringLiteral("a pattern is no guillotine layout");
+            }
+            QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("job %1:\n").arg(seed) +
+                                                  errors.mid(0, 5).join(QLatin1Char('\n'))));
+            withSchemes += !schame.isEmpty();
+        }
+        QVERIFY(withSchemes > JobsToCheck * 8 / 10);
+    }
+
+    // With the deep search after the passes, the passes' scheme is replaced only by one
+    // that wins over it under the chosen priority's rule, finished as both are.
+    void neverWorseThanTheBuiltInSearch()
+    {
+        int improved = 0;
+        for (unsigned seed = 1; seed <= JobsToCheck; ++seed) {
+            const TRandomJob job = MakeJob(seed);
+            TRecordingSink sink;
+            TD2Rect builtIn(job.raws, job.eles, job.prm, sink, seed);
+            builtIn.Execute();
+            TD2Rect deep(job.raws, job.eles, job.prm, sink, seed);
+            deep.SetDeepSearch(TDeepBudget{0, 4});
+            deep.Execute();
+            if (builtIn.BestSchame.isEmpty())
+                continue;
+            // the rule is the search's own: a tie in utilisation is won by fewer patterns or by
+            // larger offcuts, so two schemes may each win over the other
+            if (deep.FoundByDeepSearch())
+                QVERIFY2(IsBetter(ScoreOf(deep.BestSchame), ScoreOf(builtIn.BestSchame), job.prm.Priority),
+                         qPrintable(QStringLiteral("job %1").arg(seed)));
+            else
+                QCOMPARE(deep.BestSchame, builtIn.BestSchame);
+            improved += deep.FoundByDeepSearch();
+        }
+        QVERIFY(improved > 0);
+    }
+
+    // A seed gives the same scheme on one thread and on two, for the passes and for the
+    // deep search with a work budget; the deep search reports its progress up to the whole
+    // budget.
+    void sameSchemeOnAnyNumberOfThreads()
+    {
+        const TRandomJob job = MakeJob(7);
+        TD2RSchame schemes[2];
+        for (const int threads : {1, 2}) {
+            TRecordingSink sink;
+            TD2Rect optimizer(job.raws, job.eles, job.prm, sink, 99);
+            optimizer.prm.OptTime = 4;
+            optimizer.SetThreads(threads);
+            optimizer.SetDeepSearch(TDeepBudget{0, 20});
+            optimizer.Execute();
+            schemes[threads - 1] = optimizer.BestSchame;
+            QCOMPARE(optimizer.DeepIterations(), 20);
+            QCOMPARE(sink.messages.last().msg, MSG_OPT_DONE);
+            const auto deep = std::find_if(sink.messages.rbegin(), sink.messages.rend(),
+                                           [](const auto& m) { return m.msg == MSG_OPT_DEEP; });
+            QVERIFY(deep != sink.messages.rend());
+            QCOMPARE(deep->lParam, 1000);
+        }
+        QVERIFY(!schemes[0].isEmpty());
+        QCOMPARE(schemes[1], schemes[0]);
+
+        TRecordingSink sink;
+        const TD2Rect optimizer(job.raws, job.eles, job.prm, sink, 5);
+        QCOMPARE(Deep(optimizer, job.prm, 5, 12, 2), Deep(optimizer, job.prm, 5, 12, 1));
+    }
+
+    // A stop ends a deep search of a minute at once.
+    void stopEndsTheDeepSearchAtOnce()
+    {
+        TD2RPrm prm;
+        prm.OptTime = 1;
+        prm.BladeWidth = 4;
+        TRecordingSink sink;
+        TD2Rect optimizer({Sheet(2440, 1220, 1000)}, MakeJob(3).eles, prm, sink, 1);
+        optimizer.SetDeepSearch(TDeepBudget{60, 0});
+        QElapsedTimer stopped;
+        std::jthread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stopped.start();
+            optimizer.IsEnd = true;
+        });
+        optimizer.Execute();
+        QVERIFY2(stopped.elapsed() < 100, qPrintable(QString::number(stopped.elapsed())));
+        QVERIFY(!optimizer.BestSchame.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDeepSearch)
+#include "tst_deepsearch.moc"
