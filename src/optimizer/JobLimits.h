@@ -15,6 +15,7 @@ inline constexpr double MaxPrice = 1e9; // per square metre
 inline constexpr double MaxKerf = 20;   // mm
 // The tolerance is measuring slack: a turnable part may overhang its space by that much.
 inline constexpr int MaxTolerance = 10; // mm
+inline constexpr int MaxDeepSeconds = 3600;
 
 // What one pass of the search gets through in about a minute on an ordinary computer (two
 // cores, 2026); a larger job is refused before its calculation starts. The time of a pass

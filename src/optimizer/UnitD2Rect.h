@@ -79,6 +79,7 @@ struct TD2RPrm
     int lingyin = 0;
     int wucha = 0; // size tolerance, whole mm
     int FontSize = 9;
+    int DeepSeconds = 10; // the time budget of a deep search (a setting, not part of a job)
 
     bool operator==(const TD2RPrm&) const = default;
 };

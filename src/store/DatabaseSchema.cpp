@@ -98,6 +98,7 @@ QString PrmTable()
         .Int("BinW", p.Bin.Width)
         .Int("wucha", p.wucha)
         .Text("fileKey", DefaultFileKey)
+        .Int("DeepSec", p.DeepSeconds)
         .Sql();
 }
 

@@ -189,12 +189,25 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
     prm.Edg = TEdge{size("EdgT"), size("EdgB"), size("EdgL"), size("EdgR")};
     prm.Bin = TBin{size("BinL"), size("BinW")};
     prm.wucha = std::clamp(row.Int("wucha"), 0, JobLimits::MaxTolerance);
+    if (row.Has("DeepSec")) // a database made before the deep search keeps the default
+        prm.DeepSeconds = std::clamp(row.Int("DeepSec"), 1, JobLimits::MaxDeepSeconds);
     if (notice && prm.wucha != row.Int("wucha"))
         *notice = QStringLiteral("设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
                       .arg(row.Text("wucha"))
                       .arg(JobLimits::MaxTolerance)
                       .arg(prm.wucha);
     return prm;
+}
+
+bool TBLL::AddMissingSettings() const
+{
+    const TFirstRow row(Sql::SelectPrm);
+    if (!row.Readable() || row.Has("DeepSec"))
+        return true;
+    TsysData& data = TsysData::Instance();
+    data.SetSql(
+        QStringLiteral("ALTER TABLE fxPrm ADD COLUMN DeepSec INTEGER DEFAULT %1").arg(TD2RPrm().DeepSeconds));
+    return data.ExecSql();
 }
 
 TShowSet TBLL::GetShowSet() const

@@ -52,6 +52,16 @@ void TComputeWorkflow::WaitForRun()
 
 void TComputeWorkflow::tlOptClick()
 {
+    Compute(false);
+}
+
+void TComputeWorkflow::DeepOptClick()
+{
+    Compute(true);
+}
+
+void TComputeWorkflow::Compute(bool deep)
+{
     sgRaw.CloseEditor();
     sgEle.CloseEditor();
     bool inputChanged = false;
@@ -60,7 +70,7 @@ void TComputeWorkflow::tlOptClick()
     // the stock is advisory: said, not refused
     if (const QStringList shortages = StockShortages(sgRaw.Grid()); !shortages.isEmpty())
         emit Notice(QStringLiteral("库存不足：") + shortages.join(QStringLiteral("；")));
-    if (!RunOptimizer()) { // cancelled: the shown result stays, made for the lists before
+    if (!RunOptimizer(deep)) { // cancelled: the shown result stays, made for the lists before
         job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
         return;
     }
@@ -118,11 +128,12 @@ bool TComputeWorkflow::TakeInput(bool& changed)
         job.prm.Bin = job.tmpPrm.Bin;
         job.prm.lingyin = job.tmpPrm.lingyin;
         job.prm.wucha = job.tmpPrm.wucha;
+        job.prm.DeepSeconds = job.tmpPrm.DeepSeconds;
     }
     return true;
 }
 
-bool TComputeWorkflow::RunOptimizer()
+bool TComputeWorkflow::RunOptimizer(bool deep)
 {
     // A notice of an earlier run that is still finishing finds no receiver from now on.
     TWindowMessages& messages = TWindowMessages::Instance();
@@ -143,6 +154,10 @@ bool TComputeWorkflow::RunOptimizer()
     job.prm.Hd = dialog.Handle();
     job.prm.Hd1 = runHandle;
     d2Ga = makeOptimizer(job.rawArr, job.eleArr, job.prm, messages);
+    if (deep) {
+        d2Ga->SetDeepSearch(TDeepBudget{double(job.prm.DeepSeconds), 0});
+        dialog.SetDeepSeconds(job.prm.DeepSeconds);
+    }
     *current = d2Ga;
     d2Ga->SetFreeOnTerminate();
     d2Ga->start();

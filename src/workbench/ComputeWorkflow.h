@@ -31,6 +31,8 @@ public:
     void SetOptimizerFactory(Factory factory) { makeOptimizer = std::move(factory); }
 
     void tlOptClick();
+    // 深度优化: the passes, then the deep search for the set time.
+    void DeepOptClick();
 
     // Stops a run that is still finishing and waits for it (the window is closing).
     void Shutdown();
@@ -47,7 +49,8 @@ private:
     // last calculation's.
     bool TakeInput(bool& changed);
     // The optimizer under the controller; true when its result is to be considered.
-    bool RunOptimizer();
+    bool RunOptimizer(bool deep);
+    void Compute(bool deep);
     void ReciveResult(TD2Rect* run);
     void ReciveStopMsg(TD2Rect* run);
     bool Accepts(bool inputChanged) const;

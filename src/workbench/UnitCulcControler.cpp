@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "optimizer/D2RectThread.h"
+#include "platform/NumberText.h"
 #include "utilities/performance.h"
 
 namespace {
@@ -81,7 +82,8 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setVerticalSpacing(4);
-    grid->addWidget(Named(new QLabel, "Label1", QStringLiteral("搜索计算")), 0, 0);
+    Label1 = Named(new QLabel, "Label1", QStringLiteral("搜索计算"));
+    grid->addWidget(Label1, 0, 0);
     grid->addWidget(ProgressBar2, 0, 1, 1, 3);
     grid->addWidget(Named(new QLabel, "Label6", QStringLiteral("总进度：")), 1, 0);
     grid->addWidget(ProgressBar1, 1, 1, 1, 3);
@@ -111,7 +113,7 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     connect(refresh, &QTimer::timeout, this, &TfrmCulcControler::Refresh);
 
     handle = TWindowMessages::Instance().RegisterWindow(
-        this, [this](quint32 msg, TWParam wParam, TLParam) { Handle(msg, wParam); });
+        this, [this](quint32 msg, TWParam wParam, TLParam lParam) { Handle(msg, wParam, lParam); });
 }
 
 TfrmCulcControler::~TfrmCulcControler()
@@ -125,7 +127,7 @@ void TfrmCulcControler::SetPasses(int passes)
     ProgressBar1->setValue(passesDone);
 }
 
-void TfrmCulcControler::Handle(quint32 msg, TWParam wParam)
+void TfrmCulcControler::Handle(quint32 msg, TWParam wParam, TLParam lParam)
 {
     switch (msg) {
     case MSG_OPT_DONE:
@@ -137,6 +139,9 @@ void TfrmCulcControler::Handle(quint32 msg, TWParam wParam)
         break;
     case MSG_OPT_STEP:
         ReciveProcess2(static_cast<int>(wParam));
+        break;
+    case MSG_OPT_DEEP:
+        ReciveDeep(PassTextOf(wParam), static_cast<int>(lParam));
         break;
     case MSG_OPT_PASS_START:
         Performance().SetName(PassTimer, QStringLiteral("一遍搜索"));
@@ -188,6 +193,13 @@ void TfrmCulcControler::ReciveProcess2(int buildNumber)
     ScheduleRefresh();
 }
 
+void TfrmCulcControler::ReciveDeep(const QString& text, int thousandths)
+{
+    deepThousandths = thousandths;
+    bestText = text;
+    ScheduleRefresh();
+}
+
 void TfrmCulcControler::ScheduleRefresh()
 {
     if (!refresh->isActive())
@@ -197,7 +209,19 @@ void TfrmCulcControler::ScheduleRefresh()
 void TfrmCulcControler::Refresh()
 {
     ProgressBar2->setValue(build);
-    ProgressBar1->setValue(passesDone);
+    if (deepThousandths >= 0) {
+        Label1->setText(QStringLiteral("深度优化"));
+        ProgressBar2->setValue(ProgressBar2->maximum());
+        ProgressBar1->setRange(0, 1000);
+        ProgressBar1->setValue(deepThousandths);
+        ProgressBar1->setFormat(
+            QStringLiteral("%1 / %2 秒")
+                .arg(FixedText(deepThousandths * deepSeconds / 1000.0, 1, LocaleDecimalPoint()))
+                .arg(deepSeconds));
+        ProgressBar1->setTextVisible(true);
+    } else {
+        ProgressBar1->setValue(passesDone);
+    }
     if (!bestText.isEmpty())
         Label5->setText(bestText);
 }

@@ -134,6 +134,9 @@ void TfrmMain::BuildActions()
     ToolBar1->addSeparator();
     connect(button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay), &QAction::triggered, workflow,
             &TComputeWorkflow::tlOptClick);
+    QAction* deep = button("mnuDeepOpt", QStringLiteral("深度优化"), QStyle::SP_MediaSeekForward);
+    deep->setToolTip(QStringLiteral("计算之后继续搜索省料的方案，时间在设置中调整"));
+    connect(deep, &QAction::triggered, workflow, &TComputeWorkflow::DeepOptClick);
     connect(button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView), &QAction::triggered,
             reports, &TResultReports::tlPrintClick);
     QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
@@ -179,7 +182,9 @@ void TfrmMain::BuildMenus()
     file->addAction(exit);
     QAction* compute = Action("mnuOpt", QStringLiteral("优化计算(&C)"));
     connect(compute, &QAction::triggered, workflow, &TComputeWorkflow::tlOptClick);
-    menu("mnuCalc", QStringLiteral("计算(&E)"))->addAction(compute);
+    QMenu* calculation = menu("mnuCalc", QStringLiteral("计算(&E)"));
+    calculation->addAction(compute);
+    calculation->addAction(findChild<QAction*>(QStringLiteral("mnuDeepOpt")));
     QMenu* view = menu("mnuView", QStringLiteral("视图(&V)"));
     for (const char* zoom : {"tlZoomMax", "tlZoomMin", "tlZoomFit"})
         view->addAction(findChild<QAction*>(QLatin1String(zoom)));
@@ -208,6 +213,7 @@ void TfrmMain::BuildMenus()
         {"mnuSave", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {"N3", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {"mnuOpt", {QKeySequence(Qt::Key_F9)}},
+        {"mnuDeepOpt", {QKeySequence(Qt::SHIFT | Qt::Key_F9)}},
         {"mnuPrintLayouts", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"tlZoomMax", {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
         {"tlZoomMin", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},

@@ -33,7 +33,7 @@ const QString UpdateDispSet = QStringLiteral(
 const QString UpdatePrm = QStringLiteral(
     "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
     "lingyin=:lingyin,Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:"
-    "LayOut");
+    "LayOut,DeepSec=:DeepSec");
 } // namespace Sql
 
 namespace {
@@ -145,10 +145,17 @@ QWidget* TfrmSettings::BuildParameterPage()
     TrackBar1->setTickInterval(10);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setValue(10);
+    spDeepSeconds = new QSpinBox;
+    spDeepSeconds->setObjectName(QStringLiteral("spDeepSeconds"));
+    spDeepSeconds->setRange(1, JobLimits::MaxDeepSeconds);
+    spDeepSeconds->setSuffix(QStringLiteral(" 秒"));
+    spDeepSeconds->setValue(TD2RPrm().DeepSeconds);
+    spDeepSeconds->setToolTip(QStringLiteral("“深度优化”在计算之后继续搜索省料方案的时间"));
     auto* defaultsLayout = new QFormLayout(defaults);
     defaultsLayout->addRow(new QLabel(QStringLiteral("排版图字体大小：")), spFontSize);
     defaultsLayout->addRow(CheckBox1);
     defaultsLayout->addRow(RedBold(QStringLiteral("计算时间调节器：")), TrackBar1);
+    defaultsLayout->addRow(new QLabel(QStringLiteral("深度优化时间：")), spDeepSeconds);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(priority);
@@ -290,6 +297,7 @@ void TfrmSettings::FormCreate()
     CheckBox1->setChecked(prm.lingyin == 1);
     spFontSize->setValue(prm.FontSize);
     TrackBar1->setValue(prm.OptTime);
+    spDeepSeconds->setValue(prm.DeepSeconds);
 }
 
 void TfrmSettings::showEvent(QShowEvent* event)
@@ -385,6 +393,8 @@ void TfrmSettings::btnOKClick()
         data.SetParam(QLatin1String(name), value);
     data.ExecSql();
 
+    if (!TBLL().AddMissingSettings())
+        return;
     data.SetSql(Sql::UpdatePrm);
     data.SetParam(QStringLiteral("wucha"), wucha);
     data.SetParam(QStringLiteral("BinL"),
@@ -393,6 +403,7 @@ void TfrmSettings::btnOKClick()
                   OrDefault(txtBinW->text().trimmed(), QString::number(prm.Bin.Width)));
     data.SetParam(QStringLiteral("fontSize"), QString::number(spFontSize->value()));
     data.SetParam(QStringLiteral("OptTm"), QString::number(TrackBar1->value()));
+    data.SetParam(QStringLiteral("DeepSec"), QString::number(spDeepSeconds->value()));
     data.SetParam(QStringLiteral("PriCut"), optPrioUti->isChecked()   ? QStringLiteral("1")
                                             : optPrioCut->isChecked() ? QStringLiteral("2")
                                                                       : QStringLiteral("3"));

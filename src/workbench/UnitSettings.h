@@ -57,6 +57,7 @@ private:
     QSpinBox* spFontSize = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QSlider* TrackBar1 = nullptr;
+    QSpinBox* spDeepSeconds = nullptr;
     QTableWidget* GridView1 = nullptr;
     QTableWidget* GridView2 = nullptr;
     QCheckBox* chkRawShowName = nullptr;

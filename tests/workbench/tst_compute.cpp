@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 #include <QWheelEvent>
 
@@ -19,10 +21,10 @@
 #include "projectfile/UnitFileOpt.h"
 #include "results/CutStats.h"
 #include "results/gui/LayoutPages.h"
+#include "utilities/performance.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
-#include "utilities/performance.h"
 #include "workbench/UnitCulcControler.h"
 #include "workbench/UnitMain.h"
 #include "workbench/UnitTbOpt.h"
@@ -295,6 +297,55 @@ private slots:
                  qPrintable(QString::number(passesAtEnd))); // stopped at the next check
         QVERIFY(!window.job.Schame.isEmpty());
         QCOMPARE(window.job.pbID, 0);
+    }
+
+    // 深度优化 beside 计算: the passes, then the deep search with its time on the lower bar;
+    // 接受当前方案 takes its best so far at once, 取消本次计算 drops it.
+    void deepSearchFromTheWindow_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void deepSearchFromTheWindow()
+    {
+        QFETCH(bool, accept);
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=2,DeepSec=60"));
+        TfrmMain window;
+        QCOMPARE(window.findChild<QMenu*>(QStringLiteral("mnuCalc"))->actions().last()->objectName(),
+                 QStringLiteral("mnuDeepOpt"));
+        const QList<QAction*> tools = window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions();
+        QCOMPARE(tools[tools.indexOf(window.findChild<QAction*>(QStringLiteral("tlOpt"))) + 1]->text(),
+                 QStringLiteral("深度优化"));
+        TypeJob(window, Sheets, Parts);
+        QString bar;
+        QString best;
+        QElapsedTimer answered;
+        OnController([&](TfrmCulcControler* c) {
+            auto* poll = new QTimer(c);
+            connect(poll, &QTimer::timeout, c, [&, c] {
+                if (c->DeepThousandths() < 0 || answered.isValid())
+                    return;
+                auto* lower = c->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+                QTimer::singleShot(200, c, [&, c, lower] { // the bar repaints within 40 ms
+                    bar = lower->text();
+                    best = c->findChild<QLabel*>(QStringLiteral("Label5"))->text();
+                    answered.start();
+                    accept ? c->Image2Click() : c->imgCancelClick();
+                });
+            });
+            poll->start(10);
+        });
+        Trigger(window, "mnuDeepOpt");
+        QVERIFY2(answered.isValid() && answered.elapsed() < 2000,
+                 qPrintable(QString::number(answered.elapsed())));
+        QVERIFY2(bar.endsWith(QStringLiteral(" / 60 秒")), qPrintable(bar));
+        QVERIFY2(best.endsWith(QStringLiteral("张")), qPrintable(best));
+        QCOMPARE(window.job.Schame.isEmpty(), !accept);
+        if (accept)
+            QCOMPARE(window.job.SchRslt.NoCutArr.size(), 0);
     }
 
     void lateNoticeOfACancelledRunIsIgnored()

@@ -107,8 +107,8 @@ private slots:
         TWindowFixture fixture;
         TfrmMain window;
         QCOMPARE(ToolCaptions(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))),
-                 (QStringList{"新建", "打开", "保存", "|", "计算", "打印", "导出", "标签", "绘制", "放大",
-                              "缩小", "适合窗口", "|", "参数设置", "主页"}));
+                 (QStringList{"新建", "打开", "保存", "|", "计算", "深度优化", "打印", "导出", "标签", "绘制",
+                              "放大", "缩小", "适合窗口", "|", "参数设置", "主页"}));
         QStringList menus;
         for (QAction* menu : window.menuBar()->actions())
             menus << menu->text();

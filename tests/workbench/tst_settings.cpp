@@ -86,6 +86,21 @@ private slots:
         QCOMPARE(prm.OptTime, 70);
     }
 
+    // A database made before the deep search had its time: the default, and the first save
+    // adds the setting.
+    void deepSearchTimeInAnOlderDatabase()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN DeepSec"));
+        QCOMPARE(TBLL().GetPrm().DeepSeconds, 10);
+        TfrmSettings dialog;
+        QCOMPARE(Find<QSpinBox>(dialog, "spDeepSeconds")->value(), 10);
+        Find<QSpinBox>(dialog, "spDeepSeconds")->setValue(25);
+        dialog.btnOKClick();
+        QVERIFY(dialog.isOk);
+        QCOMPARE(TBLL().GetPrm().DeepSeconds, 25);
+    }
+
     void cancelChangesNothing()
     {
         TWindowFixture fixture;
