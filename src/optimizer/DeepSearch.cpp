@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "optimizer/ColumnGeneration.h"
 #include "optimizer/SheetPacker.h"
 #include "platform/RandomPick.h"
 
@@ -37,16 +38,36 @@ public:
     {}
 
     // False when `stopped` said so before the scheme was complete.
+    // From the LP's genes when `start` is given, else from nothing.
     bool Build(const std::vector<double>& values, std::uint64_t streamSeed,
-               const std::function<bool()>& stopped, TD2RSchame& schame)
+               const std::function<bool()>& stopped, const TLpStart* start, TD2RSchame& schame)
     {
         RandomSeed(streamSeed);
         sheetCounts.clear();
-        for (const TD2RRaw& raw : raws)
-            sheetCounts.push_back(raw.Count);
         partCounts.clear();
-        for (const TD2REle& ele : eles)
-            partCounts.push_back(ele.Count);
+        if (start) {
+            schame = start->genes;
+            sheetCounts = start->sheetsLeft;
+            partCounts = start->partsLeft;
+        } else {
+            for (const TD2RRaw& raw : raws)
+                sheetCounts.push_back(raw.Count);
+            for (const TD2REle& ele : eles)
+                partCounts.push_back(ele.Count);
+        }
+        if (!Complete(values, stopped, schame))
+            return false;
+        // preferred rows first, as the scheme builder uses them
+        std::stable_sort(schame.begin(), schame.end(), [this](const TD2RGene& a, const TD2RGene& b) {
+            return (raws[a.RawIndex].Prio == 1) > (raws[b.RawIndex].Prio == 1);
+        });
+        return true;
+    }
+
+private:
+    // Sheet by sheet until the parts or the stock run out.
+    bool Complete(const std::vector<double>& values, const std::function<bool()>& stopped, TD2RSchame& schame)
+    {
         for (;;) {
             available.clear();
             for (int i = 0; i < static_cast<int>(partCounts.size()); ++i) {
@@ -71,7 +92,6 @@ public:
         }
     }
 
-private:
     // Preferred rows with stock while there are any, else the other rows with stock.
     bool RowsOfThisTurn()
     {
@@ -103,10 +123,16 @@ private:
         });
         gene.EleList.clear();
         gene.EleArea = 0;
-        const TD2RRaw& sheet = raws[row];
-        packer.LayoutSheet(eles, partCounts, order, gene, sheet);
+        packer.LayoutSheet(eles, partCounts, order, gene, raws[row]);
+        return Consider(row, values);
+    }
+
+    // Keeps the gene when it holds more value per sheet area than the best so far.
+    bool Consider(int row, const std::vector<double>& values)
+    {
         if (gene.EleList.isEmpty())
             return false;
+        const TD2RRaw& sheet = raws[row];
         double value = 0;
         for (const TRectEle& e : std::as_const(gene.EleList))
             value += values[static_cast<size_t>(e.eIndex)];
@@ -188,6 +214,11 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
     std::vector<TBuilder> builders(static_cast<size_t>(std::max(1, threads)), TBuilder(raws, eles, prm));
     double reported = 0;
 
+    // The LP first, within half the time; then every other scheme completes its genes.
+    const TLpStart lp = LpStart(raws, eles, prm, StreamSeed(seed, FirstStream - 1), LpRounds, [&] {
+        return stop || (!byWork && SecondsSince(started) >= budget.seconds / 2);
+    });
+
     while (!stopped() && (!byWork || iterations < budget.iterations)) {
         const int size =
             byWork ? static_cast<int>(std::min<std::int64_t>(RoundSize, budget.iterations - iterations))
@@ -197,7 +228,9 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
         auto work = [&](TBuilder& builder) {
             for (int i = next++; i < size; i = next++) {
                 TD2RSchame schame;
-                if (!builder.Build(values, StreamSeed(seed, FirstStream + iterations + i), stopped, schame))
+                const std::int64_t iteration = iterations + i;
+                if (!builder.Build(values, StreamSeed(seed, FirstStream + iteration), stopped,
+                                   iteration % 2 == 0 ? &lp : nullptr, schame))
                     return;
                 built[static_cast<size_t>(i)] = std::move(schame);
             }

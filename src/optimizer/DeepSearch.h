@@ -45,6 +45,7 @@ class TDeepSearch
 public:
     static constexpr int RoundSize = 8;      // schemes built from the same values
     static constexpr int OrdersPerSheet = 6; // part orders tried on each row for a sheet
+    static constexpr int LpRounds = 400;     // of column generation, at most
 
     // raws: the optimizer's area-sorted sheet list (genes' RawIndex refers to it); eles
     // the usable part list (genes' eIndex refers to it).

@@ -1,0 +1,277 @@
+#include "optimizer/ColumnGeneration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <glpk.h>
+
+#include "optimizer/SheetPacker.h"
+#include "optimizer/StripKnapsack.h"
+#include "platform/RandomPick.h"
+
+namespace {
+
+// What a sheet of a preferred row costs against a normal one of the same area.
+constexpr double PreferredCost = 0.001;
+// Part orders the sheet packer tries for a pattern in a round.
+constexpr int PackerOrders = 4;
+
+struct TColumn
+{
+    int row = -1; // -1: an artificial column that stands for a piece nobody cuts
+    TD2RGene gene;
+    std::vector<std::pair<int, int>> pieces; // part index, pieces on one sheet
+};
+
+class TMaster
+{
+public:
+    TMaster(const TD2RRawArr& raws, const TD2REleArr& eles)
+        : lp(glp_create_prob(), &glp_delete_prob), raws(raws)
+    {
+        glp_set_obj_dir(lp.get(), GLP_MIN);
+        qint64 pieces = 0;
+        for (int i = 0; i < eles.size(); ++i) {
+            if (eles[i].Count <= 0)
+                continue;
+            demandRow.push_back(glp_add_rows(lp.get(), 1));
+            glp_set_row_bnds(lp.get(), demandRow.back(), GLP_LO, eles[i].Count, 0);
+            partOfRow.push_back(i);
+            pieces += eles[i].Count;
+        }
+        stockRow.assign(static_cast<size_t>(raws.size()), 0);
+        for (int r = 0; r < raws.size(); ++r) {
+            if (raws[r].Count > 0 && raws[r].Count < pieces) {
+                stockRow[static_cast<size_t>(r)] = glp_add_rows(lp.get(), 1);
+                glp_set_row_bnds(lp.get(), stockRow[static_cast<size_t>(r)], GLP_UP, 0, raws[r].Count);
+            }
+        }
+        double largest = 0;
+        for (const TD2RRaw& raw : raws)
+            largest = std::max(largest, raw.Length * raw.Width);
+        for (size_t k = 0; k < demandRow.size(); ++k) { // a piece left uncut costs ten sheets
+            TColumn column;
+            column.pieces = {{partOfRow[k], 1}};
+            Add(std::move(column), 10 * largest);
+        }
+    }
+
+    bool Empty() const { return demandRow.empty(); }
+
+    double Cost(int row) const
+    {
+        const TD2RRaw& raw = raws[row];
+        return raw.Length * raw.Width * (raw.Prio == 1 ? PreferredCost : 1);
+    }
+
+    // False when the same pattern is there already.
+    bool Add(const TD2RGene& gene, int row)
+    {
+        TColumn column;
+        column.row = row;
+        column.gene = gene;
+        std::vector<int> count;
+        for (const TRectEle& e : gene.EleList) {
+            auto at = std::find_if(column.pieces.begin(), column.pieces.end(),
+                                   [&](const auto& p) { return p.first == e.eIndex; });
+            if (at == column.pieces.end())
+                column.pieces.push_back({e.eIndex, 1});
+            else
+                ++at->second;
+        }
+        std::sort(column.pieces.begin(), column.pieces.end());
+        for (const TColumn& c : columns) {
+            if (c.row == row && c.pieces == column.pieces)
+                return false;
+        }
+        Add(std::move(column), Cost(row));
+        return true;
+    }
+
+    bool Solve()
+    {
+        glp_smcp parm;
+        glp_init_smcp(&parm);
+        parm.msg_lev = GLP_MSG_OFF;
+        return glp_simplex(lp.get(), &parm) == 0 && glp_get_status(lp.get()) == GLP_OPT;
+    }
+
+    // The LP's value of a piece of each part, by part index.
+    std::vector<double> Duals(int parts) const
+    {
+        std::vector<double> duals(static_cast<size_t>(parts), 0);
+        for (size_t k = 0; k < demandRow.size(); ++k)
+            duals[static_cast<size_t>(partOfRow[k])] =
+                std::max(0.0, glp_get_row_dual(lp.get(), demandRow[k]));
+        return duals;
+    }
+
+    double StockDual(int row) const
+    {
+        const int stock = stockRow[static_cast<size_t>(row)];
+        return stock > 0 ? std::min(0.0, glp_get_row_dual(lp.get(), stock)) : 0;
+    }
+
+    // Each pattern's sheets in the LP's solution rounded down, within what is left.
+    void RoundDown(TLpStart& start) const
+    {
+        std::vector<std::pair<double, int>> order;
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+            if (columns[static_cast<size_t>(c)].row >= 0)
+                order.push_back({glp_get_col_prim(lp.get(), c + 1), c});
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [sheets, c] : order) {
+            const TColumn& column = columns[static_cast<size_t>(c)];
+            int n = std::min(static_cast<int>(std::floor(sheets + 1e-6)),
+                             start.sheetsLeft[static_cast<size_t>(column.row)]);
+            for (const auto& [part, count] : column.pieces)
+                n = std::min(n, start.partsLeft[static_cast<size_t>(part)] / count);
+            if (n <= 0)
+                continue;
+            TD2RGene gene = column.gene;
+            const TD2RRaw& raw = raws[column.row];
+            gene.RawIndex = column.row;
+            gene.RawName = raw.Name;
+            gene.RawPrice = raw.Price;
+            gene.RawDbID = raw.DbID;
+            gene.RawLength = raw.Length;
+            gene.RawWidth = raw.Width;
+            gene.RawCount = n;
+            start.genes.append(gene);
+            start.sheetsLeft[static_cast<size_t>(column.row)] -= n;
+            for (const auto& [part, count] : column.pieces)
+                start.partsLeft[static_cast<size_t>(part)] -= n * count;
+        }
+        // preferred rows first, as the scheme builder uses them
+        std::stable_sort(start.genes.begin(), start.genes.end(),
+                         [this](const TD2RGene& a, const TD2RGene& b) {
+                             return (raws[a.RawIndex].Prio == 1) > (raws[b.RawIndex].Prio == 1);
+                         });
+    }
+
+private:
+    void Add(TColumn column, double cost)
+    {
+        const int col = glp_add_cols(lp.get(), 1);
+        glp_set_col_bnds(lp.get(), col, GLP_LO, 0, 0);
+        glp_set_obj_coef(lp.get(), col, cost);
+        std::vector<int> index{0};
+        std::vector<double> value{0};
+        for (const auto& [part, count] : column.pieces) {
+            const auto k = std::find(partOfRow.begin(), partOfRow.end(), part) - partOfRow.begin();
+            index.push_back(demandRow[static_cast<size_t>(k)]);
+            value.push_back(count);
+        }
+        if (column.row >= 0 && stockRow[static_cast<size_t>(column.row)] > 0) {
+            index.push_back(stockRow[static_cast<size_t>(column.row)]);
+            value.push_back(1);
+        }
+        glp_set_mat_col(lp.get(), col, static_cast<int>(index.size()) - 1, index.data(), value.data());
+        columns.push_back(std::move(column));
+    }
+
+    std::unique_ptr<glp_prob, decltype(&glp_delete_prob)> lp;
+    const TD2RRawArr& raws;
+    std::vector<int> demandRow; // LP row of each part with pieces to cut
+    std::vector<int> partOfRow; // its part index
+    std::vector<int> stockRow;  // LP row of each sheet row with limited stock, else 0
+    std::vector<TColumn> columns;
+};
+
+} // namespace
+
+TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, std::uint64_t seed,
+                 int rounds, const std::function<bool()>& stopped)
+{
+    TLpStart start;
+    for (const TD2REle& ele : eles)
+        start.partsLeft.push_back(std::max(0, ele.Count));
+    for (const TD2RRaw& raw : raws)
+        start.sheetsLeft.push_back(std::max(0, raw.Count));
+    start.duals.assign(static_cast<size_t>(eles.size()), 0);
+    TMaster master(raws, eles);
+    if (master.Empty() || raws.isEmpty())
+        return start;
+
+    IntArr available;
+    std::vector<double> values;
+    for (int i = 0; i < eles.size(); ++i) {
+        if (eles[i].Count > 0)
+            available.append(i);
+        values.push_back(eles[i].Length * eles[i].Width);
+    }
+    const bool along = prm.LayStyle == TD2RLayStyle::HStrip ||
+                       (prm.LayStyle == TD2RLayStyle::regular && prm.FirstCut != TD2RFirstCut::VD);
+    const bool across = prm.LayStyle == TD2RLayStyle::VStrip ||
+                        (prm.LayStyle == TD2RLayStyle::regular && prm.FirstCut != TD2RFirstCut::HD);
+    TStripKnapsack knapsack(prm);
+    TSheetPacker packer(prm);
+    RandomSeed(seed);
+    TD2RGene gene;
+    IntArr order;
+    std::vector<double> keys(values.size());
+    auto valueOf = [&](const TD2RGene& g) {
+        double value = 0;
+        for (const TRectEle& e : g.EleList)
+            value += values[static_cast<size_t>(e.eIndex)];
+        return value;
+    };
+    // The best pattern of every row and direction by `values` from the strip knapsack, and
+    // the best of the sheet packer's with the parts in order of value per area; each added
+    // when it pays. How many were added.
+    auto price = [&](const std::function<bool(int row, double value)>& pays) {
+        int added = 0;
+        for (int r = 0; r < raws.size() && !stopped(); ++r) {
+            if (raws[r].Count <= 0)
+                continue;
+            for (const bool direction : {true, false}) {
+                if ((direction ? along : across) &&
+                    knapsack.Pack(eles, start.partsLeft, available, values, raws[r], direction, gene) &&
+                    pays(r, valueOf(gene)) && master.Add(gene, r))
+                    ++added;
+            }
+            TD2RGene packed;
+            double packedValue = -1;
+            for (int k = 0; k < PackerOrders; ++k) {
+                for (const int i : available) {
+                    const TD2REle& e = eles[i];
+                    const double noise = k == 0 ? 1 : 0.7 + 0.6 * RandomPick(1001) / 1000;
+                    keys[static_cast<size_t>(i)] =
+                        values[static_cast<size_t>(i)] / (e.Length * e.Width) * noise;
+                }
+                order = available;
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                    return keys[static_cast<size_t>(a)] > keys[static_cast<size_t>(b)];
+                });
+                gene = TD2RGene();
+                packer.LayoutSheet(eles, start.partsLeft, order, gene, raws[r]);
+                if (!gene.EleList.isEmpty() && valueOf(gene) > packedValue) {
+                    packedValue = valueOf(gene);
+                    std::swap(packed, gene);
+                }
+            }
+            if (packedValue > 0 && pays(r, packedValue) && master.Add(packed, r))
+                ++added;
+        }
+        return added;
+    };
+    price([](int, double) { return true; });
+    for (int round = 0; round < rounds && !stopped(); ++round) {
+        if (!master.Solve())
+            return start;
+        values = master.Duals(static_cast<int>(eles.size()));
+        const int added = price([&](int row, double value) {
+            return master.Cost(row) - value - master.StockDual(row) < -1e-9 * master.Cost(row);
+        });
+        if (added == 0)
+            break;
+    }
+    if (!master.Solve())
+        return start;
+    start.duals = master.Duals(static_cast<int>(eles.size()));
+    master.RoundDown(start);
+    return start;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "optimizer/UnitD2Rect.h"
+
+// Where the deep search starts: the genes of the cutting-stock LP's solution rounded down,
+// what they leave to cut, and the LP's value of a piece of each part.
+struct TLpStart
+{
+    TD2RSchame genes;            // RawIndex into the sorted sheet rows, RawCount set
+    std::vector<int> partsLeft;  // per part index
+    std::vector<int> sheetsLeft; // per sheet row
+    std::vector<double> duals;   // per part index, for one piece
+};
+
+// The cutting-stock LP by column generation: minimise the sheet area used (preferred rows
+// almost free, so they are used first) so that every piece is cut within the stock, over
+// the strip knapsack's two-stage patterns in the directions the layout style and first
+// cut allow; each round prices a pattern per sheet row and direction with the LP's duals
+// and adds those that lower the area. At most `rounds` rounds, fewer when `stopped` says
+// so; the same result on every run.
+TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, std::uint64_t seed,
+                 int rounds, const std::function<bool()>& stopped);
