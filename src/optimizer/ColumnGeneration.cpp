@@ -27,8 +27,8 @@ struct TColumn
 class TMaster
 {
 public:
-    TMaster(const TD2RRawArr& raws, const TD2REleArr& eles)
-        : lp(glp_create_prob(), &glp_delete_prob), raws(raws)
+    TMaster(const TD2RRawArr& raws, const TD2REleArr& eles, TD2RPriority priority)
+        : lp(glp_create_prob(), &glp_delete_prob), raws(raws), priority(priority)
     {
         glp_set_obj_dir(lp.get(), GLP_MIN);
         qint64 pieces = 0;
@@ -48,8 +48,8 @@ public:
             }
         }
         double largest = 0;
-        for (const TD2RRaw& raw : raws)
-            largest = std::max(largest, raw.Length * raw.Width);
+        for (int r = 0; r < raws.size(); ++r)
+            largest = std::max(largest, Cost(r) / (raws[r].Prio == 1 ? PreferredCost : 1));
         for (size_t k = 0; k < demandRow.size(); ++k) { // a piece left uncut costs ten sheets
             TColumn column;
             column.pieces = {{partOfRow[k], 1}};
@@ -59,10 +59,12 @@ public:
 
     bool Empty() const { return demandRow.empty(); }
 
+    // The sheet's area, or its price under the price priority.
     double Cost(int row) const
     {
         const TD2RRaw& raw = raws[row];
-        return raw.Length * raw.Width * (raw.Prio == 1 ? PreferredCost : 1);
+        const double perArea = priority == TD2RPriority::Price && raw.Price > 0 ? raw.Price : 1;
+        return raw.Length * raw.Width * perArea * (raw.Prio == 1 ? PreferredCost : 1);
     }
 
     // False when the same pattern is there already.
@@ -175,6 +177,7 @@ private:
 
     std::unique_ptr<glp_prob, decltype(&glp_delete_prob)> lp;
     const TD2RRawArr& raws;
+    const TD2RPriority priority;
     std::vector<int> demandRow; // LP row of each part with pieces to cut
     std::vector<int> partOfRow; // its part index
     std::vector<int> stockRow;  // LP row of each sheet row with limited stock, else 0
@@ -192,7 +195,7 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
     for (const TD2RRaw& raw : raws)
         start.sheetsLeft.push_back(std::max(0, raw.Count));
     start.duals.assign(static_cast<size_t>(eles.size()), 0);
-    TMaster master(raws, eles);
+    TMaster master(raws, eles, prm.Priority);
     if (master.Empty() || raws.isEmpty())
         return start;
 

@@ -37,8 +37,8 @@ public:
         : raws(raws), eles(eles), packer(prm)
     {}
 
-    // False when `stopped` said so before the scheme was complete.
-    // From the LP's genes when `start` is given, else from nothing.
+    // A scheme from the LP's genes when `start` is given, else from nothing; false when
+    // `stopped` said so before it was complete.
     bool Build(const std::vector<double>& values, std::uint64_t streamSeed,
                const std::function<bool()>& stopped, const TLpStart* start, TD2RSchame& schame)
     {
@@ -211,11 +211,18 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
             byWork ? double(iterations) / double(budget.iterations) : elapsed / budget.seconds;
         progress({elapsed, std::min(1.0, fraction), iterations, bestScore, SheetsOf(best)});
     };
-    std::vector<TBuilder> builders(static_cast<size_t>(std::max(1, threads)), TBuilder(raws, eles, prm));
     double reported = 0;
+    auto reportNow = [&] {
+        if (SecondsSince(started) - reported < ProgressEverySeconds)
+            return;
+        reported = SecondsSince(started);
+        report();
+    };
+    std::vector<TBuilder> builders(static_cast<size_t>(std::max(1, threads)), TBuilder(raws, eles, prm));
 
     // The LP first, within half the time; then every other scheme completes its genes.
     const TLpStart lp = LpStart(raws, eles, prm, StreamSeed(seed, FirstStream - 1), LpRounds, [&] {
+        reportNow();
         return stop || (!byWork && SecondsSince(started) >= budget.seconds / 2);
     });
 
@@ -255,10 +262,7 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
             }
             Correct(*schame);
         }
-        if (SecondsSince(started) - reported >= ProgressEverySeconds) {
-            reported = SecondsSince(started);
-            report();
-        }
+        reportNow();
     }
     report();
     return best;

@@ -27,15 +27,18 @@ struct TDeepProgress
     qint64 sheets = 0;
 };
 
-// A deeper search for schemes that save sheets: sequential value correction over the
-// sheet packer. Schemes are built sheet by sheet; for each sheet a few part orders are
-// packed on every sheet row that may be used now (preferred rows first, as the built-in
-// search does) and the pattern of the highest part value per sheet area is kept, then cut
-// on as many sheets as its parts and stock allow. After every scheme the value of each
-// part moves towards its area over the utilisation of the sheets it landed on, so parts
-// that leave waste around them are packed earlier in the next schemes. Every pattern
-// comes from the same packer as the built-in search's, so it obeys the same rules (cuts,
-// kerf, trims, tolerance, grain, layout style, first cut).
+// A deeper search for schemes that save sheets. It first solves the cutting-stock LP by
+// column generation (ColumnGeneration.h) and rounds its patterns down. Then it builds
+// schemes, every other one completing the LP's genes and the rest from nothing, sheet by
+// sheet: for each sheet a few part orders are packed on every sheet row that may be used
+// now (preferred rows first, as the built-in search does) and the pattern of the highest
+// part value per sheet area is kept, then cut on as many sheets as its parts and stock
+// allow. After every scheme the value of each part moves towards its area over the
+// utilisation of the sheets it landed on (sequential value correction), so parts that
+// leave waste around them are packed earlier in the next schemes. Patterns come from the
+// built-in search's sheet packer or from the strip knapsack, so they obey the same rules
+// (guillotine cuts, kerf, trims, grain, layout style, first cut; the tolerance as the
+// packer applies it, the knapsack placing parts whole).
 //
 // Schemes are built in rounds of a fixed size on all threads, each from its own random
 // stream, and judged in order, so a seed and a number of iterations give the same scheme
