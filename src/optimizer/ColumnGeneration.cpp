@@ -134,13 +134,7 @@ public:
             if (n <= 0)
                 continue;
             TD2RGene gene = column.gene;
-            const TD2RRaw& raw = raws[column.row];
-            gene.RawIndex = column.row;
-            gene.RawName = raw.Name;
-            gene.RawPrice = raw.Price;
-            gene.RawDbID = raw.DbID;
-            gene.RawLength = raw.Length;
-            gene.RawWidth = raw.Width;
+            SetSheet(gene, column.row, raws[column.row]);
             gene.RawCount = n;
             start.genes.append(gene);
             start.sheetsLeft[static_cast<size_t>(column.row)] -= n;

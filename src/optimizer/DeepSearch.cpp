@@ -149,12 +149,7 @@ private:
     void Book(TD2RSchame& schame)
     {
         const TD2RRaw& sheet = raws[bestRow];
-        best.RawIndex = bestRow;
-        best.RawName = sheet.Name;
-        best.RawPrice = sheet.Price;
-        best.RawDbID = sheet.DbID;
-        best.RawLength = sheet.Length;
-        best.RawWidth = sheet.Width;
+        SetSheet(best, bestRow, sheet);
         occurrences.assign(partCounts.size(), 0);
         for (const TRectEle& e : std::as_const(best.EleList))
             ++occurrences[static_cast<size_t>(e.eIndex)];

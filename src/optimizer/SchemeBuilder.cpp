@@ -74,12 +74,7 @@ void TSchemeBuilder::BuildSchame(const TD2REleArr& eles, TD2RSchame& schame)
             DeleteInt2(candidates, position);
             continue;
         }
-        gene.RawIndex = b;
-        gene.RawName = sheet.Name;
-        gene.RawPrice = sheet.Price;
-        gene.RawDbID = sheet.DbID;
-        gene.RawLength = sheet.Length;
-        gene.RawWidth = sheet.Width;
+        SetSheet(gene, b, sheet);
         const int n = GetRepeatCount(sheetCounts, partCounts, gene);
         gene.RawCount = n;
         schame.append(gene);

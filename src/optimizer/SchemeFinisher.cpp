@@ -21,12 +21,7 @@ void ClipLeftovers(TD2RGene& gene)
 
 void MoveToRow(TD2RGene& gene, const TD2RRaw& row, int rowIndex)
 {
-    gene.RawIndex = rowIndex;
-    gene.RawDbID = row.DbID;
-    gene.RawName = row.Name;
-    gene.RawLength = row.Length;
-    gene.RawWidth = row.Width;
-    gene.RawPrice = row.Price;
+    SetSheet(gene, rowIndex, row);
     ClipLeftovers(gene);
 }
 

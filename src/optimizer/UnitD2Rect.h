@@ -137,6 +137,17 @@ struct TD2RGene
     bool operator==(const TD2RGene&) const = default;
 };
 
+// The gene is cut from sheet row `rawIndex` of the optimizer's sorted list: its fields.
+inline void SetSheet(TD2RGene& gene, int rawIndex, const TD2RRaw& raw)
+{
+    gene.RawIndex = rawIndex;
+    gene.RawName = raw.Name;
+    gene.RawPrice = raw.Price;
+    gene.RawDbID = raw.DbID;
+    gene.RawLength = raw.Length;
+    gene.RawWidth = raw.Width;
+}
+
 using TD2RSchame = QList<TD2RGene>;
 using TD2RPop = QList<TD2RSchame>;
 

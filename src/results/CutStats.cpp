@@ -18,14 +18,7 @@ TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
         }
     }
     const TRegion usable{double(e.Left), double(e.Top), gene.RawLength - e.Right, gene.RawWidth - e.Bottom};
-    std::vector<int> inside;
-    for (int i = 0; i < gene.EleList.size(); ++i) {
-        const TRectEle& p = gene.EleList[i];
-        const double cx = p.px + p.Length / 2;
-        const double cy = p.py + p.Width / 2;
-        if (cx >= usable.x1 && cx < usable.x2 && cy >= usable.y1 && cy < usable.y2)
-            inside.push_back(i);
-    }
+    const std::vector<int> inside = PartsWithin(gene, usable);
     TGuillotine saw(gene.EleList, prm.BladeWidth, prm.wucha);
     const TCost cost = saw.Cost(usable, saw.Sorted(inside));
     stats.cuts = cost.cuts;

@@ -61,14 +61,7 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
         add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, QStringLiteral("修边")});
 
     const TRegion usable{double(e.Left), double(e.Top), right, bottom};
-    std::vector<int> inside;
-    for (int i = 0; i < gene.EleList.size(); ++i) {
-        const TRectEle& p = gene.EleList[i];
-        const double cx = p.px + p.Length / 2;
-        const double cy = p.py + p.Width / 2;
-        if (cx >= usable.x1 && cx < usable.x2 && cy >= usable.y1 && cy < usable.y2)
-            inside.push_back(i);
-    }
+    const std::vector<int> inside = PartsWithin(gene, usable);
     TGuillotine saw(gene.EleList, prm.BladeWidth, prm.wucha);
     std::deque<TOpenPiece> pending{{usable, saw.Sorted(inside), std::nullopt, 1}};
     // breadth first: every cut of a stage before the next stage's

@@ -169,3 +169,16 @@ std::optional<TCost> TGuillotine::Split(const TRegion& r, const TPartSet& inside
     }
     return total;
 }
+
+std::vector<int> PartsWithin(const TD2RGene& gene, const TRegion& region)
+{
+    std::vector<int> inside;
+    for (int i = 0; i < gene.EleList.size(); ++i) {
+        const TRectEle& p = gene.EleList[i];
+        const double cx = p.px + p.Length / 2;
+        const double cy = p.py + p.Width / 2;
+        if (cx >= region.x1 && cx < region.x2 && cy >= region.y1 && cy < region.y2)
+            inside.push_back(i);
+    }
+    return inside;
+}

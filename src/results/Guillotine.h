@@ -13,6 +13,9 @@ struct TRegion
     double x1, y1, x2, y2;
 };
 
+// The parts whose centre lies in the region, by index in the gene's list.
+std::vector<int> PartsWithin(const TD2RGene& gene, const TRegion& region);
+
 struct TCost
 {
     int cuts = 0;

@@ -3,29 +3,6 @@
 #include "JobMaking.h"
 #include "results/CutStats.h"
 
-namespace {
-
-TD2RGene Pattern(double length, double width, const QList<TRectR>& parts)
-{
-    TD2RGene g;
-    g.RawLength = length;
-    g.RawWidth = width;
-    g.RawCount = 1;
-    for (const TRectR& p : parts)
-        g.EleList.append(TRectEle{0, 1, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width});
-    return g;
-}
-
-TD2RPrm Kerf(double kerf, TEdge edges = {})
-{
-    TD2RPrm prm;
-    prm.BladeWidth = kerf;
-    prm.Edg = edges;
-    return prm;
-}
-
-} // namespace
-
 Q_DECLARE_METATYPE(TRectR)
 
 class TestCutStats : public QObject
@@ -65,7 +42,7 @@ private slots:
         QFETCH(double, kerf);
         QFETCH(int, cuts);
         QFETCH(double, length);
-        const TCutStats stats = CountCuts(Pattern(1000, 500, parts), Kerf(kerf));
+        const TCutStats stats = CountCuts(PatternOf(1000, 500, parts), SawParams(kerf));
         QCOMPARE(stats.cuts, cuts);
         QCOMPARE(stats.length, length);
         QCOMPARE(stats.trimCuts, 0);
@@ -73,8 +50,8 @@ private slots:
 
     void trimsCountApart()
     {
-        const TCutStats stats = CountCuts(Pattern(1000, 500, {{5, 10, 990, 490}}),
-                                          Kerf(0, TEdge{10, 0, 5, 5})); // top, bottom, left, right
+        const TCutStats stats = CountCuts(PatternOf(1000, 500, {{5, 10, 990, 490}}),
+                                          SawParams(0, TEdge{10, 0, 5, 5})); // top, bottom, left, right
         QCOMPARE(stats.cuts, 0);
         QCOMPARE(stats.trimCuts, 3);
         QCOMPARE(stats.trimLength, 1000.0 + 490 + 490);

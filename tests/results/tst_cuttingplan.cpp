@@ -8,26 +8,6 @@
 
 namespace {
 
-TD2RGene Pattern(double length, double width, const QList<TRectR>& parts)
-{
-    TD2RGene g;
-    g.RawLength = length;
-    g.RawWidth = width;
-    g.RawCount = 1;
-    int xh = 0;
-    for (const TRectR& p : parts)
-        g.EleList.append(TRectEle{xh, xh + 1, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width}), ++xh;
-    return g;
-}
-
-TD2RPrm Saw(double kerf, TEdge edges = {})
-{
-    TD2RPrm prm;
-    prm.BladeWidth = kerf;
-    prm.Edg = edges;
-    return prm;
-}
-
 // Each cut as "number stage direction position at from-to result".
 QStringList Steps(const TCuttingPlan& plan)
 {
@@ -92,8 +72,8 @@ private slots:
         QFETCH(double, kerf);
         QFETCH(TEdge, trims);
         QFETCH(QStringList, steps);
-        const TD2RGene gene = Pattern(1000, 500, parts);
-        const TCuttingPlan plan = CuttingPlan(gene, Saw(kerf, trims));
+        const TD2RGene gene = PatternOf(1000, 500, parts);
+        const TCuttingPlan plan = CuttingPlan(gene, SawParams(kerf, trims));
         QVERIFY(plan.IsGuillotine());
         QCOMPARE(Steps(plan), steps);
         for (const TPlanCut& cut : plan.cuts)
@@ -103,9 +83,9 @@ private slots:
     void aPinwheelIsRefused()
     {
         // four parts around a square: no full-span cut separates them
-        const TD2RGene pinwheel = Pattern(
+        const TD2RGene pinwheel = PatternOf(
             300, 300, {{0, 0, 200, 100}, {200, 0, 100, 200}, {100, 200, 200, 100}, {0, 100, 100, 200}});
-        const TCuttingPlan plan = CuttingPlan(pinwheel, Saw(0));
+        const TCuttingPlan plan = CuttingPlan(pinwheel, SawParams(0));
         QVERIFY(!plan.IsGuillotine());
         QCOMPARE(plan.error, QStringLiteral("不是一刀切排版"));
         QVERIFY(plan.cuts.isEmpty());
@@ -138,8 +118,8 @@ private slots:
                     open.push_back({r.px, r.py + at + 2, r.Length, r.Width - at - 2});
                 }
             }
-            TD2RGene gene = Pattern(2440, 1220, parts);
-            const TD2RPrm prm = Saw(4);
+            TD2RGene gene = PatternOf(2440, 1220, parts);
+            const TD2RPrm prm = SawParams(4);
             const TCuttingPlan plan = CuttingPlan(gene, prm);
             QVERIFY(plan.IsGuillotine());
             QCOMPARE(plan.cuts.size(), CountCuts(gene, prm).cuts);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QString>
+
+#include "PythonReader.h"
 
 // A DXF file as an independent reader sees it (Debian's python3-ezdxf): every entity of
 // the model space as {"type", "layer", "closed", "points": [[x, y], …], "text"}; null when
@@ -26,10 +25,6 @@ inline QJsonArray ReadDxf(const QString& path)
                        "    d['text']=e.dxf.text\n"
                        "  out.append(d)\n"
                        "print(json.dumps(out))\n");
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const std::optional<QJsonDocument> read = RunPythonReader(script, path);
+    return read ? read->array() : QJsonArray();
 }

@@ -129,3 +129,27 @@ inline TD2RSchame FourLayouts()
     schame[2].RectArr = {TRectR{800, 0, 200, 500}};
     return schame;
 }
+
+// One sheet of length × width with parts at the given places, numbered from 1.
+inline TD2RGene PatternOf(double length, double width, const QList<TRectR>& parts)
+{
+    TD2RGene g;
+    g.RawLength = length;
+    g.RawWidth = width;
+    g.RawCount = 1;
+    int xh = 0;
+    for (const TRectR& p : parts) {
+        g.EleList.append(TRectEle{xh, xh + 1, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width});
+        ++xh;
+    }
+    return g;
+}
+
+// The saw's parameters: kerf and trims.
+inline TD2RPrm SawParams(double kerf, TEdge trims = {})
+{
+    TD2RPrm prm;
+    prm.BladeWidth = kerf;
+    prm.Edg = trims;
+    return prm;
+}

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QString>
+
+#include "PythonReader.h"
 
 // A workbook as an independent reader sees it: Debian's python3-xlrd for .xls,
 // python3-openpyxl for .xlsx. Numbers come back as JSON numbers, texts as strings, empty
@@ -29,13 +28,11 @@ inline TReadBack ReadWorkbook(const QString& path)
                              "ws=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
                              "print(json.dumps({'name':ws.name,'rows':[ws.row_values(i) for i in "
                              "range(ws.nrows)]},ensure_ascii=False))\n");
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     TReadBack back;
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    const std::optional<QJsonDocument> read = RunPythonReader(script, path);
+    if (!read)
         return back;
-    const QJsonObject result = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject result = read->object();
     back.ok = true;
     back.sheet = result[QStringLiteral("name")].toString();
     back.rows = result[QStringLiteral("rows")].toArray();
