@@ -17,10 +17,10 @@ struct TLpStart
 };
 
 // The cutting-stock LP by column generation: minimise the sheet area used, or the price
-// under the price priority (preferred rows almost free, so they are used first), so that every piece is cut
-// within the stock, over the strip knapsack's two-stage patterns in the directions the layout style and first
-// cut allow; each round prices a pattern per sheet row and direction with the LP's duals
-// and adds those that lower the area. At most `rounds` rounds, fewer when `stopped` says
-// so; the same result on every run.
+// under the price priority (preferred rows almost free, so they are used first), so that
+// every piece is cut within the stock, over the strip knapsack's two-stage patterns in the
+// directions the layout style and first cut allow; each round prices a pattern per sheet
+// row and direction with the LP's duals and adds those that lower the area. At most `rounds` rounds, fewer
+// when `stopped` says so; the same result on every run.
 TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, std::uint64_t seed,
                  int rounds, const std::function<bool()>& stopped);

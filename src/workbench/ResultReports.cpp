@@ -131,12 +131,12 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
     QStringList fileNames;
     for (int i = 0; i < job.Schame.size(); ++i)
         fileNames.append(QStringLiteral("%1-%2.%3").arg(base).arg(i + 1).arg(suffix));
-    const qsizetype existing =
-        std::ranges::count_if(fileNames, [](const QString& f) { return QFile::exists(f); });
-    if (existing > 0 && Dialogs().QuestionBox(QStringLiteral("%1 个文件已存在（%2 等），是否替换？")
-                                                  .arg(existing)
-                                                  .arg(QDir::toNativeSeparators(fileNames.first())),
-                                              false) != TDialogs::TAnswer::Yes)
+    QStringList existing = fileNames;
+    existing.removeIf([](const QString& f) { return !QFile::exists(f); });
+    if (!existing.isEmpty() && Dialogs().QuestionBox(QStringLiteral("%1 个文件已存在（%2 等），是否替换？")
+                                                         .arg(existing.size())
+                                                         .arg(QDir::toNativeSeparators(existing.first())),
+                                                     false) != TDialogs::TAnswer::Yes)
         return;
     std::optional<TOutputError> failure;
     {

@@ -353,6 +353,10 @@ private slots:
         dialogs.fileNames = {dir.filePath(QStringLiteral("plan.svg"))};
         dialogs.answers = {TDialogs::TAnswer::Yes};
         Trigger(scheme.window, "mnuExportSvg");
+        QVERIFY(dialogs.Texts(QStringLiteral("question"))
+                    .last()
+                    .startsWith(QStringLiteral("1 个文件已存在（") +
+                                QDir::toNativeSeparators(dir.filePath(QStringLiteral("plan-3.svg")))));
         QVERIFY(dialogs.shown.last().text.startsWith(
             QStringLiteral("无法写入文件：") +
             QDir::toNativeSeparators(dir.filePath(QStringLiteral("plan-3.svg")))));
