@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "optimizer/SchemeBuilder.h"
 #include "platform/RandomPick.h"
@@ -18,7 +19,12 @@ void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int coun
                const std::function<TBuildTask(int)>& makeTask,
                const std::function<bool(int, const TD2RSchame&)>& judge)
 {
-    const int ahead = 2 * threads;
+    struct TBuilt
+    {
+        TD2RSchame schame;
+        int builder = 0; // 0 the calling thread
+    };
+    const int ahead = 8 * threads;
     std::mutex mutex;
     std::condition_variable ready; // the judge's task is built
     std::condition_variable room;  // a task may start
@@ -26,57 +32,64 @@ void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int coun
     int judged = 0;                // tasks handed to judge
     int awaited = -1;              // the task the judge waits for
     bool quit = false;
-    std::vector<std::optional<TD2RSchame>> built(static_cast<size_t>(count));
+    std::vector<std::optional<TBuilt>> built(static_cast<size_t>(count));
+    // Judged schemes go back to the thread that built them to be freed there: freed on the
+    // judge's thread, their blocks would contend for the builder's heap.
+    std::vector<std::vector<TD2RSchame>> judgedOf(static_cast<size_t>(threads));
 
     auto startable = [&] { return next < count && next < judged + ahead; };
-    auto build = [&](TSchemeBuilder& builder, std::unique_lock<std::mutex>& lock) {
+    auto build = [&](int me, TSchemeBuilder& builder, std::unique_lock<std::mutex>& lock) {
         const int task = next++;
         const TBuildTask made = makeTask(task); // in task order, under the lock
+        std::vector<TD2RSchame> spent = std::exchange(judgedOf[static_cast<size_t>(me)], {});
         lock.unlock();
+        spent.clear();
         RandomSeed(made.seed);
         TD2RSchame schame;
         builder.BuildSchame(made.order, schame);
         lock.lock();
-        built[static_cast<size_t>(task)] = std::move(schame);
+        built[static_cast<size_t>(task)] = TBuilt{std::move(schame), me};
         if (task == awaited)
             ready.notify_one();
     };
-    auto work = [&] {
+    auto work = [&](int me) {
         TSchemeBuilder builder(raws, prm);
         std::unique_lock lock(mutex);
         for (;;) {
             room.wait(lock, [&] { return quit || startable() || next >= count; });
             if (quit || next >= count)
                 return;
-            build(builder, lock);
+            build(me, builder, lock);
         }
     };
     std::vector<std::jthread> helpers; // the calling thread is one of the builders
     for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
+        helpers.emplace_back(work, t);
 
     TSchemeBuilder builder(raws, prm);
     std::unique_lock lock(mutex);
     for (int task = 0; task < count; ++task) {
-        while (!built[static_cast<size_t>(task)]) {
+        auto& slot = built[static_cast<size_t>(task)];
+        while (!slot) {
             if (startable()) {
-                build(builder, lock);
+                build(0, builder, lock);
                 continue;
             }
             awaited = task;
-            ready.wait(lock, [&] { return built[static_cast<size_t>(task)].has_value(); });
+            ready.wait(lock, [&] { return slot.has_value(); });
         }
-        const TD2RSchame schame = std::move(*built[static_cast<size_t>(task)]);
-        built[static_cast<size_t>(task)].reset();
+        TBuilt done = std::move(*slot);
+        slot.reset();
         lock.unlock();
-        if (!judge(task, schame))
-            break;
+        const bool goOn = judge(task, done.schame);
         lock.lock();
+        if (done.builder != 0)
+            judgedOf[static_cast<size_t>(done.builder)].push_back(std::move(done.schame));
+        if (!goOn)
+            break;
         judged = task + 1;
         room.notify_all();
     }
-    if (!lock.owns_lock())
-        lock.lock();
     quit = true;
     room.notify_all();
 }

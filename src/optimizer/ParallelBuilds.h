@@ -19,7 +19,7 @@ int AvailableCores();
 // Runs builds 0 to count - 1 on `threads` threads, the calling one among them (each with
 // its own scheme builder), and hands every scheme to `judge` on the calling thread in
 // build order, so whatever judge does happens exactly as if the builds had run one after
-// another. makeTask(i) is called in build order, one at a time. Builds run at most two per
+// another. makeTask(i) is called in build order, one at a time. Builds run at most eight per
 // thread ahead of the judge, so few schemes wait at a time. The run ends when judge
 // returns false; builds under way finish first.
 void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int count,
