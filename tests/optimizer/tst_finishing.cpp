@@ -9,14 +9,8 @@ namespace {
 TD2RGene Pattern(const TD2RRawArr& raws, int index, int sheets, double reachX, double reachY,
                  const TRectArr& leftovers = {})
 {
-    const TD2RRaw& raw = raws[index];
     TD2RGene g;
-    g.RawIndex = index;
-    g.RawName = raw.Name;
-    g.RawDbID = raw.DbID;
-    g.RawPrice = raw.Price;
-    g.RawLength = raw.Length;
-    g.RawWidth = raw.Width;
+    SetSheet(g, index, raws[index]);
     g.RawCount = sheets;
     g.EleList.append(TRectEle{0, 1, QStringLiteral("A"), {}, {}, {}, 10, 10, reachX - 10, reachY - 10});
     g.EleArea = (reachX - 10) * (reachY - 10);
