@@ -1,6 +1,9 @@
 #include "results/CuttingPlan.h"
 
+#include <cmath>
 #include <deque>
+
+#include <QHash>
 
 #include "results/Guillotine.h"
 #include "results/UnitD2RectDisp.h"
@@ -30,6 +33,44 @@ struct TOpenPiece
     TPartSet parts;
     std::optional<bool> lastVertical;
     int stage;
+};
+
+// Boxes already placed, found through the cells of a grid no smaller than any box, so a
+// box lies in at most four cells.
+class TPlacedBoxes
+{
+public:
+    explicit TPlacedBoxes(double cellSize) : cell(cellSize) {}
+
+    bool IsFree(const QRectF& box) const
+    {
+        bool free = true;
+        ForCells(box, [&](quint64 key) {
+            for (const qsizetype i : cells.value(key))
+                free = free && !boxes[i].intersects(box);
+        });
+        return free;
+    }
+
+    void Add(const QRectF& box)
+    {
+        ForCells(box, [&](quint64 key) { cells[key].append(boxes.size()); });
+        boxes.append(box);
+    }
+
+private:
+    template <class F> void ForCells(const QRectF& box, F&& visit) const
+    {
+        const auto index = [this](double v) { return static_cast<qint64>(std::floor(v / cell)); };
+        for (qint64 x = index(box.left()); x <= index(box.right()); ++x) {
+            for (qint64 y = index(box.top()); y <= index(box.bottom()); ++y)
+                visit(static_cast<quint64>(x) << 32 ^ static_cast<quint32>(y));
+        }
+    }
+
+    double cell;
+    QList<QRectF> boxes;
+    QHash<quint64, QList<qsizetype>> cells;
 };
 
 } // namespace
@@ -119,12 +160,41 @@ QList<QStringList> PlanRows(const TCuttingPlan& plan)
     return rows;
 }
 
+QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSizeF(const TPlanCut&)>& sizeOf)
+{
+    QList<QSizeF> sizes;
+    double cell = 1;
+    for (const TPlanCut& cut : plan.cuts) {
+        sizes.append(sizeOf(cut));
+        cell = std::max({cell, sizes.last().width(), sizes.last().height()});
+    }
+    TPlacedBoxes placed(cell);
+    QList<QRectF> boxes;
+    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
+        const TPlanCut& cut = plan.cuts[i];
+        const QSizeF size = sizes[i];
+        const double along = cut.vertical ? size.height() : size.width();
+        const double gap = along / 8;
+        QRectF found;
+        for (double start = cut.from + gap; start + along <= cut.to; start += along + gap) {
+            const QRectF box = cut.vertical ? QRectF(QPointF(cut.at - size.width() / 2, start), size)
+                                            : QRectF(QPointF(start, cut.at - size.height() / 2), size);
+            if (placed.IsFree(box)) {
+                found = box;
+                placed.Add(box);
+                break;
+            }
+        }
+        boxes.append(found);
+    }
+    return boxes;
+}
+
 void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv)
 {
-    canvas.SetPenColor(TColor{220, 0, 0});
+    const TColor red{220, 0, 0};
+    canvas.SetPenColor(red);
     canvas.SetPenWidth(1);
-    canvas.SetBrushColor(TColor{});
-    canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
     for (const TPlanCut& cut : plan.cuts) {
         const int at = ToPixels(cut.at, dv);
         const int from = ToPixels(cut.from, dv);
@@ -133,10 +203,21 @@ void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, do
             canvas.Line(x0 + at, yTop + from, x0 + at, yTop + to);
         else
             canvas.Line(x0 + from, yTop + at, x0 + to, yTop + at);
+    }
+    const QList<QRectF> boxes = CutNumberBoxes(plan, [&](const TPlanCut& cut) {
         const QString number = QString::number(cut.number);
-        const int x = cut.vertical ? x0 + at - canvas.TextWidth(number) / 2 : x0 + from + 2;
-        const int y = cut.vertical ? yTop + from + 2 : yTop + at - canvas.TextHeight(number) / 2;
-        canvas.TextOut(x, y, number);
+        return QSizeF(canvas.TextWidth(number) + 4, canvas.TextHeight(number) + 2) * dv;
+    });
+    canvas.SetBrushColor(TColor{255, 255, 255});
+    canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
+    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
+        if (boxes[i].isEmpty())
+            continue;
+        const QString number = QString::number(plan.cuts[i].number);
+        const int left = x0 + ToPixels(boxes[i].left(), dv);
+        const int top = yTop + ToPixels(boxes[i].top(), dv);
+        canvas.Rectangle(left, top, left + canvas.TextWidth(number) + 4, top + canvas.TextHeight(number) + 2);
+        canvas.TextOut(left + 2, top + 1, number);
     }
     canvas.SetPenColor(TColor{0, 0, 0});
 }

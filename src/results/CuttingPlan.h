@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
+#include <QRectF>
 #include <QStringList>
 
 #include "optimizer/UnitD2Rect.h"
@@ -45,6 +48,11 @@ const QStringList PlanCaptions{QStringLiteral("步骤"), QStringLiteral("方向"
                                QStringLiteral("长度"), QStringLiteral("得到")};
 QList<QStringList> PlanRows(const TCuttingPlan& plan);
 
+// Where each cut's number goes, in the sheet's millimetres: a box of the size `sizeOf` gives,
+// on the cut near its start, moved along the cut past the numbers of earlier cuts; an empty
+// box where the cut has no free room for it (its number is left out).
+QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSizeF(const TPlanCut&)>& sizeOf);
+
 // The cuts over a layout drawn with its sheet's top-left corner at (x0, yTop), dv mm per
-// pixel: each a red line with its number at its start.
+// pixel: each a red line with its number in a box near its start.
 void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv);

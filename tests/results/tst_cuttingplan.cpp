@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include <QTest>
@@ -89,6 +90,34 @@ private slots:
         QVERIFY(!plan.IsGuillotine());
         QCOMPARE(plan.error, QStringLiteral("不是一刀切排版"));
         QVERIFY(plan.cuts.isEmpty());
+    }
+
+    // Cut numbers sit on their cuts near the start and clear of each other; a cut too short
+    // for its number gets none.
+    void numbersStayClearOfEachOther()
+    {
+        // three cuts across the sheet 50 mm apart, closer than their numbers are wide
+        const TD2RGene strips =
+            PatternOf(1000, 500, {{0, 0, 50, 500}, {50, 0, 50, 500}, {100, 0, 50, 500}, {150, 0, 850, 500}});
+        const TCuttingPlan plan = CuttingPlan(strips, SawParams(0));
+        QCOMPARE(plan.cuts.size(), 3);
+        const QList<QRectF> boxes = CutNumberBoxes(plan, [](const TPlanCut&) { return QSizeF(60, 40); });
+        QCOMPARE(boxes.size(), 3);
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            const TPlanCut& cut = plan.cuts[i];
+            QCOMPARE(boxes[i].size(), QSizeF(60, 40));
+            QCOMPARE(boxes[i].center().x(), cut.at);
+            QVERIFY(boxes[i].top() >= cut.from && boxes[i].bottom() <= cut.to);
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]),
+                         qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        }
+        QVERIFY(boxes[0].top() < 10);
+        QVERIFY(boxes[1].top() >= boxes[0].bottom()); // moved along its cut past the first
+        QVERIFY(boxes[2].top() < 10);                 // clear of the first where it starts
+
+        const QList<QRectF> tooLarge = CutNumberBoxes(plan, [](const TPlanCut&) { return QSizeF(60, 600); });
+        QVERIFY(std::ranges::all_of(tooLarge, &QRectF::isEmpty));
     }
 
     void theDrawingOrderDoesNotMatter()

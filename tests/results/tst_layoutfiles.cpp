@@ -153,12 +153,23 @@ private slots:
         QFETCH(TD2RPrm, prm);
         QXmlStreamReader xml(LayoutSvg(gene, prm, TShowSet{}));
         QStringList rects;
+        int numberBoxes = 0; // outlined in the cuts' red
         QStringList texts;
+        QStringList strokes; // of the groups around the element
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+                strokes.removeLast();
+            if (token != QXmlStreamReader::StartElement)
                 continue;
             const QXmlStreamAttributes a = xml.attributes();
-            if (xml.name() == QLatin1String("svg")) {
+            if (xml.name() == QLatin1String("g")) {
+                const QString stroke = a.value(QLatin1String("stroke")).toString();
+                strokes << (stroke.isEmpty() && !strokes.isEmpty() ? strokes.last() : stroke);
+            } else if (xml.name() == QLatin1String("rect") && !strokes.isEmpty() &&
+                       strokes.last() == QLatin1String("#dc0000")) {
+                ++numberBoxes;
+            } else if (xml.name() == QLatin1String("svg")) {
                 QCOMPARE(a.value(QLatin1String("width")).toString(),
                          QStringLiteral("%1mm").arg(gene.RawLength));
                 QCOMPARE(a.value(QLatin1String("height")).toString(),
@@ -179,6 +190,7 @@ private slots:
         for (const TRectEle& p : gene.EleList)
             QVERIFY(texts.contains(QStringLiteral("%1×%2").arg(p.Length).arg(p.Width)));
         QVERIFY(texts.contains(QStringLiteral("1"))); // the first cut's number
+        QVERIFY(numberBoxes > 0 && numberBoxes <= CuttingPlan(gene, prm).cuts.size());
     }
 
 private:

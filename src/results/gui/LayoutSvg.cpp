@@ -78,17 +78,43 @@ void DrawOffcuts(QPainter& painter, const TD2RGene& gene)
     }
 }
 
-void DrawCuts(QPainter& painter, const TCuttingPlan& plan)
+// Each cut a red line, its number in a box near its start: a sixtieth of the sheet's longer
+// side tall, less on a cut too short for that.
+void DrawCuts(QPainter& painter, const TCuttingPlan& plan, double sheetSide)
 {
     painter.setPen(Pen(CutColor, 0.8));
     for (const TPlanCut& cut : plan.cuts) {
         const QPointF from = cut.vertical ? QPointF(cut.at, cut.from) : QPointF(cut.from, cut.at);
         const QPointF to = cut.vertical ? QPointF(cut.at, cut.to) : QPointF(cut.to, cut.at);
         painter.drawLine(from, to);
-        const double size = std::clamp((cut.to - cut.from) / 10, 15.0, 60.0);
-        const QRectF box = cut.vertical ? QRectF(cut.at - size, cut.from, 2 * size, size * 1.5)
-                                        : QRectF(cut.from, cut.at - size * 0.75, 2 * size, size * 1.5);
-        DrawText(painter, box, QString::number(cut.number));
+    }
+    QFont font = TQtCanvas::DrawingFont(10);
+    font.setPixelSize(100); // scaled to each number's height
+    const QFontMetricsF metrics(font);
+    const auto heightOf = [&](const TPlanCut& cut) {
+        return std::clamp(std::min(sheetSide / 60, cut.Length() / 3), 1.0, 100.0);
+    };
+    const QList<QRectF> boxes = CutNumberBoxes(plan, [&](const TPlanCut& cut) {
+        const double height = heightOf(cut);
+        return QSizeF(metrics.horizontalAdvance(QString::number(cut.number)) * height / 100 + height / 2,
+                      height * 1.2);
+    });
+    painter.setFont(font);
+    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
+        const QRectF& box = boxes[i];
+        if (box.isEmpty())
+            continue;
+        painter.setPen(Pen(CutColor, 0.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(box);
+        const double scale = heightOf(plan.cuts[i]) / 100;
+        painter.save();
+        painter.translate(box.center());
+        painter.scale(scale, scale);
+        painter.drawText(QRectF(-box.width() / scale / 2, -box.height() / scale / 2, box.width() / scale,
+                                box.height() / scale),
+                         Qt::AlignCenter, QString::number(plan.cuts[i].number));
+        painter.restore();
     }
 }
 
@@ -118,7 +144,7 @@ QByteArray LayoutSvg(const TD2RGene& gene, const TD2RPrm& prm, const TShowSet& s
     }
     DrawOffcuts(painter, gene);
     DrawParts(painter, gene, showSet);
-    DrawCuts(painter, CuttingPlan(gene, prm));
+    DrawCuts(painter, CuttingPlan(gene, prm), std::max(gene.RawLength, gene.RawWidth));
     painter.end();
     return svg;
 }
