@@ -188,7 +188,8 @@ void DrawSizes(TCanvas& canvas, int x1, int y1, int x2, int y2, double length, d
 }
 
 // The texts of one part: each is drawn only inside the part and clear of the texts drawn
-// in it before; a label that does not fit is shortened, or left out.
+// in it before, a gap between them so two never read as one; a label that does not fit is
+// shortened, or left out.
 class TPartTexts
 {
 public:
@@ -200,7 +201,8 @@ public:
     {
         const QRect cell(x, y, canvas.TextWidth(text), canvas.TextHeight(text));
         if (text.isEmpty() || !box.contains(cell) ||
-            std::any_of(drawn.begin(), drawn.end(), [&](const QRect& r) { return r.intersects(cell); }))
+            std::any_of(drawn.begin(), drawn.end(),
+                        [&](const QRect& r) { return r.adjusted(-Gap, 0, Gap, 0).intersects(cell); }))
             return false;
         canvas.TextOut(x, y, text);
         drawn.append(cell);
@@ -237,6 +239,8 @@ public:
     }
 
 private:
+    static constexpr int Gap = 4; // pixels beside a text drawn before
+
     TCanvas& canvas;
     const int x1, y1, x2, y2;
     const QRect box;

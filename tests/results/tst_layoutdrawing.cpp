@@ -155,7 +155,7 @@ private slots:
                  QStringLiteral("text 421,209 门板-n1-n3")); // no empty note
     }
 
-    void smallPartsNeverHaveTextsOverOneAnother_data()
+    void smallPartsNeverHaveTextsOverOrAgainstOneAnother_data()
     {
         QTest::addColumn<double>("dv");
         QTest::newRow("roomy") << 2.0;
@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("tiny") << 12.0;
     }
 
-    void smallPartsNeverHaveTextsOverOneAnother()
+    void smallPartsNeverHaveTextsOverOrAgainstOneAnother()
     {
         QFETCH(double, dv);
         TD2REleArr parts;
@@ -193,8 +193,9 @@ private slots:
             QVERIFY2(
                 std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(cell); }),
                 qPrintable(op + QStringLiteral(": outside its part")));
-            for (const QRect& other : cells)
-                QVERIFY2(!other.intersects(cell), qPrintable(op + QStringLiteral(": over another text")));
+            for (const QRect& other : cells) // with a gap, so two texts never read as one
+                QVERIFY2(!other.adjusted(-2, 0, 2, 0).intersects(cell),
+                         qPrintable(op + QStringLiteral(": over or against another text")));
             cells << cell;
         }
         QVERIFY(!cells.isEmpty() || dv > 6); // roomy parts have their texts
