@@ -90,7 +90,7 @@ private slots:
         for (int i = 0; i < 1200; ++i)
             many << QStringList{QString::number(100 + i), QStringLiteral("50"), QStringLiteral("1")};
         Fill(tool.Before(), many);
-        tool.Button2Click();
+        Click(tool, "Button2");
         QCOMPARE(Entries(tool.After()).size(), 1200);
         QCOMPARE(tool.After().Cell(0, 1200), QStringLiteral("1200"));
     }
@@ -99,12 +99,12 @@ private slots:
     {
         TfrmToolMerge tool;
         Fill(tool.Before(), {{"300", "200", "12"}});
-        tool.Button2Click();
+        Click(tool, "Button2");
         Click(tool, "Button1");
         QCOMPARE((QStringList{tool.Before().Cell(1, 1), tool.Before().Cell(3, 1), tool.After().Cell(3, 1)}),
                  (QStringList{QString(), QStringLiteral("12"), QStringLiteral("12")}));
         Fill(tool.Before(), {{"400", "100"}}); // new sizes, no quantity: the old one counts
-        tool.Button2Click();
+        Click(tool, "Button2");
         QCOMPARE(Entries(tool.After()), (Rows{{"400", "100", "12"}}));
     }
 
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(dialogs.shown.last().text, QStringLiteral("csv(Excel文件)|*.csv"));
 
         Fill(tool.Before(), {{"300", "200", "12"}, {"300", "200", "13"}});
-        tool.Button2Click();
+        Click(tool, "Button2");
         dialogs.fileNames = {path};
         Click(tool, "Button3");
         QCOMPARE(Bytes(path), QByteArray("300,200,25,\r\n"));

@@ -93,6 +93,18 @@ void OnController(std::function<void(TfrmCulcControler*)> act, int delay = 0)
     });
 }
 
+// Clicks 接受当前方案 on the controller, as a user does.
+void Accept(TfrmCulcControler* controller)
+{
+    QTest::mouseClick(controller->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+}
+
+// Clicks 取消本次计算 on the controller.
+void Cancel(TfrmCulcControler* controller)
+{
+    QTest::mouseClick(controller->findChild<QLabel*>(QStringLiteral("Label3")), Qt::LeftButton);
+}
+
 QStringList Captions(QListWidget* list)
 {
     QStringList captions;
@@ -243,7 +255,7 @@ private slots:
         TypeJob(window, Sheets, {{"门板", "900", "400", "6", "无"}});
         next = Scheme(1, 0.3);
         hold = true;
-        OnController([](TfrmCulcControler* c) { c->imgCancelClick(); }, 20);
+        OnController(Cancel, 20);
         Trigger(window, "tlOpt");
         QCOMPARE(window.job.Schame, shown);
         QCOMPARE(window.job.eleArr.first().Length, 900.0);  // the new grids are the current input
@@ -286,7 +298,7 @@ private slots:
                 passesAtEnd = c->PassesDone();
                 if (acceptedAt < 0 && c->PassesDone() >= 2) {
                     acceptedAt = c->PassesDone();
-                    c->Image2Click(); // the controller stays open until the run's last notice
+                    Accept(c); // the controller stays open until the run's last notice
                 }
             });
             poll->start(0);
@@ -333,7 +345,7 @@ private slots:
                     bar = lower->text();
                     best = c->findChild<QLabel*>(QStringLiteral("Label5"))->text();
                     answered.start();
-                    accept ? c->Image2Click() : c->imgCancelClick();
+                    accept ? Accept(c) : Cancel(c);
                 });
             });
             poll->start(10);
@@ -362,7 +374,7 @@ private slots:
                                               first ? &release : nullptr);
             });
         TypeJob(window, Sheets, Parts);
-        OnController([](TfrmCulcControler* c) { c->imgCancelClick(); }, 20);
+        OnController(Cancel, 20);
         Trigger(window, "tlOpt"); // cancelled; its optimizer waits to be released
         QVERIFY(sounds.isEmpty());
         QTimer::singleShot(50, [&release] { release.release(); });
@@ -554,7 +566,7 @@ private slots:
         fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
         TfrmMain window;
         TResultView* view = window.Results();
-        view->tlZoomMaxClick(); // nothing shown: nothing happens
+        Trigger(window, "tlZoomMax"); // nothing shown: nothing happens
         QCOMPARE(view->LargeWidth(), 500);
         TypeJob(window, Sheets, Parts);
         Trigger(window, "tlOpt");
@@ -563,15 +575,15 @@ private slots:
         QCOMPARE(view->LargeImage().width(), 600);
         Trigger(window, "tlZoomMin");
         QCOMPARE(view->LargeWidth(), 500);
-        view->tlZoomMinClick();
+        Trigger(window, "tlZoomMin");
         QCOMPARE(view->LargeWidth(), 416);
         for (int i = 0; i < 30; ++i)
-            view->tlZoomMinClick();
+            Trigger(window, "tlZoomMin");
         QVERIFY(view->LargeWidth() >= 100);
         int steps = 0;
         for (int width = 0; width != view->LargeWidth() && steps < 40; ++steps) {
             width = view->LargeWidth();
-            view->tlZoomMaxClick();
+            Trigger(window, "tlZoomMax");
         }
         QCOMPARE(view->LargeWidth(),
                  TResultView::MaxZoomWidth(window.job.Schame[0])); // the bitmap stays bounded

@@ -630,7 +630,7 @@ private slots:
             auto* settings = qobject_cast<TfrmSettings*>(dialog);
             settings->findChild<QLineEdit*>(QStringLiteral("txtBinL"))->setText(QStringLiteral("321"));
             settings->findChild<QCheckBox*>(QStringLiteral("chkRawPrice"))->click();
-            settings->btnOKClick();
+            settings->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
         Trigger(window, "tlSetting");
         QCOMPARE(window.job.tmpPrm.Bin.Length, 321);

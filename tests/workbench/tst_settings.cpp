@@ -71,7 +71,7 @@ private slots:
         Find<QLineEdit>(dialog, "txtWucha")->clear();
         Find<QRadioButton>(dialog, "optPrioPrice")->setChecked(true);
         Find<QSlider>(dialog, "TrackBar1")->setValue(70);
-        dialog.btnOKClick();
+        Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(dialog.isOk);
         QVERIFY(!dialog.IsEdit);
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});
@@ -96,7 +96,7 @@ private slots:
         TfrmSettings dialog;
         QCOMPARE(Find<QSpinBox>(dialog, "spDeepSeconds")->value(), 10);
         Find<QSpinBox>(dialog, "spDeepSeconds")->setValue(25);
-        dialog.btnOKClick();
+        Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(dialog.isOk);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 25);
     }
@@ -108,7 +108,7 @@ private slots:
         TfrmSettings dialog;
         SetTarget(dialog, "GridView1", 1, QStringLiteral("x"));
         Find<QLineEdit>(dialog, "txtBinL")->setText(QStringLiteral("7"));
-        dialog.btnCloseClick();
+        Find<QPushButton>(dialog, "btnClose")->click();
         QVERIFY(!dialog.isOk);
         QCOMPARE(TBLL().GetConfig(), before);
         QCOMPARE(TBLL().GetPrm().Bin.Length, 100);
@@ -138,7 +138,7 @@ private slots:
         fixture.Exec(QStringLiteral("DELETE FROM fxPrm"));
         TfrmSettings dialog;
         SetTarget(dialog, "GridView1", 1, QStringLiteral("新名称"));
-        dialog.btnOKClick();
+        Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(!dialog.isOk);
         QVERIFY(fixture.dialogs.shown.isEmpty());
         QCOMPARE(TBLL().GetConfig().rawName, QStringLiteral("新名称")); // the grid layout was saved first

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
@@ -96,7 +97,7 @@ private slots:
         OnModal<TfrmYLSel>([](TfrmYLSel& picker) {
             for (int i = 0; i < picker.lstYL->topLevelItemCount(); ++i)
                 picker.lstYL->topLevelItem(i)->setCheckState(0, Qt::Checked);
-            picker.BitBtn1Click();
+            picker.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         });
         Trigger(window, "ToolButton2");
         const auto row = [&grid](int r) {
