@@ -176,7 +176,7 @@ QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSize
         const double along = cut.vertical ? size.height() : size.width();
         const double gap = along / 8;
         QRectF found;
-        for (double start = cut.from + gap; start + along <= cut.to; start += along + gap) {
+        for (double start = cut.from + gap; along > 0 && start + along <= cut.to; start += along + gap) {
             const QRectF box = cut.vertical ? QRectF(QPointF(cut.at - size.width() / 2, start), size)
                                             : QRectF(QPointF(start, cut.at - size.height() / 2), size);
             if (placed.IsFree(box)) {
