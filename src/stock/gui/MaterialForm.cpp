@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "stock/gui/CategoryChoice.h"
 #include "store/gui/EditChecks.h"
 
 namespace {
@@ -84,13 +85,7 @@ TfrmMaterialForm::TfrmMaterialForm(QWidget* parent, const QString& caption) : QD
 void TfrmMaterialForm::LoadCate()
 {
     const QSignalBlocker blocker(cbCateName);
-    cbCateName->clear();
-    cbCateID.clear();
-    for (const TCategory& category : TStockCatalogue().Categories()) {
-        cbCateName->addItem(category.cateName);
-        cbCateID << category.cateID;
-    }
-    cbCateName->setCurrentIndex(cbCateID.isEmpty() ? -1 : 0);
+    LoadCategories(*cbCateName, cbCateID);
     cbCateNameChange();
 }
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/TDialogs.h"
-#include "stock/StockCatalogue.h"
+#include "stock/gui/CategoryChoice.h"
 
 TfrmImportYl::TfrmImportYl(QWidget* parent) : QDialog(parent)
 {
@@ -77,13 +77,7 @@ TfrmImportYl::TfrmImportYl(QWidget* parent) : QDialog(parent)
 
 void TfrmImportYl::LoadCate()
 {
-    cbCateName->clear();
-    cbCateID.clear();
-    for (const TCategory& category : TStockCatalogue().Categories()) {
-        cbCateName->addItem(category.cateName);
-        cbCateID << category.cateID;
-    }
-    cbCateName->setCurrentIndex(cbCateID.isEmpty() ? -1 : 0);
+    LoadCategories(*cbCateName, cbCateID);
 }
 
 void TfrmImportYl::btnViewClick()
