@@ -1,8 +1,7 @@
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include "JobMaking.h"
+#include "QueryRows.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
 #include "stock/MaterialImport.h"
@@ -22,18 +21,7 @@ struct TStockFixture
     TsysData data;
     TStockCatalogue catalogue{data};
 
-    Rows Query(const QString& sql)
-    {
-        Rows rows;
-        QSqlQuery query = data.OpenQuery(sql);
-        while (query.next()) {
-            QStringList row;
-            for (int c = 0; c < query.record().count(); ++c)
-                row << query.value(c).toString();
-            rows << row;
-        }
-        return rows;
-    }
+    Rows Query(const QString& sql) { return QueryRows(data, sql); }
 
     // Category "玻璃" (1) and two materials of it: 白玻 (1), 灰玻 (2).
     void Fill()

@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -17,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "QueryRows.h"
 #include "WindowFixture.h"
 #include "WorkbookMaking.h"
 #include "WorkbookReaders.h"
@@ -55,15 +54,7 @@ void Type(QWidget& dialog, const char* field, const QString& text)
 
 Rows Query(const QString& sql)
 {
-    Rows rows;
-    QSqlQuery query = TsysData::Instance().OpenQuery(sql);
-    while (query.next()) {
-        QStringList row;
-        for (int c = 0; c < query.record().count(); ++c)
-            row << query.value(c).toString();
-        rows << row;
-    }
-    return rows;
+    return QueryRows(TsysData::Instance(), sql);
 }
 
 // The texts a grid shows, visible columns in their order on screen.
