@@ -237,12 +237,11 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
                 built[static_cast<size_t>(i)] = std::move(schame);
             }
         };
-        if (builders.size() == 1) {
+        {
+            std::vector<std::jthread> helpers; // the calling thread builds too
+            for (size_t t = 1; t < builders.size(); ++t)
+                helpers.emplace_back(work, std::ref(builders[t]));
             work(builders.front());
-        } else {
-            std::vector<std::jthread> workers;
-            for (TBuilder& builder : builders)
-                workers.emplace_back(work, std::ref(builder));
         }
         for (const std::optional<TD2RSchame>& schame : built) { // in order, as one thread would
             if (!schame)
