@@ -13,6 +13,45 @@ int Cells(double size)
     return static_cast<int>(std::ceil(size - Eps));
 }
 
+struct TSized
+{
+    int size; // whole cells
+    double value;
+};
+
+// The most valuable fill of `capacity` cells by items each taken any number of times: the
+// items taken, from the far end of the fill back. `best` and `choice` are work space.
+std::vector<int> BestFill(int capacity, const std::vector<TSized>& items, std::vector<double>& best,
+                          std::vector<int>& choice)
+{
+    best.assign(static_cast<size_t>(capacity + 1), 0);
+    choice.assign(static_cast<size_t>(capacity + 1), -1);
+    for (int c = 1; c <= capacity; ++c) {
+        best[static_cast<size_t>(c)] = best[static_cast<size_t>(c - 1)];
+        for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+            const TSized& item = items[static_cast<size_t>(k)];
+            if (item.size > c)
+                continue;
+            const double v = best[static_cast<size_t>(c - item.size)] + item.value;
+            if (v > best[static_cast<size_t>(c)] + Eps) {
+                best[static_cast<size_t>(c)] = v;
+                choice[static_cast<size_t>(c)] = k;
+            }
+        }
+    }
+    std::vector<int> taken;
+    for (int c = capacity; c > 0;) {
+        const int k = choice[static_cast<size_t>(c)];
+        if (k < 0) {
+            --c;
+            continue;
+        }
+        taken.push_back(k);
+        c -= items[static_cast<size_t>(k)].size;
+    }
+    return taken;
+}
+
 } // namespace
 
 TStripKnapsack::TStripKnapsack(const TD2RPrm& prm) : kerf(prm.BladeWidth), edges(prm.Edg) {}
@@ -73,33 +112,12 @@ bool TStripKnapsack::Pack(const TD2REleArr& parts, const std::vector<int>& count
         if (!strip.columns.empty())
             candidates.push_back(std::move(strip));
     }
-    const int depth = static_cast<int>(std::floor(sheetDepth + kerf + Eps));
-    std::vector<double> stack(static_cast<size_t>(depth + 1), 0);
-    std::vector<int> pick(static_cast<size_t>(depth + 1), -1);
-    for (int d = 1; d <= depth; ++d) {
-        stack[static_cast<size_t>(d)] = stack[static_cast<size_t>(d - 1)];
-        pick[static_cast<size_t>(d)] = -1;
-        for (int s = 0; s < static_cast<int>(candidates.size()); ++s) {
-            const int size = Cells(candidates[static_cast<size_t>(s)].height + kerf);
-            if (size > d)
-                continue;
-            const double v = stack[static_cast<size_t>(d - size)] + candidates[static_cast<size_t>(s)].value;
-            if (v > stack[static_cast<size_t>(d)] + Eps) {
-                stack[static_cast<size_t>(d)] = v;
-                pick[static_cast<size_t>(d)] = s;
-            }
-        }
-    }
+    std::vector<TSized> sized;
+    for (const Strip& strip : candidates)
+        sized.push_back({Cells(strip.height + kerf), strip.value});
     std::vector<double> chosenHeights;
-    for (int d = depth; d > 0;) {
-        const int s = pick[static_cast<size_t>(d)];
-        if (s < 0) {
-            --d;
-            continue;
-        }
+    for (const int s : BestFill(static_cast<int>(std::floor(sheetDepth + kerf + Eps)), sized, best, choice))
         chosenHeights.push_back(candidates[static_cast<size_t>(s)].height);
-        d -= Cells(candidates[static_cast<size_t>(s)].height + kerf);
-    }
     std::sort(chosenHeights.begin(), chosenHeights.end(), std::greater<>());
 
     std::vector<int> left = counts;
@@ -123,14 +141,8 @@ bool TStripKnapsack::Pack(const TD2REleArr& parts, const std::vector<int>& count
 // counts. The strip shrinks to its highest column.
 TStripKnapsack::Strip TStripKnapsack::BestStrip(double height, const std::vector<int>& left) const
 {
-    struct Candidate
-    {
-        int item;
-        int stack;
-        int size;
-        double value;
-    };
-    std::vector<Candidate> columns;
+    std::vector<Column> columns; // as high as the strip and the counts allow
+    std::vector<TSized> sized;
     for (int n = 0; n < static_cast<int>(items.size()); ++n) {
         const Item& item = items[static_cast<size_t>(n)];
         const int count = left[static_cast<size_t>(item.part)];
@@ -138,38 +150,16 @@ TStripKnapsack::Strip TStripKnapsack::BestStrip(double height, const std::vector
             continue;
         const int fit = static_cast<int>(std::floor((height + kerf + Eps) / (item.w + kerf)));
         const int stack = std::min(count, fit);
-        columns.push_back(
-            Candidate{n, stack, Cells(item.l + kerf), stack * (*values)[static_cast<size_t>(item.part)]});
+        columns.push_back(Column{n, stack});
+        sized.push_back({Cells(item.l + kerf), stack * (*values)[static_cast<size_t>(item.part)]});
     }
     Strip strip;
     if (columns.empty())
         return strip;
-    const int capacity = static_cast<int>(std::floor(stripLength + kerf + Eps));
-    best.assign(static_cast<size_t>(capacity + 1), 0);
-    choice.assign(static_cast<size_t>(capacity + 1), -1);
-    for (int c = 1; c <= capacity; ++c) {
-        best[static_cast<size_t>(c)] = best[static_cast<size_t>(c - 1)];
-        choice[static_cast<size_t>(c)] = -1;
-        for (int k = 0; k < static_cast<int>(columns.size()); ++k) {
-            const Candidate& col = columns[static_cast<size_t>(k)];
-            if (col.size > c)
-                continue;
-            const double v = best[static_cast<size_t>(c - col.size)] + col.value;
-            if (v > best[static_cast<size_t>(c)] + Eps) {
-                best[static_cast<size_t>(c)] = v;
-                choice[static_cast<size_t>(c)] = k;
-            }
-        }
-    }
     std::vector<int> used(left.size(), 0);
-    for (int c = capacity; c > 0;) {
-        const int k = choice[static_cast<size_t>(c)];
-        if (k < 0) {
-            --c;
-            continue;
-        }
-        const Candidate& col = columns[static_cast<size_t>(k)];
-        c -= col.size;
+    for (const int k :
+         BestFill(static_cast<int>(std::floor(stripLength + kerf + Eps)), sized, best, choice)) {
+        const Column& col = columns[static_cast<size_t>(k)];
         const int part = items[static_cast<size_t>(col.item)].part;
         const int room = left[static_cast<size_t>(part)] - used[static_cast<size_t>(part)];
         const int stack = std::min(col.stack, room);

@@ -52,6 +52,6 @@ private:
     double sheetDepth = 0;
     std::vector<Item> items;
     const std::vector<double>* values = nullptr;
-    mutable std::vector<double> best;
+    mutable std::vector<double> best; // the knapsacks' work space
     mutable std::vector<int> choice;
 };
