@@ -127,7 +127,7 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     listTabs->addTab(TreeView(treePlan, "treePlan", listTabs), QStringLiteral("切割顺序"));
 
     BuildSwitchMenu();
-    connect(lstGrapSmall, &QListWidget::currentRowChanged, this, &TResultView::DrawPBT);
+    connect(lstGrapSmall, &QListWidget::currentRowChanged, this, &TResultView::ShowLayout);
     connect(imgPnl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popMnuShow->popup(imgPnl->mapToGlobal(at)); });
 }
@@ -235,6 +235,7 @@ void TResultView::Draw2D(const TD2RSchame& schame)
         }
     }
     job.pbID = -1;
+    treePlan->Clear();
     if (lstGrapSmall->count() > 0)
         lstGrapSmall->setCurrentRow(0);
 }
@@ -246,17 +247,30 @@ void TResultView::Refresh()
     WarnOfUncutParts(); // once the new result is there to see
 }
 
-void TResultView::DrawPBT()
+void TResultView::ShowLayout()
 {
-    job.pbID = -1;
+    ListPlan();
+    DrawPBT();
+}
+
+void TResultView::ListPlan()
+{
     treePlan->Clear();
     const int selected = lstGrapSmall->currentRow();
     if (selected < 0 || selected >= job.Schame.size())
         return;
-    job.pbID = selected;
     for (const QStringList& row : PlanRows(CuttingPlan(job.Schame[selected], job.SchamePrm)))
         treePlan->AddRow(row);
     FitColumns(listTabs->findChild<QTreeView*>(QStringLiteral("treePlan")));
+}
+
+void TResultView::DrawPBT()
+{
+    job.pbID = -1;
+    const int selected = lstGrapSmall->currentRow();
+    if (selected < 0 || selected >= job.Schame.size())
+        return;
+    job.pbID = selected;
     const TD2RGene& gene = job.Schame[selected];
     job.dv = gene.RawLength / (imageWidth - 10);
     const QScreen* screen = QGuiApplication::primaryScreen();

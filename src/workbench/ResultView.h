@@ -71,6 +71,9 @@ protected:
 
 private:
     void WarnOfUncutParts();
+    // A layout chosen: its cutting plan listed, then drawn.
+    void ShowLayout();
+    void ListPlan();
     void BuildSwitchMenu();
     void SwitchClicked(QAction* item);
     QAction* SwitchItem(const char* name) const;
