@@ -196,13 +196,9 @@ void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, do
     canvas.SetPenColor(red);
     canvas.SetPenWidth(1);
     for (const TPlanCut& cut : plan.cuts) {
-        const int at = ToPixels(cut.at, dv);
-        const int from = ToPixels(cut.from, dv);
-        const int to = ToPixels(cut.to, dv);
-        if (cut.vertical)
-            canvas.Line(x0 + at, yTop + from, x0 + at, yTop + to);
-        else
-            canvas.Line(x0 + from, yTop + at, x0 + to, yTop + at);
+        const QLineF line = cut.Line();
+        canvas.Line(x0 + ToPixels(line.x1(), dv), yTop + ToPixels(line.y1(), dv),
+                    x0 + ToPixels(line.x2(), dv), yTop + ToPixels(line.y2(), dv));
     }
     const QList<QRectF> boxes = CutNumberBoxes(plan, [&](const TPlanCut& cut) {
         const QString number = QString::number(cut.number);

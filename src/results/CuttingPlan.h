@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QStringList>
@@ -23,6 +24,7 @@ struct TPlanCut
     QString result; // what the cut frees: "件3 600×400", "条 2440×600", "余料 300×200"
 
     double Length() const { return to - from; }
+    QLineF Line() const { return vertical ? QLineF(at, from, at, to) : QLineF(from, at, to, at); }
 };
 
 // How a pattern is cut: the trims first (top, bottom, then left, right), then stage by

@@ -125,10 +125,8 @@ void WriteEntities(TDxfDrawing& drawing, const TD2RGene& gene, const TD2RPrm& pr
             drawing.Rectangle("OFFCUTS", r.px, r.py, r.Length, r.Width);
     }
     for (const TPlanCut& cut : CuttingPlan(gene, prm).cuts) {
-        if (cut.vertical)
-            drawing.Line("CUTS", cut.at, cut.from, cut.at, cut.to);
-        else
-            drawing.Line("CUTS", cut.from, cut.at, cut.to, cut.at);
+        const QLineF line = cut.Line();
+        drawing.Line("CUTS", line.x1(), line.y1(), line.x2(), line.y2());
     }
 }
 

@@ -83,11 +83,8 @@ void DrawOffcuts(QPainter& painter, const TD2RGene& gene)
 void DrawCuts(QPainter& painter, const TCuttingPlan& plan, double sheetSide)
 {
     painter.setPen(Pen(CutColor, 0.8));
-    for (const TPlanCut& cut : plan.cuts) {
-        const QPointF from = cut.vertical ? QPointF(cut.at, cut.from) : QPointF(cut.from, cut.at);
-        const QPointF to = cut.vertical ? QPointF(cut.at, cut.to) : QPointF(cut.to, cut.at);
-        painter.drawLine(from, to);
-    }
+    for (const TPlanCut& cut : plan.cuts)
+        painter.drawLine(cut.Line());
     QFont font = TQtCanvas::DrawingFont(10);
     font.setPixelSize(100); // scaled to each number's height
     const QFontMetricsF metrics(font);
