@@ -158,9 +158,14 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
     solved.deepSeconds = optimizer.DeepSeconds();
     solved.deepIterations = optimizer.DeepIterations();
     solved.elapsedSeconds = clock.nsecsElapsed() / 1e9;
-    if (!options.outFile.isEmpty())
+    if (options.outFile.isEmpty())
+        return;
+    try {
         outputs.Add(options.outFile, ProjectFileBytes(solved.job.raws, solved.job.eles, solved.prm,
                                                       solved.schame, options.key));
+    } catch (const TFileError& e) {
+        throw TOutputError(options.outFile, e.Text());
+    }
 }
 
 void MakeFolder(const QString& dir)

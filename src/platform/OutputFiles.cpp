@@ -1,14 +1,26 @@
 #include "platform/OutputFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+QString TOutputError::Message() const
+{
+    return QStringLiteral("无法写入文件：%1（%2）").arg(QDir::toNativeSeparators(fileName), reason);
+}
 
 void TOutputFiles::Fail(const QSaveFile& file)
 {
-    throw TOutputError(file.fileName(), QStringLiteral("cannot be written: ") + file.errorString());
+    throw TOutputError(file.fileName(), file.errorString());
 }
 
 QIODevice& TOutputFiles::Add(const QString& fileName)
 {
+    // A save would put a regular file in place of a device or pipe of that name.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isFile())
+        throw TOutputError(fileName, existing.isDir() ? QStringLiteral("这是一个文件夹")
+                                                      : QStringLiteral("不是普通文件，不能替换"));
     auto file = std::make_unique<QSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly))
         Fail(*file);
@@ -25,8 +37,10 @@ void TOutputFiles::Add(const QString& fileName, const QByteArray& bytes)
 
 void TOutputFiles::Commit()
 {
+    // QSaveFile::commit() renames even when its last buffered bytes could not be written
+    // (a full disk): every file is flushed and checked before any takes its place.
     for (const auto& file : files) {
-        if (file->error() != QFileDevice::NoError)
+        if (!file->flush() || file->error() != QFileDevice::NoError)
             Fail(*file);
     }
     for (size_t i = 0; i < files.size(); ++i) {
@@ -37,4 +51,11 @@ void TOutputFiles::Commit()
         Fail(*files[i]);
     }
     files.clear();
+}
+
+void WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+{
+    TOutputFiles file;
+    file.Add(fileName, bytes);
+    file.Commit();
 }

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/OutputFiles.h"
 
 namespace {
 
@@ -69,9 +70,12 @@ bool WriteText(const QString& path, const QString& text)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    try {
+        WriteWholeFile(path, text.toUtf8());
+        return true;
+    } catch (const TOutputError&) {
+        return false;
+    }
 }
 
 void RunDetached(const QString& tool, const QString& folder)

@@ -19,7 +19,7 @@ QByteArray Convert(const char* to, const char* from, const QByteArray& input, co
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw TFileError(QStringLiteral("code page 936 is not available (iconv)"));
+        throw TFileError(QStringLiteral("%1 is not available (iconv)").arg(QLatin1String(to)));
     QByteArray output;
     output.reserve(input.size() * 2 + 16);
     char buffer[4096];
@@ -78,9 +78,26 @@ QByteArray ToCodePage936(const QString& text)
     return Convert("CP936", "UTF-8", text.toUtf8(), QByteArrayLiteral("?"), Utf8Length);
 }
 
-QString FromCodePage936(const QByteArray& bytes)
+QByteArray ToGb18030(const QString& text)
 {
-    const QByteArray utf8 = Convert("UTF-8", "CP936", bytes, QByteArrayLiteral("\xEF\xBF\xBD"),
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            throw TFileError(QStringLiteral("“%1”中的字符 U+%2 无法保存，请删除它")
+                                 .arg(text.mid(std::max<qsizetype>(0, i - 8), 17).remove(c))
+                                 .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                 .toUpper());
+    }
+    return Convert("GB18030", "UTF-8", text.toUtf8(), QByteArrayLiteral("?"), Utf8Length);
+}
+
+QString FromGb18030(const QByteArray& bytes)
+{
+    const QByteArray utf8 = Convert("UTF-8", "GB18030", bytes, QByteArrayLiteral("\xEF\xBF\xBD"),
                                     [](const char*, size_t) { return size_t(1); });
     return QString::fromUtf8(utf8);
 }
@@ -133,10 +150,10 @@ QByteArray HexToBytes(const QString& hex)
 
 QString EncryptText(const QString& plain, const QString& keyText)
 {
-    return QString::fromLatin1(EncryptBytes(ToCodePage936(plain), ToCodePage936(keyText)).toHex().toUpper());
+    return QString::fromLatin1(EncryptBytes(ToGb18030(plain), ToCodePage936(keyText)).toHex().toUpper());
 }
 
 QString DecryptText(const QString& hex, const QString& keyText)
 {
-    return FromCodePage936(DecryptBytes(HexToBytes(hex), ToCodePage936(keyText)));
+    return FromGb18030(DecryptBytes(HexToBytes(hex), ToCodePage936(keyText)));
 }

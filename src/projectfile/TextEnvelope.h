@@ -18,9 +18,14 @@ public:
     QString Text() const { return QString::fromStdString(what()); }
 };
 
-// Code page 936 (GBK) at the boundary; a character it cannot hold becomes '?'.
+// The key text's bytes: code page 936 (GBK); a character it cannot hold becomes '?'.
 QByteArray ToCodePage936(const QString& text);
-QString FromCodePage936(const QByteArray& bytes);
+
+// A file's text: GB18030, the same bytes as GBK for every character GBK holds, and room
+// for every other. A character no file can hold (half a surrogate pair, U+FFFE, U+FFFF)
+// throws TFileError naming it.
+QByteArray ToGb18030(const QString& text);
+QString FromGb18030(const QByteArray& bytes);
 
 QByteArray EncryptBytes(const QByteArray& plain, const QByteArray& key);
 // Every deciphered byte, the zero fill of the last block included.

@@ -1,8 +1,8 @@
 #include "projectfile/UnitFileOpt.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "projectfile/FileType.h"
@@ -40,7 +40,7 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
         QByteArray plain = DecryptBytes(HexToBytes(QString::fromLatin1(text)), ToCodePage936(keyText));
         while (plain.endsWith('\0'))
             plain.chop(1);
-        return ParseProjectXml(FromCodePage936(plain));
+        return ParseProjectXml(FromGb18030(plain));
     } catch (const TFileError& e) {
         throw TFileError(fileName + QStringLiteral(": ") + e.Text());
     }
@@ -55,10 +55,13 @@ QByteArray ProjectFileBytes(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, 
 void TD2File::SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
                          const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const
 {
-    const QByteArray line = ProjectFileBytes(rawArr, eleArr, prm, Schame, keyText);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
-        throw TFileError(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
+    QByteArray bytes;
+    try {
+        bytes = ProjectFileBytes(rawArr, eleArr, prm, Schame, keyText);
+    } catch (const TFileError& e) {
+        throw TOutputError(fileName, e.Text());
+    }
+    WriteWholeFile(fileName, bytes);
 }
 
 bool TD2File::OpenFile(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,

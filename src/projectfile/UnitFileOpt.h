@@ -16,7 +16,7 @@ class TD2File
 {
 public:
     // Writes the job as last accepted (not the grids). The previous file stays intact
-    // until the new one is complete. Throws TFileError.
+    // until the new one is complete and on the disk. Throws TOutputError.
     void SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
                     const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const;
     // The second half of OpenFile, for a file already read.

@@ -1,8 +1,6 @@
 #include "spreadsheet/Workbook.h"
 
-#include <QDir>
-#include <QSaveFile>
-
+#include "platform/OutputFiles.h"
 #include "spreadsheet/XlsWriter.h"
 #include "spreadsheet/XlsxWriter.h"
 
@@ -16,20 +14,18 @@ TWorksheet::TWorksheet(const QString& title)
 
 void SaveWorkbook(const TWorksheet& sheet, const QString& fileName)
 {
-    const auto fail = [&](const QString& reason) {
-        throw TWorkbookError(
-            QStringLiteral("无法写入文件：%1\n%2").arg(QDir::toNativeSeparators(fileName), reason));
-    };
     QByteArray bytes;
     try {
         bytes = fileName.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ? XlsxBytes(sheet)
                                                                                 : XlsBytes(sheet);
     } catch (const TWorkbookError& e) {
-        fail(QString::fromUtf8(e.what()));
+        throw TWorkbookError(TOutputError(fileName, QString::fromUtf8(e.what())).Message());
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(file.errorString());
+    try {
+        WriteWholeFile(fileName, bytes);
+    } catch (const TOutputError& e) {
+        throw TWorkbookError(e.Message());
+    }
 }
 
 QString WorkbookFilter(const QString& xlsFilter)

@@ -1,8 +1,10 @@
 #include "utilities/FileCopy.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include "platform/OutputFiles.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ bool Fail(QString* reason, const QString& why)
     return false;
 }
 
+QString CannotRead(const QFile& file)
+{
+    return QStringLiteral("无法读取文件：%1（%2）")
+        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
+
 } // namespace
 
 bool CopyInChunks(const QString& source, const QString& target,
@@ -20,25 +28,27 @@ bool CopyInChunks(const QString& source, const QString& target,
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return Fail(reason, source + QStringLiteral(": ") + in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return Fail(reason, target + QStringLiteral(": ") + out.errorString());
-    const qint64 size = in.size();
-    const qint64 step = size / 100 > 0 ? size / 100 : size;
-    for (qint64 remaining = size; remaining > 0;) {
-        const qint64 bytes = std::min(step, remaining);
-        if (chunk)
-            chunk(static_cast<int>((1 - double(remaining) / double(size)) * 100), bytes);
-        const QByteArray data = in.read(bytes);
-        if (data.size() != bytes)
-            return Fail(reason, source + QStringLiteral(": ") + in.errorString());
-        if (out.write(data) != bytes)
-            return Fail(reason, target + QStringLiteral(": ") + out.errorString());
-        remaining -= bytes;
+        return Fail(reason, CannotRead(in));
+    TOutputFiles files;
+    try {
+        QIODevice& out = files.Add(target);
+        const qint64 size = in.size();
+        const qint64 step = size / 100 > 0 ? size / 100 : size;
+        for (qint64 remaining = size; remaining > 0;) {
+            const qint64 bytes = std::min(step, remaining);
+            if (chunk)
+                chunk(static_cast<int>((1 - double(remaining) / double(size)) * 100), bytes);
+            const QByteArray data = in.read(bytes);
+            if (data.size() != bytes)
+                return Fail(reason, CannotRead(in));
+            if (out.write(data) != bytes)
+                return Fail(reason, TOutputError(target, out.errorString()).Message());
+            remaining -= bytes;
+        }
+        files.Commit();
+    } catch (const TOutputError& e) {
+        return Fail(reason, e.Message());
     }
-    if (!out.commit())
-        return Fail(reason, target + QStringLiteral(": ") + out.errorString());
     return true;
 }
 

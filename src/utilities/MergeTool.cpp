@@ -2,10 +2,10 @@
 
 #include <cerrno>
 
-#include <QSaveFile>
-
 #include <iconv.h>
 #include <langinfo.h>
+
+#include "platform/OutputFiles.h"
 
 namespace {
 
@@ -179,7 +179,9 @@ void GridToCsv(const TStringGrid& grid, int count, const QString& path)
                                   .arg(QString::fromLatin1(codeset)));
         bytes += *line;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TMergeError(QStringLiteral("无法写入文件：%1\n%2").arg(path, file.errorString()));
+    try {
+        WriteWholeFile(path, bytes);
+    } catch (const TOutputError& e) {
+        throw TMergeError(e.Message());
+    }
 }

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include "platform/OutputFiles.h"
@@ -98,22 +97,23 @@ void TResultReports::ExportScheme(bool details)
     const TSchemePages pages = ReportPages(
         SchemeHeading(job.curFileName),
         {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr, job.Config.rawShowPrice}, details);
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QPdfWriter pdf(&file);
-        SetUpSchemePdf(pdf, pages.heading);
-        PrintLayouts(pdf, AllLayouts(job.Schame), job.Schame, job.SchRslt, view.LayoutStyle(), pages);
-    }
-    written = written && file.commit();
-    restoreCursor.dismiss();
-    QApplication::restoreOverrideCursor();
-    if (!written) {
-        Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
-                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    try {
+        TOutputFiles file;
+        {
+            QPdfWriter pdf(&file.Add(fileName));
+            SetUpSchemePdf(pdf, pages.heading);
+            PrintLayouts(pdf, AllLayouts(job.Schame), job.Schame, job.SchRslt, view.LayoutStyle(), pages);
+        }
+        file.Commit();
+    } catch (const TOutputError& e) {
+        restoreCursor.dismiss();
+        QApplication::restoreOverrideCursor();
+        Dialogs().ErrorBox(e.Message());
         return;
     }
-    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    restoreCursor.dismiss();
+    QApplication::restoreOverrideCursor();
+    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
 }
 
 void TResultReports::ExportDrawings(TDrawingFormat format)
@@ -158,9 +158,8 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
         }
     }
     if (failure) {
-        Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
-                               .arg(QDir::toNativeSeparators(failure->fileName), failure->reason));
+        Dialogs().ErrorBox(failure->Message());
         return;
     }
-    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
 }

@@ -115,5 +115,5 @@ void TfrmPrintSelPbt::ExportCutParts(bool ticked)
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
 }

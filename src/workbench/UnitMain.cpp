@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "labels/gui/UnitLabelPrint.h"
+#include "platform/OutputFiles.h"
 #include "platform/TDialogs.h"
 #include "projectfile/FileType.h"
 #include "projectfile/JobCsv.h"
@@ -543,11 +543,24 @@ void TfrmMain::SetCurrentFile(const QString& fileName)
     SetUnsaved(unsaved);
 }
 
-void TfrmMain::SaveCurrent()
+bool TfrmMain::SaveCurrent()
 {
-    TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.SchemeToSave(), job.curFileName,
-                         TBLL().GetFileKey());
+    return SaveAs(job.curFileName);
+}
+
+bool TfrmMain::SaveAs(const QString& fileName)
+{
+    try {
+        TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.SchemeToSave(), fileName,
+                             TBLL().GetFileKey());
+    } catch (const TOutputError& e) { // the old file and the current name stay
+        Dialogs().ErrorBox(e.Message());
+        return false;
+    }
+    if (fileName != job.curFileName)
+        SetCurrentFile(fileName);
     SetUnsaved(false);
+    return true;
 }
 
 bool TfrmMain::ReadGrids(TD2RRawArr& raws, TD2REleArr& eles)
@@ -579,14 +592,10 @@ bool TfrmMain::Save(bool askName)
 {
     if (!TakeGrids())
         return false;
-    if (askName || job.curFileName.isEmpty()) {
-        const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt);
-        if (fileName.isEmpty())
-            return false;
-        SetCurrentFile(fileName);
-    }
-    SaveCurrent();
-    return true;
+    if (!askName && !job.curFileName.isEmpty())
+        return SaveCurrent();
+    const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt);
+    return !fileName.isEmpty() && SaveAs(fileName);
 }
 
 void TfrmMain::ImportCsvClick()
@@ -623,10 +632,11 @@ void TfrmMain::ExportCsvClick()
         return;
     // with a byte order mark, so that spreadsheet programs take it for UTF-8
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + JobCsvText(grids).toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Dialogs().ErrorBox(QStringLiteral("无法写入文件：%1\n%2")
-                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    try {
+        WriteWholeFile(fileName, bytes);
+    } catch (const TOutputError& e) {
+        Dialogs().ErrorBox(e.Message());
+    }
 }
 
 void TfrmMain::tlSaveClick()

@@ -43,7 +43,7 @@ public:
     void InitFileType(const QString& typeName);
     void ApplyConfig();
     void LoadShowSet();
-    void SaveCurrent();
+    bool SaveCurrent(); // false when it failed (and said so)
     void FormShow();
     void tlNewClick();
     void tlOpenFileClick();
@@ -91,6 +91,7 @@ private:
     void ClearJob();        // grids, lists, scheme, views and file name
     void GridsFilledAnew(); // nothing to undo, shown from the top
     bool Save(bool askName);
+    bool SaveAs(const QString& fileName);
     void SetCurrentFile(const QString& fileName);
     void SetUnsaved(bool edited); // and the window's title
     // Asks to save unsaved edits: false when the user cancels (or the save fails).

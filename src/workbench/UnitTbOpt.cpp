@@ -173,5 +173,5 @@ void TbExportXls(const TStringGrid& grid, const QString& fileName)
         ++sheetRow;
     }
     SaveWorkbook(sheet, fileName);
-    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
 }

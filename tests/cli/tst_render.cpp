@@ -4,7 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "DrawingReaders.h"
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
@@ -181,6 +185,41 @@ private slots:
             QVERIFY2(err.contains(output[1]), qPrintable(err));
         }
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    }
+
+    // A nearly full disk, or a pipe named as an output: exit 1 and every file as it was.
+    void fullDiskOrPipeKeepsTheOldFiles()
+    {
+        QTemporaryDir dir;
+        const QString job = QFINDTESTDATA("../../bench/jobs/small-40.csv");
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        const QString json = dir.filePath(QStringLiteral("job.json"));
+        const QString xls = dir.filePath(QStringLiteral("cut.xls"));
+        const QStringList solve{QStringLiteral("solve"), job, QStringLiteral("--passes"),
+                                QStringLiteral("1")};
+        QCOMPARE(Run(solve + QStringList{QStringLiteral("--out"), file, QStringLiteral("--json"), json}), 0);
+        QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), xls}), 0);
+        const QByteArray project = FileBytes(file);
+        const QByteArray scheme = FileBytes(json);
+        const QByteArray workbook = FileBytes(xls);
+        QVERIFY(project.size() > 1024 && scheme.size() > 1024 && workbook.size() > 1024);
+        QString err;
+        {
+            const TFileSizeLimit full(1024);
+            QCOMPARE(Run(solve + QStringList{QStringLiteral("--out"), file}, &err), 1);
+            QVERIFY2(err.contains(file + QStringLiteral(": cannot be written: ")), qPrintable(err));
+            QCOMPARE(Run(solve + QStringList{QStringLiteral("--json"), json}, &err), 1);
+            QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), xls}, &err), 1);
+        }
+        QCOMPARE(FileBytes(file), project);
+        QCOMPARE(FileBytes(json), scheme);
+        QCOMPARE(FileBytes(xls), workbook);
+
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(Run(solve + QStringList{QStringLiteral("--json"), fifo}, &err), 1);
+        QVERIFY2(err.contains(fifo), qPrintable(err));
+        QVERIFY(!QFileInfo(fifo).isFile());
     }
 
     void narrowSheetIsDrawnToFit()

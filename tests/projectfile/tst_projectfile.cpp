@@ -3,10 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileBytes.h"
 #include "JobMaking.h"
 #include "RecordingSink.h"
 #include "ScriptedDialogs.h"
 #include "optimizer/D2RectThread.h"
+#include "platform/OutputFiles.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 
@@ -467,7 +469,7 @@ private slots:
         TWindowJob opened;
         QVERIFY_THROWS_EXCEPTION(TFileError, opened.Open(dir.filePath(QStringLiteral("none.FTC"))));
         const QString target = dir.filePath(QStringLiteral("no folder/job.FTC"));
-        QVERIFY_THROWS_EXCEPTION(TFileError, TD2File().SaveToFile({}, {}, TD2RPrm(), {}, target, Key));
+        QVERIFY_THROWS_EXCEPTION(TOutputError, TD2File().SaveToFile({}, {}, TD2RPrm(), {}, target, Key));
         QVERIFY(!QFile::exists(target));
     }
 
@@ -484,15 +486,57 @@ private slots:
         QVERIFY(opened.rawArr.isEmpty());
     }
 
+    void charactersOutsideTheCodePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("emoji") << QStringLiteral("板😀x");
+        QTest::newRow("CJK extension B") << QStringLiteral("𠀋柜𪚥");
+        QTest::newRow("right-to-left override") << QStringLiteral("A\u202EB");
+        QTest::newRow("no-break space") << QStringLiteral("A\u00A0B");
+        QTest::newRow("euro and ellipsis") << QStringLiteral("€…·");
+    }
+
+    // GB18030 holds every character; what code page 936 holds is written as before.
     void charactersOutsideTheCodePage()
     {
-        TD2REle ele = Part(100, 100, 1, 1, 1, QStringLiteral("板😀\x01x"));
+        QFETCH(QString, name);
+        const TD2REle ele = Part(100, 100, 1, 1, 1, name);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("odd.FTC"));
         TD2File().SaveToFile({}, {ele}, TD2RPrm(), {}, path, Key);
         TWindowJob opened;
         QVERIFY(opened.Open(path));
-        QCOMPARE(opened.eleArr[0].Name1, QStringLiteral("板?x"));
+        QCOMPARE(opened.eleArr[0].Name1, name);
+    }
+
+    void codePage936TextIsWrittenAsBefore()
+    {
+        const QString text = FixedXml + QStringLiteral("门板、侧板（左）￥");
+        QCOMPARE(ToGb18030(text), ToCodePage936(text));
+    }
+
+    void characterNoFileHoldsRefusesTheSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.FTC"));
+        TD2File().SaveToFile({}, {Part(100, 100, 1)}, TD2RPrm(), {}, path, Key);
+        const QByteArray before = FileBytes(path);
+        const QString name = QStringLiteral("门板") + QChar(0xD83D) + QStringLiteral("左");
+        try {
+            TD2File().SaveToFile({}, {Part(100, 100, 1, 1, 1, name)}, TD2RPrm(), {}, path, Key);
+            QFAIL("saved a half surrogate pair");
+        } catch (const TOutputError& e) {
+            QVERIFY2(e.Message().contains(QStringLiteral("U+D83D")) &&
+                         e.Message().contains(QStringLiteral("门板左")),
+                     qPrintable(e.Message()));
+        }
+        QCOMPARE(FileBytes(path), before);
+        // a control character is no text: it is left out, as before
+        TD2File().SaveToFile({}, {Part(100, 100, 1, 1, 1, QStringLiteral("板\x01x"))}, TD2RPrm(), {}, path,
+                             Key);
+        TWindowJob opened;
+        QVERIFY(opened.Open(path));
+        QCOMPARE(opened.eleArr[0].Name1, QStringLiteral("板x"));
     }
 
     void lineBreaksAndTabsInTextsSurvive()

@@ -291,7 +291,7 @@ private slots:
         window.DBGrid1->selectRow(0);
         Trigger(window, "ToolButton1"); // no offcuts: the titles alone
         QCOMPARE(fixture.dialogs.shown[0].text, QStringLiteral("Excel文件|*.xls|Excel 工作簿|*.xlsx"));
-        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("warning")), (QStringList{"导出完毕!", "导出完毕!"}));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("message")), (QStringList{"导出完毕!", "导出完毕!"}));
         QCOMPARE(ReadWorkbook(materials).rows,
                  (QJsonArray{QJsonArray{"类别", "代码", "名称", "原材长", "原材宽", "厚度", "颜色",
                                         "单张价格", "库存量", "备注"},

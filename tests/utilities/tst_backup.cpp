@@ -136,8 +136,12 @@ private slots:
         SetPath(backup, folder.File(QStringLiteral("missing/x.bak")));
         Click(backup, "btnOK");
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).mid(1),
-                 (QStringList{QStringLiteral("请选择备份位置!"),
-                              QStringLiteral("备份失败，请检查备份路径是否存在？")}));
+                 QStringList{QStringLiteral("请选择备份位置!")});
+        const QStringList errors = dialogs.Texts(QStringLiteral("error"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(QStringLiteral("备份失败，请检查备份路径是否存在？\n无法写入文件：") +
+                                      QDir::toNativeSeparators(folder.File(QStringLiteral("missing/x.bak")))),
+                 qPrintable(errors[0]));
         QCOMPARE(TBLL().GetPrm().BladeWidth, 3.0); // the next query opens the database again
     }
 

@@ -454,7 +454,11 @@ private slots:
         TfrmMain window;
         window.job.curFileName = fixture.Path(QStringLiteral("missing/job.FTC")); // cannot be written
         TypeJob(window, Sheets, Parts);
-        QVERIFY_THROWS_EXCEPTION(TFileError, Trigger(window, "tlOpt"));
+        Trigger(window, "tlOpt");
+        const QStringList errors = fixture.dialogs.Texts(QStringLiteral("error"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(QStringLiteral("无法写入文件：")), qPrintable(errors[0]));
+        QVERIFY(window.isWindowModified()); // the new scheme is not saved anywhere
         QVERIFY(!window.job.Schame.isEmpty());
         QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(),
                  window.job.Schame.size());

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +20,7 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include "FileSizeLimit.h"
 #include "JobMaking.h"
 #include "RecordingSink.h"
 #include "WindowFixture.h"
@@ -296,6 +299,7 @@ private slots:
     {
         QTest::addColumn<QString>("command"); // an action, or "close" for the window's close box
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("diskFull"); // the save the user asks for fails
         const QStringList commands{QStringLiteral("tlNew"), QStringLiteral("tlOpenFile"),
                                    QStringLiteral("close")};
         const QStringList names{QStringLiteral("save"), QStringLiteral("discard"), QStringLiteral("cancel")};
@@ -304,7 +308,9 @@ private slots:
         for (const QString& command : commands) {
             for (int i = 0; i < 3; ++i)
                 QTest::newRow(qPrintable(command + QStringLiteral(", ") + names[i]))
-                    << command << int(answers[i]);
+                    << command << int(answers[i]) << false;
+            QTest::newRow(qPrintable(command + QStringLiteral(", save on a full disk")))
+                << command << int(TDialogs::TAnswer::Yes) << true;
         }
     }
 
@@ -312,40 +318,84 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(int, answer);
+        QFETCH(bool, diskFull);
         const auto said = TDialogs::TAnswer(answer);
         TWindowFixture fixture;
+        const QString path = fixture.Path(QStringLiteral("kept.FTC"));
+        const QByteArray before = diskFull ? (WriteJob(path), ReadBytes(path)) : QByteArray();
         TfrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (diskFull)
+            window.OpenProject(path, true);
         TStringGrid& parts = window.EleGrid()->Grid();
         parts.SetCell(1, 1, QStringLiteral("门板"));
         parts.SetCell(2, 1, QStringLiteral("800"));
         parts.SetCell(3, 1, QStringLiteral("400"));
         parts.SetCell(4, 1, QStringLiteral("2"));
         QVERIFY(window.isWindowModified());
-        const QString path = fixture.Path(QStringLiteral("kept.FTC"));
         fixture.dialogs.answers = {said};
-        if (said == TDialogs::TAnswer::Yes)
+        if (said == TDialogs::TAnswer::Yes && !diskFull)
             fixture.dialogs.fileNames.push_back(path);  // the name to save under
         fixture.dialogs.confirmations = {true};         // New: yes, new
         fixture.dialogs.fileNames.push_back(QString()); // Open: the dialog is cancelled
-        if (command == QLatin1String("close"))
-            window.close();
-        else
-            Trigger(window, qPrintable(command));
+        {
+            std::optional<TFileSizeLimit> full;
+            if (diskFull)
+                full.emplace(64);
+            if (command == QLatin1String("close"))
+                window.close();
+            else
+                Trigger(window, qPrintable(command));
+        }
 
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("question")),
                  QStringList{QStringLiteral("是否保存对当前下料单的修改？")});
         QCOMPARE(QFile::exists(path), said == TDialogs::TAnswer::Yes);
-        if (said == TDialogs::TAnswer::Yes)
+        const bool saved = said == TDialogs::TAnswer::Yes && !diskFull;
+        if (saved)
             QCOMPARE(ReadProjectFile(path, DefaultFileKey).eles.first().Name1, QStringLiteral("门板"));
-        const bool carriedOn = said != TDialogs::TAnswer::Cancel;
+        if (diskFull) { // said, the file kept, and the window as it was
+            const QStringList errors = fixture.dialogs.Texts(QStringLiteral("error"));
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors[0].startsWith(QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(path)),
+                     qPrintable(errors[0]));
+            QCOMPARE(ReadBytes(path), before);
+            QVERIFY(window.isWindowModified());
+            QCOMPARE(window.job.curFileName, path);
+        }
+        const bool carriedOn = said == TDialogs::TAnswer::No || saved;
         if (command == QLatin1String("tlNew"))
             QCOMPARE(parts.Cell(1, 1).isEmpty(), carriedOn);
         else if (command == QLatin1String("tlOpenFile"))
             QCOMPARE(fixture.dialogs.Texts(QStringLiteral("open")).size(), carriedOn ? 1 : 0);
         else
             QCOMPARE(window.isVisible(), !carriedOn);
+    }
+
+    void failedSaveAsKeepsTheCurrentFile()
+    {
+        TWindowFixture fixture;
+        const QString first = fixture.Path(QStringLiteral("first.FTC"));
+        WriteJob(first);
+        TfrmMain window;
+        window.OpenProject(first, true);
+        window.EleGrid()->Grid().SetCell(2, 1, QStringLiteral("999"));
+        const QString second = fixture.Path(QStringLiteral("second.FTC"));
+        fixture.dialogs.fileNames = {second};
+        {
+            const TFileSizeLimit full(64);
+            Trigger(window, "N3");
+        }
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(!QFile::exists(second));
+        QCOMPARE(window.job.curFileName, first);
+        QCOMPARE(window.StatusText(1), first);
+        QCOMPARE(window.windowTitle(), QStringLiteral("TRVKCut 板材切割优化 - first.FTC[*]"));
+        QVERIFY(window.isWindowModified());
+        Trigger(window, "tlSave"); // the next save goes where the job came from
+        QCOMPARE(ReadProjectFile(first, DefaultFileKey).eles.first().Length, 999.0);
+        QVERIFY(!window.isWindowModified());
     }
 
     void csvExportAndImportRoundTrip()

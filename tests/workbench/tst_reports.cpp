@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(shown[0].title, QStringLiteral("[Tarvek]保存"));
         QVERIFY(shown[0].text.startsWith(QStringLiteral("Excel电子表格|*.xls|")));
         QCOMPARE(shown[0].suffix, QStringLiteral("xls"));
-        QCOMPARE(shown[1].kind, QStringLiteral("warning"));
+        QCOMPARE(shown[1].kind, QStringLiteral("message"));
         QCOMPARE(shown[1].title, QStringLiteral("提示"));
         QCOMPARE(shown[1].text, QStringLiteral("导出完毕!"));
         QCOMPARE(shown[4].kind, QStringLiteral("save")); // no message after a cancel
@@ -309,7 +309,7 @@ private slots:
         for (const QString& error : dialogs.Texts(QStringLiteral("error")))
             QVERIFY2(error.startsWith(QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(target)),
                      qPrintable(error));
-        QVERIFY(dialogs.Texts(QStringLiteral("warning")).isEmpty());
+        QVERIFY(dialogs.Texts(QStringLiteral("message")).isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 

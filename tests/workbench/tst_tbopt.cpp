@@ -282,7 +282,7 @@ private slots:
             const QString path = dir.filePath(name);
             TbExportXls(*grid, path);
             QCOMPARE(dialogs.shown.size(), 1);
-            QCOMPARE(dialogs.shown[0].kind, QStringLiteral("warning"));
+            QCOMPARE(dialogs.shown[0].kind, QStringLiteral("message"));
             QCOMPARE(dialogs.shown[0].title, QStringLiteral("提示"));
             QCOMPARE(dialogs.shown[0].text, QStringLiteral("导出完毕!"));
             const TReadBack back = ReadWorkbook(path);

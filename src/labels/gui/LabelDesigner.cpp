@@ -20,6 +20,7 @@
 
 #include "labels/LabelData.h"
 #include "labels/LabelPainter.h"
+#include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "results/gui/QtCanvas.h"
@@ -444,10 +445,20 @@ void TLabelDesigner::btnImgClick()
     const QString name = Now().toString(QStringLiteral("yyMMddhhmmss")) + QLatin1Char('.') +
                          (suffix == QLatin1String("jpeg") ? QStringLiteral("jpg") : suffix);
     const QDir folder(AppDir());
-    folder.mkpath(QStringLiteral("default"));
     const QString target = folder.filePath(QStringLiteral("default/") + name);
-    if (!QFileInfo::exists(target))
-        QFile::copy(chosen, target);
+    if (!QFileInfo::exists(target)) {
+        QFile picture(chosen);
+        try {
+            if (!picture.open(QIODevice::ReadOnly))
+                throw TOutputError(target, chosen + QStringLiteral("：") + picture.errorString());
+            if (!folder.mkpath(QStringLiteral("default")))
+                throw TOutputError(target, QStringLiteral("无法建立文件夹"));
+            WriteWholeFile(target, picture.readAll());
+        } catch (const TOutputError& e) {
+            Dialogs().ErrorBox(e.Message());
+            return;
+        }
+    }
     psArr[cSubIndex][content] = name;
     PSObject();
 }

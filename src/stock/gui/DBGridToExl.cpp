@@ -29,5 +29,5 @@ void TDBGridToExl::DBGridInFoToExcel(const QString& FileName, const QString&, co
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    Dialogs().WarningBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
 }

@@ -78,13 +78,17 @@ void TfrmFile::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &TfrmFile::ShowChosen); // once it is laid out
 }
 
-void CopyWithProgress(const QString& source, const QString& target, QProgressBar* bar, bool& ok)
+void CopyWithProgress(const QString& source, const QString& target, QProgressBar* bar, bool& ok,
+                      QString* reason)
 {
     bar->setValue(0);
-    ok = CopyInChunks(source, target, [bar](int progress, qint64) {
-        QCoreApplication::processEvents(); // the dialog paints its bar
-        bar->setValue(progress);
-    });
+    ok = CopyInChunks(
+        source, target,
+        [bar](int progress, qint64) {
+            QCoreApplication::processEvents(); // the dialog paints its bar
+            bar->setValue(progress);
+        },
+        reason);
     bar->setValue(0);
 }
 
@@ -160,7 +164,11 @@ void TfrmBackData::btnOKClick()
     }
     TsysData::Instance().CloseSettled(); // every committed change in the file
     bool ok = false;
-    CopyWithProgress(TsysData::Instance().DatabaseFile(), QDir::fromNativeSeparators(path), prsBar, ok);
-    Dialogs().InfoBox(ok ? QStringLiteral("数据备份成功!")
-                         : QStringLiteral("备份失败，请检查备份路径是否存在？"));
+    QString reason;
+    CopyWithProgress(TsysData::Instance().DatabaseFile(), QDir::fromNativeSeparators(path), prsBar, ok,
+                     &reason);
+    if (ok)
+        Dialogs().InfoBox(QStringLiteral("数据备份成功!"));
+    else
+        Dialogs().ErrorBox(QStringLiteral("备份失败，请检查备份路径是否存在？\n") + reason);
 }

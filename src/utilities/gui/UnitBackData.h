@@ -51,4 +51,5 @@ private:
 };
 
 // The progress bar of a chunked copy, painted as it goes.
-void CopyWithProgress(const QString& source, const QString& target, QProgressBar* bar, bool& ok);
+void CopyWithProgress(const QString& source, const QString& target, QProgressBar* bar, bool& ok,
+                      QString* reason = nullptr);

@@ -86,6 +86,9 @@ void TfrmRestoreData::btnOKClick()
     TsysData& data = TsysData::Instance();
     data.Close();
     bool ok = false;
-    CopyWithProgress(path, data.DatabaseFile(), prsBar, ok);
-    Dialogs().InfoBox(ok ? QStringLiteral("数据还原成功!") : Failed);
+    CopyWithProgress(path, data.DatabaseFile(), prsBar, ok, &reason);
+    if (ok)
+        Dialogs().InfoBox(QStringLiteral("数据还原成功!"));
+    else
+        Dialogs().ErrorBox(Failed + QLatin1Char('\n') + reason);
 }
