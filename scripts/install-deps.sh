@@ -11,17 +11,27 @@ packages=(
     python3-xlrd python3-openpyxl python3-xlwt python3-ezdxf poppler-utils zbar-tools
     libbenchmark-dev
     fonts-wqy-microhei
-    xvfb xauth sqlite3 openssl
+    xvfb xauth sqlite3 openssl locales
 )
+
+# The locales the tests run under besides C: a comma-decimal one and the program's own.
+test_locales=(de_DE.UTF-8 zh_CN.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+for l in "${test_locales[@]}"; do
+    locale -a | grep -qix "${l/UTF-8/utf8}" && continue
+    grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen >/dev/null
+done

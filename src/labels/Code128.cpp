@@ -50,6 +50,8 @@ namespace Code128 {
 
 std::optional<QList<int>> SymbolValues(const QString& text)
 {
+    if (text.size() > MaxTextLength)
+        return std::nullopt;
     for (const QChar c : text) {
         if (c.unicode() >= 128)
             return std::nullopt;
@@ -67,10 +69,10 @@ std::optional<QList<int>> SymbolValues(const QString& text)
         }
         values << ValueIn(set, c);
     }
-    int check = values.front();
+    int check = values.front() % 103;
     for (qsizetype i = 1; i < values.size(); ++i)
-        check += static_cast<int>(i) * values[i];
-    values << check % 103 << Stop;
+        check = (check + static_cast<int>(i % 103) * values[i]) % 103;
+    values << check << Stop;
     return values;
 }
 

@@ -8,8 +8,11 @@
 // Code 128 (ISO/IEC 15417): the symbol of a text as its element widths in modules, bar
 // first, quiet zones not included. Set A first (upper case, digits, punctuation, control
 // characters); a character only set B holds (lower case, ` { | } ~ DEL) switches to set
-// B, and back to A for a control character. No symbol for a character outside ASCII.
+// B, and back to A for a control character. No symbol for a character outside ASCII, nor
+// for a text longer than a scanner reads.
 namespace Code128 {
+
+constexpr qsizetype MaxTextLength = 80;
 
 // The symbol characters: start, data (with the set switches), check, stop.
 std::optional<QList<int>> SymbolValues(const QString& text);

@@ -1,15 +1,31 @@
 #include "labels/LabelTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QSize>
 #include <QSqlQuery>
+
+#include "store/DatabaseSchema.h"
 
 namespace {
 
 const TsysData::TBindings Id(const QString& mdID)
 {
     return {{QStringLiteral(":mdID"), mdID}};
+}
+
+// A stored number inside [low, high]: the nearer bound beyond them, `low` for none.
+double Bounded(const QVariant& stored, double low, double high)
+{
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    return ok && !std::isnan(value) ? std::clamp(value, low, high) : low;
+}
+
+QString BoundedText(const QVariant& stored, double low, double high)
+{
+    return QString::number(Bounded(stored, low, high));
 }
 
 } // namespace
@@ -39,7 +55,7 @@ int ElementNumber(const TLabelElement& element, LabelElementField field)
     if (whole)
         return value;
     const double number = text.toDouble(&whole); // a stored 12.0
-    return whole ? static_cast<int>(number) : 0;
+    return whole && std::isfinite(number) ? static_cast<int>(std::clamp(number, -1e9, 1e9)) : 0;
 }
 
 void TLabelStore::Templates(QStringList& names, QStringList& ids)
@@ -52,17 +68,19 @@ std::optional<TLabelTemplate> TLabelStore::LoadTemplate(const QString& mdID)
     QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT * FROM labmdal WHERE mdID=:mdID"), Id(mdID));
     if (!query.next())
         return std::nullopt;
-    const auto text = [&query](const char* column) { return query.value(QLatin1String(column)).toString(); };
+    // values from a restored or foreign database are brought inside the window's bounds
+    using namespace LabelLimits;
+    const auto value = [&query](const char* column) { return query.value(QLatin1String(column)); };
     TLabelTemplate t;
-    t.mdID = text("mdID");
-    t.mdName = text("mdName");
-    t.lbRow = query.value(QStringLiteral("lbRow")).toInt();
-    t.lbCol = query.value(QStringLiteral("lbCol")).toInt();
-    t.marLeft = text("marLeft");
-    t.marTop = text("marTop");
-    t.spCol = text("spCol");
-    t.spRow = text("spRow");
-    const double ratio = query.value(QStringLiteral("tmbl")).toDouble();
+    t.mdID = value("mdID").toString();
+    t.mdName = value("mdName").toString();
+    t.lbRow = static_cast<int>(Bounded(value("lbRow"), 1, MaxRowsOrColumns));
+    t.lbCol = static_cast<int>(Bounded(value("lbCol"), 1, MaxRowsOrColumns));
+    t.marLeft = BoundedText(value("marLeft"), 0, MaxMm);
+    t.marTop = BoundedText(value("marTop"), 0, MaxMm);
+    t.spCol = BoundedText(value("spCol"), 1, MaxMm);
+    t.spRow = BoundedText(value("spRow"), 1, MaxMm);
+    const double ratio = Bounded(value("tmbl"), MinBarRatio, MaxBarRatio);
     // as the ratio list writes it: "2.0", "0.75"
     t.tmbl = ratio == std::floor(ratio) ? QString::number(ratio, 'f', 1) : QString::number(ratio);
     return t;
@@ -73,10 +91,13 @@ TLabelElements TLabelStore::LoadElements(const QString& mdID)
     TLabelElements elements;
     QSqlQuery query = data.OpenQuery(
         QStringLiteral("SELECT lbType,px1,py1,px2,py2,content,fsize FROM lblmx WHERE mdID=:mdID"), Id(mdID));
+    using namespace LabelLimits;
     while (query.next()) {
-        TLabelElement element;
-        for (int c = 0; c < 7; ++c)
-            element << query.value(c).toString();
+        TLabelElement element{query.value(0).toString()};
+        for (int c = px1; c <= py2; ++c)
+            element << BoundedText(query.value(c), -MaxDesignPixel, MaxDesignPixel);
+        element << query.value(content).toString()
+                << BoundedText(query.value(fsize), MinFontSize, MaxFontSize);
         elements << element;
     }
     return elements;
@@ -96,7 +117,9 @@ void TLabelStore::SaveTemplate(const TLabelTemplate& t, const TLabelElements& el
         data.SetParam(QStringLiteral("spRow"), t.spRow);
         data.SetParam(QStringLiteral("tmbl"), t.tmbl);
         data.SetParam(QStringLiteral("mdID"), t.mdID);
-        data.ExecSql();
+        if (!data.ExecSql())
+            throw TDataError(
+                QStringLiteral("模板“%1”已不在数据库中（可能已被删除），未保存。").arg(t.mdName));
         data.SetSql(QStringLiteral("DELETE FROM lblmx WHERE mdID=:mdID"));
         data.SetParam(QStringLiteral("mdID"), t.mdID);
         data.ExecSql();

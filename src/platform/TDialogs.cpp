@@ -13,10 +13,15 @@ public:
         Print(InfoTitle, message);
         return false;
     }
-    TAnswer QuestionBox(const QString& message, bool withCancel) override
+    TAnswer QuestionBox(const QString& message, bool withCancel, TAnswer) override
     {
         Print(InfoTitle, message);
         return withCancel ? TAnswer::Cancel : TAnswer::No;
+    }
+    bool RetryBox(const QString& message) override
+    {
+        Print(InfoTitle, message);
+        return false;
     }
     void ErrorBox(const QString& message) override { Print(QStringLiteral("错误"), message); }
     void MessageBox(const QString& title, const QString& message) override { Print(title, message); }

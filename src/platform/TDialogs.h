@@ -28,8 +28,10 @@ public:
     // "信息提示" boxes with the information icon.
     virtual void InfoBox(const QString& message) = 0;
     virtual bool ConfirmBox(const QString& message) = 0; // OK/Cancel; true on OK
-    // 是/否, and 取消 when withCancel.
-    virtual TAnswer QuestionBox(const QString& message, bool withCancel) = 0;
+    // 是/否, and 取消 when withCancel; Enter gives `preset` (a risky step presets 否).
+    virtual TAnswer QuestionBox(const QString& message, bool withCancel, TAnswer preset = TAnswer::Yes) = 0;
+    // A warning with 重试 and 取消: true for 重试.
+    virtual bool RetryBox(const QString& message) = 0;
 
     // The general error box and the plain and warning boxes of other windows.
     virtual void ErrorBox(const QString& message) = 0;

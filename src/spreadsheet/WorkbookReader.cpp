@@ -14,6 +14,8 @@
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
+#include "spreadsheet/CNumbers.h"
+
 namespace {
 
 [[noreturn]] void Fail(const QString& fileName, const QString& reason)
@@ -301,6 +303,7 @@ private:
 
 TSheetTexts ReadZipped(const QString& fileName, const QByteArray& bytes)
 {
+    const TCNumbers numbers;
     const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
     TFirstSheetFactory factory;
     switch (orcus::detect(reinterpret_cast<const unsigned char*>(bytes.constData()), content.size())) {

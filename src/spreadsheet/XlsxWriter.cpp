@@ -6,6 +6,8 @@
 
 #include <xlsxwriter.h>
 
+#include "spreadsheet/CNumbers.h"
+
 namespace {
 
 [[noreturn]] void Fail(const QString& reason)
@@ -17,6 +19,7 @@ namespace {
 
 QByteArray XlsxBytes(const TWorksheet& sheet)
 {
+    const TCNumbers numbers;
     // libxlsxwriter writes to a named file only
     QTemporaryFile place(QDir::tempPath() + QStringLiteral("/trvkcut-XXXXXX.xlsx"));
     if (!place.open())

@@ -1,10 +1,9 @@
 #include "stock/MaterialPick.h"
 
-#include <map>
-
 #include <QSqlQuery>
 
 #include "platform/NumberText.h"
+#include "stock/StockPosting.h"
 #include "store/UnitBLL.h"
 
 namespace {
@@ -25,16 +24,21 @@ QString LikePattern(const QString& key)
 
 QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
 {
+    // an offcut row of the view is the one stock row of its material and size
     QSqlQuery query = data.OpenQuery(
-        QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color FROM %1 "
+        QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color,"
+                       "CASE WHEN YI=1 THEN (SELECT MIN(y.ID) FROM fxYuliao y WHERE y.ylID=v.ylID AND "
+                       "y.length=v.length AND y.width=v.width) END FROM %1 v "
                        "WHERE ylName LIKE :key ESCAPE '\\' ORDER BY YI,length DESC")
             .arg(rawOnly ? QStringLiteral("vYuanliao") : QStringLiteral("vYCKC")),
         {{QStringLiteral(":key"), LikePattern(key)}});
     QList<TStockItem> items;
     while (query.next()) {
         const auto text = [&query](int col) { return query.value(col).toString(); };
-        items.append(
-            {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)});
+        const QString stockID =
+            query.isNull(10) ? text(0) : TStockRef::OffcutStockID(query.value(10).toLongLong());
+        items.append({stockID, text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7),
+                      text(8), text(9)});
     }
     return items;
 }
@@ -48,11 +52,11 @@ int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
             continue;
         }
         grid.SetCell(SheetColumn::Name, row, item.ylName);
-        grid.SetCell(SheetColumn::Length, row, item.length);
-        grid.SetCell(SheetColumn::Width, row, item.width);
-        grid.SetCell(SheetColumn::Price, row, item.price);
-        grid.SetCell(SheetColumn::Count, row, item.kcl.isEmpty() ? Unlimited : item.kcl);
-        grid.SetCell(SheetColumn::StockID, row, item.ylID);
+        grid.SetCell(SheetColumn::Length, row, TypedNumber(item.length));
+        grid.SetCell(SheetColumn::Width, row, TypedNumber(item.width));
+        grid.SetCell(SheetColumn::Price, row, TypedNumber(item.price));
+        grid.SetCell(SheetColumn::Count, row, item.kcl.isEmpty() ? Unlimited : TypedNumber(item.kcl));
+        grid.SetCell(SheetColumn::StockID, row, item.stockID);
         ++row;
     }
     return dropped;
@@ -60,50 +64,23 @@ int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
 
 QStringList StockShortages(const TStringGrid& grid, TsysData& data)
 {
-    // asked per material and size, then held
-    struct TAsk
-    {
-        int firstRow = 0;
-        QString name;
-        double count = 0;
-    };
-    std::map<std::tuple<qlonglong, double, double>, TAsk> asks;
+    QList<TStockUse> asked;
     for (int r = 1; r < grid.RowCount(); ++r) {
-        bool isKey = false;
-        const qlonglong ylID = grid.Cell(SheetColumn::StockID, r).trimmed().toLongLong(&isKey);
+        const TStockRef ref = TStockRef::Of(grid.Cell(SheetColumn::StockID, r));
         const std::optional<double> length = LocaleNumber(grid.Cell(SheetColumn::Length, r).trimmed());
         const std::optional<double> width = LocaleNumber(grid.Cell(SheetColumn::Width, r).trimmed());
         const std::optional<double> count = LocaleNumber(grid.Cell(SheetColumn::Count, r).trimmed());
-        if (!isKey || ylID < 0 || !length || !width || !count ||
+        if (!ref.FromStock() || !length || !width || !count ||
             grid.Cell(SheetColumn::Count, r).trimmed() == Unlimited)
             continue;
-        TAsk& ask = asks[{ylID, *length, *width}];
-        if (ask.count == 0) {
-            ask.firstRow = r;
-            ask.name = grid.Cell(SheetColumn::Name, r).trimmed();
-        }
-        ask.count += *count;
+        auto same =
+            std::find_if(asked.begin(), asked.end(), [&](const TStockUse& u) { return u.ref == ref; });
+        if (same == asked.end())
+            asked.append({ref,
+                          QStringLiteral("第 %1 行 %2").arg(r).arg(grid.Cell(SheetColumn::Name, r).trimmed()),
+                          *length, *width, *count});
+        else
+            same->count += *count;
     }
-    QStringList shortages;
-    for (const auto& [key, ask] : asks) {
-        const auto& [ylID, length, width] = key;
-        QSqlQuery query = data.OpenQuery(
-            QStringLiteral(
-                "SELECT kcl FROM fxYlinfo WHERE ylID=:ylID AND length=:length AND width=:width "
-                "UNION ALL SELECT kcl FROM fxYuliao WHERE ylID=:ylID AND length=:length AND width=:width"),
-            {{QStringLiteral(":ylID"), ylID},
-             {QStringLiteral(":length"), length},
-             {QStringLiteral(":width"), width}});
-        double held = 0;
-        while (query.next())
-            held += query.value(0).toDouble();
-        if (ask.count > held)
-            shortages << QStringLiteral("第 %1 行 %2 %3×%4：%5 张，库存 %6 张")
-                             .arg(ask.firstRow)
-                             .arg(ask.name, GeneralText(length, QLatin1Char('.')),
-                                  GeneralText(width, QLatin1Char('.')),
-                                  GeneralText(ask.count, QLatin1Char('.')),
-                                  GeneralText(held, QLatin1Char('.')));
-    }
-    return shortages;
+    return StockShortfalls(asked, data);
 }

@@ -30,7 +30,7 @@ QString OffcutsSql(const QString& ylID)
            KeyText(ylID);
 }
 
-bool TStockCatalogue::Run(const QString& sql, const QList<std::pair<QString, QString>>& params)
+bool TStockCatalogue::Run(const QString& sql, const QList<std::pair<QString, QVariant>>& params)
 {
     data.SetSql(sql);
     for (const auto& [name, value] : params)
@@ -111,13 +111,13 @@ void TStockCatalogue::BookOffcuts(const QString& ylID, const QString& length, co
     data.RunAtomically([&] { AddOffcuts(ylID, length, width, count); });
 }
 
-void TStockCatalogue::AddOffcuts(const QString& ylID, const QString& length, const QString& width,
-                                 const QString& count)
+void TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
+                                 const QVariant& count)
 {
-    const QList<std::pair<QString, QString>> params{{QStringLiteral("ylID"), ylID},
-                                                    {QStringLiteral("kcl"), count},
-                                                    {QStringLiteral("length"), length},
-                                                    {QStringLiteral("width"), width}};
+    const QList<std::pair<QString, QVariant>> params{{QStringLiteral("ylID"), ylID},
+                                                     {QStringLiteral("kcl"), count},
+                                                     {QStringLiteral("length"), length},
+                                                     {QStringLiteral("width"), width}};
     if (!Run(QStringLiteral(
                  "UPDATE fxYuliao SET kcl=kcl+:kcl WHERE ylID=:ylID AND length=:length AND width=:width"),
              params))

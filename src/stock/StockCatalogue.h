@@ -49,13 +49,15 @@ public:
     // Adds `count` offcuts of a size to a raw material: the row of that exact size gets
     // them, or a new row is made. Both statements as one.
     void BookOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count);
-    // The same statements inside a command that runs several as one.
-    void AddOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count);
+    // The same statements inside a command that runs several as one; values are texts as
+    // typed or numbers.
+    void AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
+                    const QVariant& count);
     bool SetOffcutCount(const QString& id, const QString& count);
     bool DeleteOffcut(const QString& id);
 
 private:
-    bool Run(const QString& sql, const QList<std::pair<QString, QString>>& params);
+    bool Run(const QString& sql, const QList<std::pair<QString, QVariant>>& params);
     void BindMaterial(const TMaterial& material);
 
     TsysData& data;

@@ -1,37 +1,82 @@
 #include "stock/StockPosting.h"
 
+#include "platform/NumberText.h"
 #include "stock/StockCatalogue.h"
 
 namespace {
 
-bool FromStock(const QString& stockID)
+QString SizeOf(const TStockUse& use)
 {
-    return stockID != QLatin1String("-1");
+    return GeneralText(use.length, QLatin1Char('.')) + QStringLiteral("×") +
+           GeneralText(use.width, QLatin1Char('.'));
+}
+
+QString Missing(const TStockUse& use)
+{
+    return QStringLiteral("%1 %2：库存中已没有这一项").arg(use.name, SizeOf(use));
 }
 
 } // namespace
 
-void DeductStock(const TD2RSchame& schame, TsysData& data)
+QList<TStockUse> StockUses(const TD2RSchame& schame)
+{
+    QList<TStockUse> uses;
+    for (const TD2RGene& gene : schame) {
+        const TStockRef ref = TStockRef::Of(gene.RawDbID);
+        if (!ref.FromStock())
+            continue;
+        auto same = std::find_if(uses.begin(), uses.end(), [&](const TStockUse& u) { return u.ref == ref; });
+        if (same == uses.end())
+            uses.append({ref, gene.RawName, gene.RawLength, gene.RawWidth, double(gene.RawCount)});
+        else
+            same->count += gene.RawCount;
+    }
+    return uses;
+}
+
+QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data)
+{
+    QStringList shortfalls;
+    for (const TStockUse& use : uses) {
+        const std::optional<TStockRow> row = FindStockRow(use.ref, data);
+        if (!row)
+            shortfalls << Missing(use);
+        else if (use.count > row->count)
+            shortfalls << QStringLiteral("%1 %2：需要 %3 张，库存 %4 张")
+                              .arg(use.name, SizeOf(use), GeneralText(use.count, QLatin1Char('.')),
+                                   GeneralText(row->count, QLatin1Char('.')));
+    }
+    return shortfalls;
+}
+
+void DeductStock(const QList<TStockUse>& uses, TsysData& data)
 {
     data.RunAtomically([&] {
-        for (const TD2RGene& gene : schame) {
-            if (!FromStock(gene.RawDbID))
-                continue;
-            data.SetSql(QStringLiteral("UPDATE fxYlinfo SET kcl=kcl-:kcl WHERE ylID=:ylID"));
-            data.SetParam(QStringLiteral("kcl"), QString::number(gene.RawCount));
-            data.SetParam(QStringLiteral("ylID"), gene.RawDbID);
-            data.ExecSql();
+        for (const TStockUse& use : uses) {
+            data.SetSql(use.ref.kind == TStockRef::TKind::Material
+                            ? QStringLiteral("UPDATE fxYlinfo SET kcl=kcl-:kcl WHERE ylID=:id")
+                            : QStringLiteral("UPDATE fxYuliao SET kcl=kcl-:kcl WHERE ID=:id"));
+            data.SetParam(QStringLiteral("kcl"), use.count);
+            data.SetParam(QStringLiteral("id"), use.ref.id);
+            if (!data.ExecSql())
+                throw TDataError(Missing(use));
         }
     });
 }
 
-void BookSchemeOffcuts(const QList<QStringList>& offcuts, TsysData& data)
+void BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data)
 {
     TStockCatalogue catalogue(data);
     data.RunAtomically([&] {
-        for (const QStringList& row : offcuts) {
-            if (row.size() >= 5 && FromStock(row[4]))
-                catalogue.AddOffcuts(row[4], row[1], row[2], row[3]);
+        for (const TBinSize& offcut : offcuts) {
+            const TStockRef ref = TStockRef::Of(offcut.rawDbID);
+            if (!ref.FromStock())
+                continue;
+            const std::optional<TStockRow> cutFrom = FindStockRow(ref, data);
+            if (!cutFrom)
+                throw TDataError(
+                    QStringLiteral("%1：它的原材已不在库存中，余料无法入库").arg(offcut.rawName));
+            catalogue.AddOffcuts(cutFrom->materialID, offcut.length, offcut.width, offcut.count);
         }
     });
 }

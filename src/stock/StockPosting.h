@@ -4,11 +4,32 @@
 #include <QStringList>
 
 #include "optimizer/UnitD2Rect.h"
+#include "results/ResultTypes.h"
+#include "stock/StockRef.h"
 #include "store/UnitData.h"
 
-// A scheme's consequences booked into the catalogue, each command as one: the sheets its
-// layouts cut taken off the raw materials they came from, and its offcuts added to their
-// materials' offcut stock. Sheets and offcuts not from stock (stock id "-1") are left out.
-void DeductStock(const TD2RSchame& schame, TsysData& data = TsysData::Instance());
-// Rows of the offcut list: name, length, width, count, stock id.
-void BookSchemeOffcuts(const QList<QStringList>& offcuts, TsysData& data = TsysData::Instance());
+// Sheets taken from one stock row.
+struct TStockUse
+{
+    TStockRef ref;
+    QString name; // how a message names them: "茶玻8mm", "第 3 行 白玻"
+    double length = 0;
+    double width = 0;
+    double count = 0;
+};
+
+// The sheets a scheme's layouts cut, one entry per stock row in the scheme's order;
+// sheets not from stock are left out.
+QList<TStockUse> StockUses(const TD2RSchame& schame);
+
+// The uses the stock cannot cover, one text each ("茶玻8mm 3300×2140：需要 6 张，库存 4 张";
+// a row no longer in the catalogue: "…：库存中已没有这一项").
+QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
+
+// Takes the sheets off the rows they came from (raw materials or offcut stock), all as
+// one: a row no longer in the catalogue throws TDataError naming it, and nothing is taken.
+void DeductStock(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
+
+// Adds a scheme's offcuts to the offcut stock of the raw materials they were cut from, all
+// as one; offcuts of sheets not from stock are left out.
+void BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data = TsysData::Instance());

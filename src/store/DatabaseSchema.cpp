@@ -118,6 +118,28 @@ QString ShowSetTable()
 
 } // namespace
 
+QString LabelValuesBeyondLimits()
+{
+    using namespace LabelLimits;
+    // a value SQLite holds as NULL (NaN) counts as beyond
+    return QStringLiteral(
+               "SELECT (SELECT COUNT(*) FROM labmdal WHERE NOT IFNULL(lbRow BETWEEN 1 AND %1 AND lbCol "
+               "BETWEEN 1 "
+               "AND %1 AND marLeft BETWEEN 0 AND %2 AND marTop BETWEEN 0 AND %2 AND spCol BETWEEN 1 AND %2 "
+               "AND "
+               "spRow BETWEEN 1 AND %2 AND tmbl BETWEEN %3 AND %4, 0)) + (SELECT COUNT(*) FROM lblmx WHERE "
+               "NOT "
+               "IFNULL(px1 BETWEEN -%5 AND %5 AND py1 BETWEEN -%5 AND %5 AND px2 BETWEEN -%5 AND %5 AND py2 "
+               "BETWEEN -%5 AND %5 AND fsize BETWEEN %6 AND %7, 0))")
+        .arg(MaxRowsOrColumns)
+        .arg(MaxMm)
+        .arg(MinBarRatio)
+        .arg(MaxBarRatio)
+        .arg(MaxDesignPixel)
+        .arg(MinFontSize)
+        .arg(MaxFontSize);
+}
+
 QStringList DatabaseSchema()
 {
     return {

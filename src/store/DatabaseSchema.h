@@ -5,3 +5,17 @@
 // Statements that build a new database file: the tables, the three views and the first
 // rows (settings at their defaults, one label template).
 QStringList DatabaseSchema();
+
+// What a label template's stored values may be: the label window's own bounds.
+namespace LabelLimits {
+constexpr int MaxRowsOrColumns = 20;
+constexpr double MaxMm = 1000;       // label sizes and margins
+constexpr int MaxDesignPixel = 8000; // element corners, either way from the label's corner
+constexpr int MinFontSize = 1;
+constexpr int MaxFontSize = 72;
+constexpr double MinBarRatio = 0.1;
+constexpr double MaxBarRatio = 10;
+} // namespace LabelLimits
+
+// A statement counting the label templates and elements with a value beyond the limits.
+QString LabelValuesBeyondLimits();

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "optimizer/JobLimits.h"
+#include "platform/NumberText.h"
 #include "store/UnitData.h"
 
 namespace Sql {
@@ -130,6 +131,19 @@ std::optional<double> LocaleNumber(const QString& text)
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     return ok ? std::optional(value) : std::nullopt;
+}
+
+QString StoredNumber(const QString& typed)
+{
+    const std::optional<double> value = LocaleNumber(typed.trimmed());
+    return value ? GeneralText(*value) : typed;
+}
+
+QString TypedNumber(const QString& stored)
+{
+    bool ok = false;
+    const double value = stored.trimmed().toDouble(&ok);
+    return ok ? GeneralText(value, LocaleDecimalPoint()) : stored;
 }
 
 TConfig TBLL::GetConfig() const

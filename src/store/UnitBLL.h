@@ -98,3 +98,8 @@ QStringList CuttingDifferences(const TD2RPrm& other, const TD2RPrm& settings);
 
 // A text read as a number with the locale's decimal separator; nothing when it is none.
 std::optional<double> LocaleNumber(const QString& text);
+// A number typed in the locale's form as the database takes it ("35,5" in German: "35.5");
+// a text that is no number stays as it is.
+QString StoredNumber(const QString& typed);
+// A number as the database gives it, in the locale's form for a grid or edit box.
+QString TypedNumber(const QString& stored);

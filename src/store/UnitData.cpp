@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 
 #include "platform/Places.h"
@@ -17,6 +18,16 @@ TsysData* current = nullptr;
 int connections = 0;
 
 const QString UnreadableDatabase = QStringLiteral("无法正常访问数据库文件，请检查是否被禁止访问？");
+
+constexpr int ProgramBusyTimeout = 4000; // ms
+int busyTimeout = 0;
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the database.
+bool IsBusy(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
 
 } // namespace
 
@@ -49,6 +60,30 @@ QSqlDatabase TsysData::myCon() const
     return QSqlDatabase::database(connectionName, false);
 }
 
+void TsysData::SetBusyTimeoutForTesting(int milliseconds)
+{
+    busyTimeout = milliseconds;
+}
+
+QString TsysData::BusyText() const
+{
+    return QStringLiteral("数据库正被其他程序使用：%1").arg(QDir::toNativeSeparators(fileName));
+}
+
+bool TsysData::AskRetry()
+{
+    declined = !Dialogs().RetryBox(BusyText() + QStringLiteral("\n请等待对方完成后重试。"));
+    return !declined;
+}
+
+void TsysData::Fail(const QSqlError& error) const
+{
+    if (IsBusy(error))
+        throw TDataError(BusyText(), true);
+    throw TDataError(QStringLiteral("数据库操作失败：%1（%2）")
+                         .arg(QDir::toNativeSeparators(fileName), error.text().trimmed()));
+}
+
 bool TsysData::EnsureOpen()
 {
     QSqlDatabase db = myCon();
@@ -56,26 +91,36 @@ bool TsysData::EnsureOpen()
         return true;
     if (foreign)
         return false;
-    const QFileInfo file(fileName);
-    const bool missing = !file.exists() || file.size() == 0; // an empty file is a database not made yet
-    if (!db.open())
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout > 0 ? busyTimeout : ProgramBusyTimeout));
+    for (;;) {
+        const QFileInfo file(fileName);
+        const bool missing = !file.exists() || file.size() == 0; // an empty file is a database not made yet
+        if (!db.open())
+            return false;
+        if (missing)
+            return CreateDatabase(db);
+        const TTables tables = CheckTables(db);
+        if (tables == TTables::Ours)
+            return true;
+        db.close();
+        if (tables == TTables::Busy) { // never taken for a foreign file
+            if (AskRetry())
+                continue;
+            return false;
+        }
+        foreign = true;
+        InfoBox(QDir::toNativeSeparators(fileName) +
+                QStringLiteral(" 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
         return false;
-    if (missing)
-        return CreateDatabase(db);
-    if (IsOurs(db))
-        return true;
-    db.close();
-    foreign = true;
-    InfoBox(QDir::toNativeSeparators(fileName) +
-            QStringLiteral(" 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
-    return false;
+    }
 }
 
-bool TsysData::IsOurs(const QSqlDatabase& db)
+TsysData::TTables TsysData::CheckTables(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return false;
+        return IsBusy(query.lastError()) ? TTables::Busy : TTables::Foreign;
     QStringList tables;
     while (query.next())
         tables << query.value(0).toString();
@@ -83,7 +128,9 @@ bool TsysData::IsOurs(const QSqlDatabase& db)
                              QStringLiteral("ShowSet"),  QStringLiteral("fxYlCate"),
                              QStringLiteral("fxYlinfo"), QStringLiteral("fxYuliao"),
                              QStringLiteral("labmdal"),  QStringLiteral("lblmx")};
-    return std::all_of(needed.begin(), needed.end(), [&](const QString& t) { return tables.contains(t); });
+    return std::all_of(needed.begin(), needed.end(), [&](const QString& t) { return tables.contains(t); })
+               ? TTables::Ours
+               : TTables::Foreign;
 }
 
 bool TsysData::CreateDatabase(QSqlDatabase& db)
@@ -107,7 +154,8 @@ QSqlQuery TsysData::OpenQuery(const QString& sql)
 
 QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
 {
-    if (EnsureOpen()) {
+    declined = false;
+    while (EnsureOpen()) {
         QSqlQuery query(myCon());
         query.setForwardOnly(true);
         bool ok = query.prepare(sql);
@@ -115,8 +163,12 @@ QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
             query.bindValue(name, value);
         if (ok && query.exec())
             return query;
+        if (!IsBusy(query.lastError()))
+            break;
+        if (!AskRetry())
+            break;
     }
-    if (!foreign) // said once already
+    if (!foreign && !declined) // said already
         InfoBox(UnreadableDatabase);
     return QSqlQuery(myCon());
 }
@@ -142,43 +194,65 @@ void TsysData::SetSql(const QString& sql)
     commonParams.clear();
 }
 
-void TsysData::SetParam(const QString& name, const QString& value)
+void TsysData::SetParam(const QString& name, const QVariant& value)
 {
-    commonParams.emplace_back(QLatin1Char(':') + name, value.trimmed());
+    commonParams.emplace_back(QLatin1Char(':') + name, value.typeId() == QMetaType::QString
+                                                           ? QVariant(value.toString().trimmed())
+                                                           : value);
+}
+
+void TsysData::RequireOpen()
+{
+    declined = false;
+    if (EnsureOpen())
+        return;
+    if (declined)
+        throw TDataError(BusyText(), true);
+    throw TDataError(UnreadableDatabase + QLatin1Char(' ') + myCon().lastError().text().trimmed());
 }
 
 bool TsysData::ExecSql()
 {
-    if (!EnsureOpen())
-        throw TDataError(UnreadableDatabase + QLatin1Char(' ') + myCon().lastError().text());
-    QSqlQuery query(myCon());
-    if (!query.prepare(commonSql))
-        throw TDataError(query.lastError().text());
-    for (const auto& [name, value] : commonParams)
-        query.bindValue(name, value);
-    if (!query.exec())
-        throw TDataError(query.lastError().text());
-    return query.numRowsAffected() > 0;
+    RequireOpen();
+    for (;;) {
+        QSqlQuery query(myCon());
+        if (!query.prepare(commonSql))
+            Fail(query.lastError());
+        for (const auto& [name, value] : commonParams)
+            query.bindValue(name, value);
+        if (query.exec())
+            return query.numRowsAffected() > 0;
+        // inside a command of several statements the command as a whole is tried again
+        if (!IsBusy(query.lastError()) || inTransaction || !AskRetry())
+            Fail(query.lastError());
+    }
 }
 
 void TsysData::RunAtomically(const std::function<void()>& work)
 {
-    if (!EnsureOpen())
-        throw TDataError(UnreadableDatabase + QLatin1Char(' ') + myCon().lastError().text());
+    RequireOpen();
     QSqlDatabase db = myCon();
-    if (!db.transaction())
-        throw TDataError(db.lastError().text());
-    try {
-        work();
-        if (!db.commit())
-            throw TDataError(db.lastError().text());
-    } catch (const TDataError& e) {
-        db.rollback();
-        throw TDataError(QString::fromUtf8(e.what()) +
-                         QStringLiteral("\n操作未完成，本次的全部修改均已撤销。"));
-    } catch (...) {
-        db.rollback();
-        throw;
+    for (;;) {
+        try {
+            if (!db.transaction())
+                Fail(db.lastError());
+            inTransaction = true;
+            const auto done = qScopeGuard([this] { inTransaction = false; });
+            work();
+            if (!db.commit())
+                Fail(db.lastError());
+            return;
+        } catch (const TDataError& e) {
+            db.rollback();
+            if (e.busy && AskRetry())
+                continue;
+            throw TDataError(QString::fromUtf8(e.what()) +
+                                 QStringLiteral("\n操作未完成，本次的全部修改均已撤销。"),
+                             e.busy);
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
     }
 }
 
@@ -218,8 +292,10 @@ bool TsysData::IsProgramDatabase(const QString& file, QString* reason)
         if (!db.open() || !check.exec(QStringLiteral("PRAGMA integrity_check")) || !check.next() ||
             check.value(0).toString() != QLatin1String("ok"))
             why = QStringLiteral("数据库文件已损坏");
-        else if (!IsOurs(db))
+        else if (CheckTables(db) != TTables::Ours)
             why = QStringLiteral("不是本程序的数据库");
+        else if (!check.exec(LabelValuesBeyondLimits()) || !check.next() || check.value(0).toInt() != 0)
+            why = QStringLiteral("标签模板中有超出范围的数值");
         else
             ours = true;
         check.finish();

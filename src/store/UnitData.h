@@ -11,18 +11,24 @@
 #include <QStringList>
 
 // A statement the database refused (a write that failed, a text a numeric column does
-// not take). Uncaught, it reaches the general error box.
+// not take), said in Chinese with the database's reason. Uncaught, it reaches the general
+// error box. `busy`: another program held the database past the wait.
 class TDataError : public std::runtime_error
 {
 public:
-    explicit TDataError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit TDataError(const QString& message, bool busy = false)
+        : std::runtime_error(message.toStdString()), busy(busy)
+    {}
+    const bool busy;
 };
 
 // The data module: the one database file "TRVKDB.mdb" in the program's folder, opened by
 // the first statement (and again after Close), created with its tables, views and first
 // rows when it is missing or empty. A file that is not a database of this program is
 // said so once and never touched: the readers give their defaults. Every insert, update and delete runs
-// through the shared command: SetSql, one SetParam per parameter (values as trimmed text), ExecSql.
+// through the shared command: SetSql, one SetParam per parameter (texts trimmed, numbers as
+// numbers), ExecSql. A database another program holds is waited for a few seconds, then
+// the user is told "数据库正被其他程序使用：<file>" and may try again.
 class TsysData
 {
 public:
@@ -50,13 +56,17 @@ public:
     bool OpenModel(QSqlQueryModel& model, const QString& sql);
 
     void SetSql(const QString& sql);
-    void SetParam(const QString& name, const QString& value);
+    void SetParam(const QString& name, const QVariant& value);
     // True when at least one row was affected; throws TDataError when the statement fails.
     bool ExecSql();
 
     // Runs the statements of one command as one: when `work` throws TDataError, none of
-    // them is applied and the error says so.
+    // them is applied and the error says so. Work the database was too busy for is run
+    // again when the user asks to.
     void RunAtomically(const std::function<void()>& work);
+
+    // How long a statement waits for another program's hold on the database.
+    static void SetBusyTimeoutForTesting(int milliseconds); // 0: the program's own
 
     // Lets the file go (backup and restore copy it); the next statement opens it again.
     void Close();
@@ -76,13 +86,22 @@ public:
     void LoadLabelModels(QStringList& names, QStringList& ids);
 
 private:
+    enum class TTables { Ours, Foreign, Busy };
+
     bool EnsureOpen();
+    void RequireOpen(); // throws TDataError when the database cannot be opened
     bool CreateDatabase(QSqlDatabase& db);
-    static bool IsOurs(const QSqlDatabase& db);
+    static TTables CheckTables(const QSqlDatabase& db);
+    // The user's answer to a database held by another program: try again?
+    bool AskRetry();
+    QString BusyText() const;
+    [[noreturn]] void Fail(const QSqlError& error) const;
 
     const QString fileName;
     const QString connectionName;
     bool foreign = false; // the file is not a database of this program: left alone
+    bool inTransaction = false;
+    bool declined = false; // the user gave up waiting for another program
     QString commonSql;
-    std::vector<std::pair<QString, QString>> commonParams;
+    std::vector<std::pair<QString, QVariant>> commonParams;
 };

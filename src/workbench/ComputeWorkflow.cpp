@@ -68,8 +68,7 @@ void TComputeWorkflow::Compute(bool deep)
     if (!TakeInput(inputChanged))
         return;
     // the stock is advisory: said, not refused
-    if (const QStringList shortages = StockShortages(sgRaw.Grid()); !shortages.isEmpty())
-        emit Notice(QStringLiteral("库存不足：") + shortages.join(QStringLiteral("；")));
+    emit StockShortages(::StockShortages(sgRaw.Grid()));
     if (!RunOptimizer(deep)) { // cancelled: the shown result stays, made for the lists before
         job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
         return;

@@ -42,7 +42,9 @@ public:
 
 signals:
     void Notice(const QString& text); // for the status bar
-    void SchemeShown();               // a new scheme is shown (saved or not)
+    // Sheet rows asking for more than their stock row holds (none: enough), at every start.
+    void StockShortages(const QStringList& shortages);
+    void SchemeShown(); // a new scheme is shown (saved or not)
 
 private:
     // Grids to lists (false: a bad row); changed tells whether the input differs from the

@@ -1,15 +1,13 @@
 #include "workbench/StockCommands.h"
 
 #include "platform/TDialogs.h"
-#include "results/TreeList.h"
 #include "stock/StockPosting.h"
 #include "stock/gui/UnitWuLiao.h"
 #include "stock/gui/UnitYLSel.h"
 #include "workbench/InputGrid.h"
-#include "workbench/ResultView.h"
 
-TStockCommands::TStockCommands(TJobState& job, const TResultView& view, TInputGrid& sheets, QWidget* window)
-    : QObject(window), job(job), view(view), sheets(sheets), window(window)
+TStockCommands::TStockCommands(TJobState& job, TInputGrid& sheets, QWidget* window)
+    : QObject(window), job(job), sheets(sheets), window(window)
 {}
 
 void TStockCommands::N11Click()
@@ -19,13 +17,28 @@ void TStockCommands::N11Click()
 
 void TStockCommands::N17Click()
 {
-    const bool again = deducted.contains(job.Schame);
-    if (!TsysData::ConfirmBox(
-            again ? QStringLiteral("这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？")
-                  : QStringLiteral("确定要冲减库存吗？")))
+    if (job.Schame.isEmpty()) {
+        Dialogs().InfoBox(QStringLiteral("当前没有切割方案，没有可冲减的库存。"));
         return;
+    }
+    const QList<TStockUse> uses = StockUses(job.Schame);
+    if (uses.isEmpty()) {
+        Dialogs().InfoBox(QStringLiteral("方案所用的原材都不是从库存中选择的，没有可冲减的库存。"));
+        return;
+    }
+    const bool again = deducted.contains(job.Schame);
+    if (const QStringList shortfalls = StockShortfalls(uses); !shortfalls.isEmpty()) {
+        const QString question = QStringLiteral("库存不足：\n%1\n仍要冲减吗？冲减后库存将小于零。")
+                                     .arg(shortfalls.join(QLatin1Char('\n')));
+        if (Dialogs().QuestionBox(question, false, TDialogs::TAnswer::No) != TDialogs::TAnswer::Yes)
+            return;
+    } else if (!TsysData::ConfirmBox(
+                   again ? QStringLiteral("这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？")
+                         : QStringLiteral("确定要冲减库存吗？"))) {
+        return;
+    }
     try {
-        DeductStock(job.Schame);
+        DeductStock(uses);
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
@@ -37,10 +50,12 @@ void TStockCommands::N17Click()
 
 void TStockCommands::N21Click()
 {
-    QList<QStringList> offcuts;
-    const TTreeList& list = view.BinList();
-    for (int r = 0; r < list.RowCount(); ++r)
-        offcuts << list.Row(r);
+    const TBinSizeArr& offcuts = job.SchRslt.BinSizeArr;
+    if (job.Schame.isEmpty() || offcuts.isEmpty()) {
+        Dialogs().InfoBox(job.Schame.isEmpty() ? QStringLiteral("当前没有切割方案，没有可入库的余料。")
+                                               : QStringLiteral("当前方案没有可入库的余料。"));
+        return;
+    }
     const bool again = booked.contains(offcuts);
     if (!TsysData::ConfirmBox(again ? QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")
                                     : QStringLiteral("确定要将余料入库吗？")))

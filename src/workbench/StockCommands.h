@@ -5,7 +5,6 @@
 #include "workbench/JobState.h"
 
 class TInputGrid;
-class TResultView;
 
 // The material stock from the workbench: the catalogue window, sheets picked from stock
 // into the sheet grid, and the accepted scheme posted back (sheets taken off, offcuts
@@ -16,7 +15,7 @@ class TStockCommands : public QObject
     Q_OBJECT
 
 public:
-    TStockCommands(TJobState& job, const TResultView& view, TInputGrid& sheets, QWidget* window);
+    TStockCommands(TJobState& job, TInputGrid& sheets, QWidget* window);
 
     void N11Click();         // 原材库存
     void N17Click();         // 冲减库存
@@ -25,9 +24,8 @@ public:
 
 private:
     const TJobState& job;
-    const TResultView& view;
     TInputGrid& sheets;
     QWidget* window;
     QList<TD2RSchame> deducted;
-    QList<QList<QStringList>> booked;
+    QList<TBinSizeArr> booked;
 };

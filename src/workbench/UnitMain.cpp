@@ -75,13 +75,16 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     sgRaw = new TInputGrid(TInputGrid::Kind::Sheets);
     sgEle = new TInputGrid(TInputGrid::Kind::Parts);
     reports = new TResultReports(job, *resultView, this);
-    stockCommands = new TStockCommands(job, *resultView, *sgRaw, this);
+    stockCommands = new TStockCommands(job, *sgRaw, this);
     connect(sgRaw, &TInputGrid::StockPickRequested, stockCommands, &TStockCommands::ToolButton2Click);
     workflow = new TComputeWorkflow(
         job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
     connect(workflow, &TComputeWorkflow::Notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, NoticeMs); });
     connect(workflow, &TComputeWorkflow::SchemeShown, this, [this] { SetUnsaved(true); });
+    connect(workflow, &TComputeWorkflow::StockShortages, this, &TfrmMain::ShowStockShortages);
+    connect(&sgRaw->Grid(), &TStringGrid::CellChanged, this, [this] { ShowStockShortages({}); });
+    connect(&sgRaw->Grid(), &TStringGrid::Reset, this, [this] { ShowStockShortages({}); });
     for (TInputGrid* grid : {sgRaw, sgEle}) {
         connect(&grid->Grid(), &TStringGrid::CellChanged, this, [this](int, int row) {
             if (row > 0) // not a caption
@@ -313,6 +316,21 @@ void TfrmMain::BuildLayout()
     statusBar()->addWidget(statusPanels[0]);
     statusBar()->addWidget(statusPanels[1]);
     statusBar()->addPermanentWidget(statusPanels[2]);
+    lblStockShortage = new QLabel;
+    lblStockShortage->setObjectName(QStringLiteral("lblStockShortage"));
+    lblStockShortage->setStyleSheet(QStringLiteral("color: #b00000;"));
+    statusBar()->addPermanentWidget(lblStockShortage);
+    lblStockShortage->hide();
+}
+
+void TfrmMain::ShowStockShortages(const QStringList& shortages)
+{
+    // stays until the sheets change: the user decides before posting
+    const QString text =
+        shortages.isEmpty() ? QString() : QStringLiteral("库存不足：") + shortages.join(QStringLiteral("；"));
+    lblStockShortage->setText(text);
+    lblStockShortage->setToolTip(shortages.join(QLatin1Char('\n')));
+    lblStockShortage->setVisible(!text.isEmpty());
 }
 
 QString TfrmMain::StatusText(int panel) const

@@ -37,6 +37,8 @@ public:
     TResultView* Results() const { return resultView; }
     TComputeWorkflow* Workflow() const { return workflow; }
     QString StatusText(int panel) const;
+    // Shown beside the status bar until the sheet grid changes.
+    void ShowStockShortages(const QStringList& shortages);
 
     // Start-up steps and the commands of the window.
     void LoadPrm();
@@ -119,4 +121,5 @@ private:
     QWidget* pnlRight = nullptr;
     QSplitter* Splitter1 = nullptr;
     QLabel* statusPanels[3] = {};
+    QLabel* lblStockShortage = nullptr;
 };

@@ -19,6 +19,7 @@
 
 #include "optimizer/JobLimits.h"
 #include "platform/NumberText.h"
+#include "platform/TDialogs.h"
 #include "store/UnitBLL.h"
 #include "store/UnitData.h"
 
@@ -362,61 +363,68 @@ void TfrmSettings::btnOKClick()
         return;
 
     TsysData& data = TsysData::Instance();
-    data.SetSql(Sql::UpdateDispSet);
-    const std::pair<const char*, QString> layout[] = {
-        {"rawRC", rawRC},
-        {"eleRC", eleRC},
-        {"rawName", Target(GridView1, 1)},
-        {"rawShowName", Flag(chkRawShowName)},
-        {"rawDemo", Target(GridView1, 2)},
-        {"rawShowDemo", Flag(chkRawShowDemo)},
-        {"rawLength", Target(GridView1, 5)},
-        {"rawWidth", Target(GridView1, 6)},
-        {"rawCount", Target(GridView1, 7)},
-        {"eleName", Target(GridView2, 1)},
-        {"eleShowName", Flag(chkEleShowName)},
-        {"eleDemo", Target(GridView2, 2)},
-        {"eleShowDemo", Flag(chkEleShowDemo)},
-        {"eleDemo2", Target(GridView2, 7)},
-        {"eleShowDemo2", Flag(chkEleShowDemo2)},
-        {"eleDemo3", Target(GridView2, 8)},
-        {"eleShowDemo3", Flag(chkEleShowDemo3)},
-        {"eleLength", Target(GridView2, 3)},
-        {"eleWidth", Target(GridView2, 4)},
-        {"eleCount", Target(GridView2, 5)},
-        {"rawPrio", Target(GridView1, 3)},
-        {"rawShowPrio", Flag(chkRawPrio)},
-        {"rawPrice", Target(GridView1, 4)},
-        {"rawShowPrice", Flag(chkRawPrice)},
-    };
-    for (const auto& [name, value] : layout)
-        data.SetParam(QLatin1String(name), value);
-    data.ExecSql();
-
-    if (!TBLL().AddMissingSettings())
+    const QString noSettingsRow = QStringLiteral("数据库中没有设置记录，设置未保存。");
+    try {
+        data.RunAtomically([&] {
+            data.SetSql(Sql::UpdateDispSet);
+            const std::pair<const char*, QString> layout[] = {
+                {"rawRC", rawRC},
+                {"eleRC", eleRC},
+                {"rawName", Target(GridView1, 1)},
+                {"rawShowName", Flag(chkRawShowName)},
+                {"rawDemo", Target(GridView1, 2)},
+                {"rawShowDemo", Flag(chkRawShowDemo)},
+                {"rawLength", Target(GridView1, 5)},
+                {"rawWidth", Target(GridView1, 6)},
+                {"rawCount", Target(GridView1, 7)},
+                {"eleName", Target(GridView2, 1)},
+                {"eleShowName", Flag(chkEleShowName)},
+                {"eleDemo", Target(GridView2, 2)},
+                {"eleShowDemo", Flag(chkEleShowDemo)},
+                {"eleDemo2", Target(GridView2, 7)},
+                {"eleShowDemo2", Flag(chkEleShowDemo2)},
+                {"eleDemo3", Target(GridView2, 8)},
+                {"eleShowDemo3", Flag(chkEleShowDemo3)},
+                {"eleLength", Target(GridView2, 3)},
+                {"eleWidth", Target(GridView2, 4)},
+                {"eleCount", Target(GridView2, 5)},
+                {"rawPrio", Target(GridView1, 3)},
+                {"rawShowPrio", Flag(chkRawPrio)},
+                {"rawPrice", Target(GridView1, 4)},
+                {"rawShowPrice", Flag(chkRawPrice)},
+            };
+            for (const auto& [name, value] : layout)
+                data.SetParam(QLatin1String(name), value);
+            if (!data.ExecSql() || !TBLL().AddMissingSettings())
+                throw TDataError(noSettingsRow);
+            data.SetSql(Sql::UpdatePrm);
+            data.SetParam(QStringLiteral("wucha"), wucha);
+            data.SetParam(QStringLiteral("BinL"),
+                          OrDefault(txtBinL->text().trimmed(), QString::number(prm.Bin.Length)));
+            data.SetParam(QStringLiteral("BinW"),
+                          OrDefault(txtBinW->text().trimmed(), QString::number(prm.Bin.Width)));
+            data.SetParam(QStringLiteral("fontSize"), QString::number(spFontSize->value()));
+            data.SetParam(QStringLiteral("OptTm"), QString::number(TrackBar1->value()));
+            data.SetParam(QStringLiteral("DeepSec"), QString::number(spDeepSeconds->value()));
+            data.SetParam(QStringLiteral("PriCut"), optPrioUti->isChecked()   ? QStringLiteral("1")
+                                                    : optPrioCut->isChecked() ? QStringLiteral("2")
+                                                                              : QStringLiteral("3"));
+            data.SetParam(QStringLiteral("lingyin"), Flag(CheckBox1));
+            data.SetParam(QStringLiteral("Blade"),
+                          QString::number(*LocaleNumber(txtBlade->text().trimmed())));
+            data.SetParam(QStringLiteral("EdgT"), txtEdgT->text().trimmed());
+            data.SetParam(QStringLiteral("EdgB"), txtEdgB->text().trimmed());
+            data.SetParam(QStringLiteral("EdgL"), txtEdgL->text().trimmed());
+            data.SetParam(QStringLiteral("EdgR"), txtEdgR->text().trimmed());
+            data.SetParam(QStringLiteral("FirCut"), QString::number(cbFirCut->currentIndex() + 1));
+            data.SetParam(QStringLiteral("LayOut"), QString::number(cbLayOut->currentIndex() + 1));
+            if (!data.ExecSql())
+                throw TDataError(noSettingsRow);
+        });
+    } catch (const TDataError& e) {
+        Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
-    data.SetSql(Sql::UpdatePrm);
-    data.SetParam(QStringLiteral("wucha"), wucha);
-    data.SetParam(QStringLiteral("BinL"),
-                  OrDefault(txtBinL->text().trimmed(), QString::number(prm.Bin.Length)));
-    data.SetParam(QStringLiteral("BinW"),
-                  OrDefault(txtBinW->text().trimmed(), QString::number(prm.Bin.Width)));
-    data.SetParam(QStringLiteral("fontSize"), QString::number(spFontSize->value()));
-    data.SetParam(QStringLiteral("OptTm"), QString::number(TrackBar1->value()));
-    data.SetParam(QStringLiteral("DeepSec"), QString::number(spDeepSeconds->value()));
-    data.SetParam(QStringLiteral("PriCut"), optPrioUti->isChecked()   ? QStringLiteral("1")
-                                            : optPrioCut->isChecked() ? QStringLiteral("2")
-                                                                      : QStringLiteral("3"));
-    data.SetParam(QStringLiteral("lingyin"), Flag(CheckBox1));
-    data.SetParam(QStringLiteral("Blade"), QString::number(*LocaleNumber(txtBlade->text().trimmed())));
-    data.SetParam(QStringLiteral("EdgT"), txtEdgT->text().trimmed());
-    data.SetParam(QStringLiteral("EdgB"), txtEdgB->text().trimmed());
-    data.SetParam(QStringLiteral("EdgL"), txtEdgL->text().trimmed());
-    data.SetParam(QStringLiteral("EdgR"), txtEdgR->text().trimmed());
-    data.SetParam(QStringLiteral("FirCut"), QString::number(cbFirCut->currentIndex() + 1));
-    data.SetParam(QStringLiteral("LayOut"), QString::number(cbLayOut->currentIndex() + 1));
-    if (!data.ExecSql())
-        return;
+    }
     TsysData::InfoBox(QStringLiteral("设置成功！"));
     isOk = true;
     accept();

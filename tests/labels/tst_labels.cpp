@@ -60,6 +60,14 @@ private slots:
         QTest::newRow("switch to B") << "Ab"
                                      << QList<int>{103, 33, 100, 66, (103 + 33 + 200 + 3 * 66) % 103, 106};
         QTest::newRow("empty") << "" << QList<int>{103, 0, 106};
+        const QString longest(Code128::MaxTextLength, QLatin1Char('~')); // value 94 in set B
+        QList<int> values{104};
+        qint64 sum = 104;
+        for (int i = 1; i <= longest.size(); ++i) {
+            values << 94;
+            sum += qint64(i) * 94;
+        }
+        QTest::newRow("longest") << longest << (values << int(sum % 103) << 106);
     }
 
     void code128Symbols()
@@ -71,6 +79,8 @@ private slots:
         const QList<int> modules = Code128::Modules(values);
         QCOMPARE(std::accumulate(modules.begin(), modules.end(), 0), 11 * int(values.size() - 1) + 13);
         QVERIFY(!Code128::SymbolValues(QStringLiteral("门板")));
+        QVERIFY(!Code128::SymbolValues(QString(Code128::MaxTextLength + 1, QLatin1Char('1'))));
+        QVERIFY(!Code128::SymbolValues(QString(5000, QLatin1Char('~')))); // once past the checksum's int
     }
 
     void elementWidths()

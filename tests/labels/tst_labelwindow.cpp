@@ -1,8 +1,11 @@
+#include <optional>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -10,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DatabaseHolder.h"
+#include "FileSizeLimit.h"
 #include "JobMaking.h"
 #include "PdfText.h"
 #include "RecordingCanvas.h"
@@ -17,6 +22,7 @@
 #include "labels/LabelPainter.h"
 #include "labels/gui/LabelDesigner.h"
 #include "labels/gui/UnitLabelPrint.h"
+#include "labels/print/LabelPages.h"
 #include "platform/Places.h"
 
 namespace {
@@ -120,17 +126,86 @@ private slots:
         QCOMPARE(window.txtW->text(), QStringLiteral("0"));
     }
 
-    void savingIsAllOrNothing()
+    void savingFailuresKeepTheTemplate_data()
     {
+        QTest::addColumn<QString>("failure");
+        for (const char* failure : {"a value the database refuses", "the database held by another program",
+                                    "a full disk", "the template deleted elsewhere"})
+            QTest::newRow(failure) << QString::fromLatin1(failure);
+    }
+
+    // 保存模板 that fails says why and leaves the stored template whole.
+    void savingFailuresKeepTheTemplate()
+    {
+        QFETCH(QString, failure);
         TWindowFixture fixture;
         TLabelStore store;
-        TLabelTemplate parameters = *store.LoadTemplate(QStringLiteral("1"));
-        const TLabelElements before = store.LoadElements(QStringLiteral("1"));
-        parameters.lbRow = 2;
-        QVERIFY_THROWS_EXCEPTION(TDataError,
-                                 store.SaveTemplate(parameters, {{"1", "x", "0", "0", "0", "t", "9"}}));
-        QCOMPARE(store.LoadTemplate(QStringLiteral("1"))->lbRow, 8);
-        QCOMPARE(store.LoadElements(QStringLiteral("1")), before);
+        const TLabelTemplate before = *store.LoadTemplate(QStringLiteral("1"));
+        const TLabelElements elements = store.LoadElements(QStringLiteral("1"));
+        TfrmLabelPrint window(nullptr, {}, {}, TBin());
+        window.spHS->setValue(2);
+        window.designer->psArr << TLabelElement{"1", "10", "10", "40", "20", "新文字", "9"};
+        if (failure.startsWith(QLatin1String("a value")))
+            window.designer->psArr << TLabelElement{"1", "x", "0", "0", "0", "t", "9"};
+        if (failure.contains(QLatin1String("deleted")))
+            fixture.Exec(QStringLiteral("DELETE FROM labmdal WHERE mdID=1"));
+        std::optional<TDatabaseHolder> holder;
+        if (failure.contains(QLatin1String("held"))) {
+            holder.emplace(fixture.data);
+            fixture.dialogs.retries = {[] { return false; }};
+        }
+        fixture.dialogs.confirmations = {true};
+        {
+            std::optional<TFileSizeLimit> full;
+            if (failure.contains(QLatin1String("disk")))
+                full.emplace(1024);
+            Click(window, "btnSaveModal");
+        }
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("info")).isEmpty()); // no "保存成功"
+        holder.reset();
+        QCOMPARE(store.LoadElements(QStringLiteral("1")), elements);
+        if (failure.contains(QLatin1String("deleted")))
+            QVERIFY(
+                fixture.dialogs.Texts(QStringLiteral("error"))[0].contains(QStringLiteral("已不在数据库中")));
+        else
+            QCOMPARE(store.LoadTemplate(QStringLiteral("1"))->lbRow, before.lbRow);
+    }
+
+    // Values of a restored or foreign database are read inside the window's bounds, and
+    // printing them stays defined.
+    void storedValuesAreBounded()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE labmdal SET lbRow=65536, lbCol=-3, marLeft=1e999, marTop=-1e999, "
+                                    "spCol=1e308, spRow=0, tmbl=1e308 WHERE mdID=1"));
+        fixture.Exec(
+            QStringLiteral("UPDATE lblmx SET px1=1e308, py1=-1e308, px2=1e999, fsize=1e308 WHERE mdID=1"));
+        TLabelStore store;
+        const TLabelTemplate t = *store.LoadTemplate(QStringLiteral("1"));
+        QCOMPARE(t.lbRow, 20);
+        QCOMPARE(t.lbCol, 1);
+        QCOMPARE(t.marLeft, QStringLiteral("1000"));
+        QCOMPARE(t.marTop, QStringLiteral("0"));
+        QCOMPARE(t.spCol, QStringLiteral("1000"));
+        QCOMPARE(t.spRow, QStringLiteral("1"));
+        QCOMPARE(t.tmbl, QStringLiteral("10.0"));
+        const TLabelElements elements = store.LoadElements(QStringLiteral("1"));
+        QVERIFY(!elements.isEmpty());
+        for (const TLabelElement& e : elements) {
+            QCOMPARE(e[px1], QStringLiteral("8000"));
+            QCOMPARE(e[py1], QStringLiteral("-8000"));
+            QCOMPARE(e[px2], QStringLiteral("8000"));
+            QCOMPARE(e[fsize], QStringLiteral("72"));
+        }
+        TLabelRun run;
+        run.parameters = t;
+        run.elements = elements;
+        run.rows = {{"1", "12", "门板", "600.5", "400", "2", QString(5000, QLatin1Char('7')), "", "", ""}};
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath(QStringLiteral("labels.pdf")));
+        PrintLabels(pdf, run); // the sanitizers watch this
+        QVERIFY(!RenderLabelImage(run, 0, 50).isNull());
     }
 
     void hitTestAndDragging()

@@ -120,22 +120,60 @@ private slots:
                  (Rows{{"2", "C-白玻", "白玻", "500", "301", "7"}}));
     }
 
+    // Sheets come off the row they were picked from: a raw material, or an offcut stock
+    // row; offcuts go to the material they were cut from.
     void postingAScheme()
     {
         TStockFixture f;
         f.Fill();
         f.catalogue.BookOffcuts(QStringLiteral("2"), QStringLiteral("500"), QStringLiteral("300"),
-                                QStringLiteral("2"));
-        DeductStock({Cut(QStringLiteral("2"), 3), Cut(QStringLiteral("-1"), 9), Cut(QStringLiteral("2"), 2)},
-                    f.data);
+                                QStringLiteral("5")); // offcut row 1, of 灰玻
+        const TD2RSchame scheme{Cut(QStringLiteral("2"), 3), Cut(QStringLiteral("-1"), 9),
+                                Cut(QStringLiteral("Y1"), 4), Cut(QStringLiteral("2"), 2)};
+        const QList<TStockUse> uses = StockUses(scheme);
+        QCOMPARE(uses.size(), 2);
+        QCOMPARE(uses[0].count, 5.0);
+        QCOMPARE(uses[1].count, 4.0);
+        QCOMPARE(StockShortfalls(uses, f.data), QStringList());
+        DeductStock(uses, f.data);
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo ORDER BY ylID")), (Rows{{"20"}, {"0"}}));
-        BookSchemeOffcuts({{"灰玻", "500", "300", "4", "2"},
-                           {"灰玻", "500", "301", "1", "2"},
-                           {"白板", "800", "600", "6", "-1"}},
-                          f.data);
-        QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "6"}, {"2", "500", "301", "1"}}));
-        DeductStock({Cut(QStringLiteral("2"), 3)}, f.data); // below zero: the stock is advisory
-        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), (Rows{{"-3"}}));
+        QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "1"}}));
+
+        BookSchemeOffcuts(
+            {{"2", "灰玻", 500, 300, 4}, {"Y1", "灰玻", 400, 301.5, 1}, {"-1", "白板", 800, 600, 6}}, f.data);
+        QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "5"}, {"2", "400", "301.5", "1"}}));
+    }
+
+    void shortfallsAreNamedRowByRow()
+    {
+        TStockFixture f;
+        f.Fill();
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("800"), QStringLiteral("600"),
+                                QStringLiteral("2"));
+        TD2RGene grey = Cut(QStringLiteral("2"), 6);
+        grey.RawName = QStringLiteral("灰玻");
+        grey.RawLength = 1830;
+        grey.RawWidth = 1220;
+        TD2RGene offcut = Cut(QStringLiteral("Y1"), 3);
+        offcut.RawName = QStringLiteral("白玻");
+        offcut.RawLength = 800;
+        offcut.RawWidth = 600;
+        TD2RGene gone = Cut(QStringLiteral("Y7"), 1);
+        gone.RawName = QStringLiteral("茶玻");
+        gone.RawLength = 500.5;
+        gone.RawWidth = 400;
+        const QList<TStockUse> uses = StockUses({grey, offcut, gone});
+        QCOMPARE(StockShortfalls(uses, f.data),
+                 (QStringList{"灰玻 1830×1220：需要 6 张，库存 5 张", "白玻 800×600：需要 3 张，库存 2 张",
+                              "茶玻 500.5×400：库存中已没有这一项"}));
+        const Rows before =
+            f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao"));
+        QVERIFY_THROWS_EXCEPTION(TDataError, DeductStock(uses, f.data)); // a row is gone: nothing taken
+        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao")),
+                 before);
+        DeductStock(uses.mid(0, 2), f.data); // below zero when the user says so
+        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), (Rows{{"-1"}}));
+        QCOMPARE(f.Offcuts(), (Rows{{"1", "800", "600", "-1"}}));
     }
 
     void aFailingStatementUndoesTheWholeCommand()
@@ -144,7 +182,7 @@ private slots:
         f.Fill();
         const Rows before = f.Offcuts();
         try {
-            BookSchemeOffcuts({{"白玻", "500", "300", "4", "1"}, {"白玻", "500", "abc", "1", "1"}}, f.data);
+            BookSchemeOffcuts({{"1", "白玻", 500, 300, 4}, {"Y9", "白玻", 500, 200, 1}}, f.data);
             QFAIL("booked");
         } catch (const TDataError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("全部修改均已撤销")), e.what());
@@ -218,6 +256,7 @@ private slots:
         };
         QCOMPARE(names(StockItems(QString(), false, f.data)),
                  (QStringList{"玻璃:白玻:2440", "玻璃:灰玻:1830", "玻璃:50%_'玻:900", "余料:白玻:800"}));
+        QCOMPARE(StockItems(QString(), false, f.data).last().stockID, QStringLiteral("Y1")); // the offcut row
         QCOMPARE(names(StockItems(QStringLiteral(" 白 "), true, f.data)), (QStringList{"玻璃:白玻:2440"}));
         QCOMPARE(names(StockItems(QStringLiteral("%_'"), false, f.data)), (QStringList{"玻璃:50%_'玻:900"}));
         QCOMPARE(names(StockItems(QStringLiteral("_"), false, f.data)).size(), 1); // no wildcard
@@ -253,10 +292,11 @@ private slots:
         };
         row(1, {"白玻", "2440", "1220", "", "15", "", "1"});
         row(2, {"白玻", "2440", "1220", "", "6", "", "1"});       // 21 of 20
-        row(3, {"白玻", "800", "600", "", "2", "", "1"});         // the offcuts: enough
+        row(3, {"白玻", "800", "600", "", "2", "", "Y1"});        // the offcuts: enough
         row(4, {"灰玻", "1830", "1220", "", "9999999", "", "2"}); // as many as needed
         row(5, {"手写", "1000", "1000", "", "50", "", "-1"});
-        QCOMPARE(StockShortages(grid, f.data), (QStringList{"第 1 行 白玻 2440×1220：21 张，库存 20 张"}));
+        QCOMPARE(StockShortages(grid, f.data),
+                 (QStringList{"第 1 行 白玻 2440×1220：需要 21 张，库存 20 张"}));
     }
 };
 

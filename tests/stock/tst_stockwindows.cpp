@@ -34,11 +34,17 @@ namespace {
 using Rows = QList<QStringList>;
 
 // Runs `answer` on the next modal dialog of type T as soon as it is up.
+// Answers the next modal dialog of type T; a dialog the answer leaves open (a failed check
+// returns early) is closed, so the test goes on to report it.
 template <typename T> void OnModal(std::function<void(T&)> answer)
 {
     QTimer::singleShot(0, [answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             answer(*dialog);
+            if (dialog->isVisible() && dialog == QApplication::activeModalWidget() &&
+                QTest::currentTestFailed())
+                dialog->reject();
+        }
     });
 }
 
@@ -228,7 +234,7 @@ private slots:
         OnModal<TfrmYlEdit>([](TfrmYlEdit& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("修改原料"));
             QCOMPARE(dialog.txtYlName->text(), QStringLiteral("灰玻"));
-            QCOMPARE(dialog.txtPrice->text(), QStringLiteral("35.5"));
+            QCOMPARE(dialog.txtPrice->text(), TypedNumber(QStringLiteral("35.5"))); // "35,5" in German
             Click(dialog, "btnOK");
         });
         Trigger(window, "btnYlEdit");

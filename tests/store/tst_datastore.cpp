@@ -1,9 +1,12 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DatabaseHolder.h"
+#include "FileSizeLimit.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
 #include "store/UnitBLL.h"
@@ -245,6 +248,95 @@ private slots:
         Exec(QStringLiteral("DELETE FROM labmdal"));
         data.LoadLabelModels(names, ids);
         QVERIFY(names.isEmpty() && ids.isEmpty());
+    }
+
+    // A database another program holds is waited for, said so and tried again when the
+    // user asks; it is never taken for a foreign file.
+    void databaseHeldByAnotherProgram()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        const QString file = folder.File(QStringLiteral("TRVKDB.mdb"));
+        {
+            TsysData making;
+            QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxPrm")).toInt(), 1);
+        }
+        TsysData data;
+        TDatabaseHolder holder(data);
+        QVERIFY(holder.Held());
+        const QString busy = QStringLiteral("数据库正被其他程序使用：") + QDir::toNativeSeparators(file);
+
+        dialogs.retries = {[] { return false; }};
+        QCOMPARE(TBLL().GetPrm(), TD2RPrm()); // given up: the defaults for now
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].kind, QStringLiteral("retry"));
+        QVERIFY2(dialogs.shown[0].text.startsWith(busy), qPrintable(dialogs.shown[0].text));
+
+        dialogs.retries = {[&] { return holder.Release(), true; }};
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=5")); // the other program lets go meanwhile
+        QCOMPARE(TBLL().GetPrm().BladeWidth, 5.0);
+        QCOMPARE(dialogs.Texts(QStringLiteral("retry")).size(), 2);
+        QVERIFY(dialogs.Texts(QStringLiteral("info")).isEmpty()); // never "not a database of this program"
+    }
+
+    void writesWhileHeldChangeNothing_data()
+    {
+        QTest::addColumn<bool>("atomically");
+        QTest::newRow("one statement") << false;
+        QTest::newRow("a command of several") << true;
+    }
+
+    void writesWhileHeldChangeNothing()
+    {
+        QFETCH(bool, atomically);
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        TsysData data;
+        QCOMPARE(Scalar(QStringLiteral("SELECT Blade FROM fxPrm")).toInt(), 0);
+        TDatabaseHolder holder(data);
+        dialogs.retries = {[] { return false; }};
+        const auto write = [&] {
+            Exec(QStringLiteral("UPDATE fxPrm SET Blade=3"));
+            Exec(QStringLiteral("UPDATE fxPrm SET EdgT=3"));
+        };
+        try {
+            atomically ? data.RunAtomically(write) : write();
+            QFAIL("written while held");
+        } catch (const TDataError& e) {
+            QVERIFY(e.busy);
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("数据库正被其他程序使用：")),
+                     e.what());
+        }
+        holder.Release();
+        QCOMPARE(Scalar(QStringLiteral("SELECT Blade||','||EdgT FROM fxPrm")).toString(),
+                 QStringLiteral("0.0,0"));
+        holder.Hold();
+        dialogs.retries = {[&] { return holder.Release(), true; }};
+        atomically ? data.RunAtomically(write) : write(); // tried again once the other lets go
+        QCOMPARE(Scalar(QStringLiteral("SELECT Blade||','||EdgT FROM fxPrm")).toString(),
+                 QStringLiteral("3.0,3"));
+    }
+
+    // On a full disk a write fails with the database's reason, in Chinese, and changes nothing.
+    void fullDiskWritesNothing()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        TsysData data;
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxYlCate")).toInt(), 0);
+        try {
+            const TFileSizeLimit full(1024);
+            data.RunAtomically([&] {
+                for (int i = 0; i < 200; ++i)
+                    Exec(QStringLiteral("INSERT INTO fxYlCate(cateName) VALUES('%1')")
+                             .arg(QString(60, QLatin1Char('x'))));
+            });
+            QFAIL("written on a full disk");
+        } catch (const TDataError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("数据库操作失败：")), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("全部修改均已撤销")), e.what());
+        }
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxYlCate")).toInt(), 0);
     }
 };
 

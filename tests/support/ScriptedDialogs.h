@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include <QList>
@@ -17,11 +18,12 @@ class TScriptedDialogs final : public TDialogs
 public:
     struct Shown
     {
-        QString kind; // "info", "confirm", "question", "error", "message", "warning", "open", "save",
-                      // "print", "input"
+        QString kind; // "info", "confirm", "question", "retry", "error", "message", "warning", "open",
+                      // "save", "print", "input"
         QString title;
-        QString text;   // the filter of a file dialog
-        QString suffix; // the default suffix of a file dialog
+        QString text;                  // the filter of a file dialog
+        QString suffix;                // the default suffix of a file dialog
+        TAnswer preset = TAnswer::Yes; // the answer a question gives on Enter
     };
 
     TScriptedDialogs() { InstallDialogs(this); }
@@ -33,10 +35,20 @@ public:
         Record(QStringLiteral("confirm"), InfoTitle, message);
         return Next(confirmations, "confirmation");
     }
-    TAnswer QuestionBox(const QString& message, bool) override
+    TAnswer QuestionBox(const QString& message, bool, TAnswer preset) override
     {
         Record(QStringLiteral("question"), InfoTitle, message);
+        shown.last().preset = preset;
         return Next(answers, "answer");
+    }
+    bool RetryBox(const QString& message) override
+    {
+        Record(QStringLiteral("retry"), InfoTitle, message);
+        if (retries.empty())
+            throw std::logic_error("no scripted retry");
+        const std::function<bool()> answer = retries.front();
+        retries.pop_front();
+        return answer();
     }
     void ErrorBox(const QString& message) override { Record(QStringLiteral("error"), QString(), message); }
     void MessageBox(const QString& title, const QString& message) override
@@ -91,6 +103,8 @@ public:
     std::deque<QString> fileNames;  // "" stands for Cancel
     std::deque<QString> printFiles; // "" stands for closing the preview
     std::deque<QString> inputs;     // "" stands for Cancel
+    // Each answers a retry box (true: try again); it may first end what held the database.
+    std::deque<std::function<bool()>> retries;
 
 private:
     void Record(const QString& kind, const QString& title, const QString& text,

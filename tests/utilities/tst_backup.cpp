@@ -153,6 +153,7 @@ private slots:
         QTest::newRow("truncated database") << "truncated";
         QTest::newRow("another program's database") << "foreign";
         QTest::newRow("no such file") << "missing";
+        QTest::newRow("label values beyond the window's bounds") << "beyond";
     }
 
     void restoreRefusesWhatIsNotOurDatabase()
@@ -171,7 +172,16 @@ private slots:
             Write(candidate, QByteArray());
         else if (kind == QLatin1String("truncated"))
             Write(candidate, before.left(before.size() / 2));
-        else if (kind == QLatin1String("foreign")) {
+        else if (kind == QLatin1String("beyond")) {
+            Write(candidate, before);
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("beyond"));
+            db.setDatabaseName(candidate);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE lblmx SET px1=1e308")));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("beyond"));
+        } else if (kind == QLatin1String("foreign")) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
             db.setDatabaseName(candidate);
             QVERIFY(db.open());

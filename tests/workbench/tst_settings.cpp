@@ -132,7 +132,8 @@ private slots:
         QVERIFY(!dialog.IsEdit);
     }
 
-    void withoutAParameterRowNothingIsReported()
+    // A save that cannot be done whole says so and saves nothing.
+    void withoutAParameterRowNothingIsSaved()
     {
         TWindowFixture fixture;
         fixture.Exec(QStringLiteral("DELETE FROM fxPrm"));
@@ -140,8 +141,10 @@ private slots:
         SetTarget(dialog, "GridView1", 1, QStringLiteral("新名称"));
         Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(!dialog.isOk);
-        QVERIFY(fixture.dialogs.shown.isEmpty());
-        QCOMPARE(TBLL().GetConfig().rawName, QStringLiteral("新名称")); // the grid layout was saved first
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("error"))[0].startsWith(
+            QStringLiteral("数据库中没有设置记录，设置未保存。")));
+        QCOMPARE(TBLL().GetConfig().rawName, TConfig().rawName);
     }
 
     void valuesOutOfRangeAreRefused_data()
@@ -250,9 +253,10 @@ private slots:
         TfrmSettings dialog;
         Find<QLineEdit>(dialog, "txtBinL")->setText(QStringLiteral("abc"));
         SetTarget(dialog, "GridView1", 1, QStringLiteral("先存"));
-        QVERIFY_THROWS_EXCEPTION(TDataError, dialog.btnOKClick());
+        Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(!dialog.isOk);
-        QCOMPARE(TBLL().GetConfig().rawName, QStringLiteral("先存"));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")).size(), 1);
+        QCOMPARE(TBLL().GetConfig().rawName, TConfig().rawName); // neither half
         QCOMPARE(TBLL().GetPrm().Bin.Length, 100);
     }
 };

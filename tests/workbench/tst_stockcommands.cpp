@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -50,8 +51,8 @@ void Stock()
                           QStringLiteral("2"));
 }
 
-// A scheme cut from 灰玻 (3 sheets and 2 sheets, each leaving an offcut of 500 × 300) and
-// from a sheet typed by hand.
+// A scheme cut from 灰玻 (3 sheets leaving an offcut of 500 × 300 each, 2 sheets leaving
+// 400.5 × 300 each: "400,5" in a German locale) and from a sheet typed by hand.
 TD2RSchame PostedScheme()
 {
     TD2RSchame schame = FourLayouts();
@@ -60,6 +61,7 @@ TD2RSchame PostedScheme()
         schame[i].RawDbID = QStringLiteral("2");
         schame[i].RectArr = {TRectR{500, 200, 500, 300}};
     }
+    schame[1].RectArr = {TRectR{500, 200, 400.5, 300}};
     schame[0].RawCount = 3;
     schame[1].RawCount = 2;
     return schame;
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(row(3), QStringList(8, QString()));
         QCOMPARE(row(4), (QStringList{"", "白玻", "2440", "1220", "0", "20", "第四行", "1"}));
         QCOMPARE(row(5), (QStringList{"", "灰玻", "2440", "1220", "0", "8", "", "2"}));
-        QCOMPARE(row(6), (QStringList{"", "灰玻", "500", "300", "0", "2", "", "2"}));
+        QCOMPARE(row(6), (QStringList{"", "灰玻", "500", "300", "0", "2", "", "Y1"})); // the offcut row
         QCOMPARE(row(7), QStringList(8, QString()));
         window.RawGrid()->History().Stack().undo(); // one step
         QCOMPARE(row(4), (QStringList{"", "", "", "", "", "", "第四行", ""}));
@@ -130,7 +132,7 @@ private slots:
         TScriptedDialogs& dialogs = fixture.dialogs;
         dialogs.shown.clear();
 
-        dialogs.confirmations = {false, true, true};
+        dialogs.confirmations = {false, true};
         Trigger(window, "mnuDeductStock"); // cancelled
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("8"));
         Trigger(window, "mnuDeductStock");
@@ -138,24 +140,35 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=1")), QStringLiteral("20"));
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(),
                  QStringLiteral("库存冲减完毕！请勿重复操作！"));
-        Trigger(window, "mnuDeductStock"); // again: asked with a warning, and done when confirmed
         QCOMPARE(dialogs.Texts(QStringLiteral("confirm")),
-                 (QStringList{"确定要冲减库存吗？", "确定要冲减库存吗？",
-                              "这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？"}));
+                 (QStringList{"确定要冲减库存吗？", "确定要冲减库存吗？"}));
+
+        // again: 5 more of 3 in stock; named, and below zero only when the user says so
+        dialogs.answers = {TDialogs::TAnswer::No, TDialogs::TAnswer::Yes};
+        Trigger(window, "mnuDeductStock");
+        const QString shortfall = QStringLiteral("库存不足：\n灰玻 1000×500：需要 5 张，库存 3 张\n"
+                                                 "仍要冲减吗？冲减后库存将小于零。");
+        QCOMPARE(dialogs.shown.last().text, shortfall);
+        QCOMPARE(dialogs.shown.last().preset, TDialogs::TAnswer::No); // Enter does not book below zero
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("3"));
+        Trigger(window, "mnuDeductStock");
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("-2"));
 
         dialogs.confirmations = {true, false};
         Trigger(window, "N21");
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2 AND length=500 AND width=300")),
-                 QStringLiteral("7")); // 2 in stock, 3 + 2 booked
+                 QStringLiteral("5")); // 2 in stock, 3 booked
+        QCOMPARE(
+            Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2 AND length=400.5 AND width=300")),
+            QStringLiteral("2"));
         QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxYuliao")),
-                 QStringLiteral("1")); // "-1" left out
+                 QStringLiteral("2")); // "-1" left out
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(),
                  QStringLiteral("余料入库完毕！请勿重复操作！"));
         Trigger(window, "N21");
         QCOMPARE(dialogs.Texts(QStringLiteral("confirm")).last(),
                  QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？"));
-        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2")), QStringLiteral("7"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT SUM(kcl) FROM fxYuliao WHERE ylID=2")), QStringLiteral("7"));
     }
 
     void calculationSaysWhenStockIsShort()
@@ -174,8 +187,54 @@ private slots:
             parts.SetCell(c + 1, 1, part[c]);
         Trigger(window, "tlOpt");
         QVERIFY(!window.job.Schame.isEmpty()); // a warning, not a refusal
-        QCOMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("库存不足：第 1 行 灰玻 2440×1220：12 张，库存 8 张"));
+        const auto* shortage = window.findChild<QLabel*>(QStringLiteral("lblStockShortage"));
+        QCOMPARE(shortage->text(), QStringLiteral("库存不足：第 1 行 灰玻 2440×1220：需要 12 张，库存 8 张"));
+        QVERIFY(!shortage->isHidden());
+        window.statusBar()->showMessage(QStringLiteral("another notice"));
+        QVERIFY(!shortage->isHidden()); // it stays until the sheets change
+        sheets.SetCell(6, 1, QStringLiteral("8"));
+        QVERIFY(shortage->isHidden());
+        Trigger(window, "tlOpt");
+        QVERIFY(shortage->isHidden());
+    }
+
+    // A sheet picked from the offcut stock comes off that offcut row, not the raw material.
+    void offcutSheetsComeOffTheOffcutStock()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        Stock();
+        TfrmMain window;
+        OnModal<TfrmYLSel>([](TfrmYLSel& picker) {
+            picker.lstYL->topLevelItem(2)->setCheckState(0, Qt::Checked); // 灰玻 500 × 300, 2 in stock
+            picker.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        Trigger(window, "ToolButton2");
+        TStringGrid& parts = window.EleGrid()->Grid();
+        const QStringList part{"门板", "200", "100", "6", "无"};
+        for (int c = 0; c < part.size(); ++c)
+            parts.SetCell(c + 1, 1, part[c]);
+        Trigger(window, "tlOpt");
+        QCOMPARE(window.job.Schame.size(), 1);
+        QCOMPARE(window.job.Schame[0].RawDbID, QStringLiteral("Y1"));
+        fixture.dialogs.confirmations = {true};
+        Trigger(window, "mnuDeductStock");
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("8"));
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ID=1")),
+                 QString::number(2 - window.job.Schame[0].RawCount));
+    }
+
+    void postingWithoutASchemeSaysSo()
+    {
+        TWindowFixture fixture;
+        Stock();
+        TfrmMain window;
+        Trigger(window, "mnuDeductStock");
+        Trigger(window, "N21");
+        QCOMPARE(
+            fixture.dialogs.Texts(QStringLiteral("info")),
+            (QStringList{"当前没有切割方案，没有可冲减的库存。", "当前没有切割方案，没有可入库的余料。"}));
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("confirm")).isEmpty());
     }
 };
 

@@ -74,11 +74,14 @@ bool TQtDialogs::ConfirmBox(const QString& message)
                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCancel)
+TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCancel, TAnswer preset)
 {
     const QMessageBox::StandardButtons buttons =
         QMessageBox::Yes | QMessageBox::No | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton);
-    switch (Show(Owner(parent), QMessageBox::Question, InfoTitle, message, buttons, QMessageBox::Yes)) {
+    const QMessageBox::StandardButton presetButton = preset == TAnswer::Yes  ? QMessageBox::Yes
+                                                     : preset == TAnswer::No ? QMessageBox::No
+                                                                             : QMessageBox::Cancel;
+    switch (Show(Owner(parent), QMessageBox::Question, InfoTitle, message, buttons, presetButton)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:
@@ -86,6 +89,12 @@ TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCance
     default: // Cancel, or the box closed
         return withCancel ? TAnswer::Cancel : TAnswer::No;
     }
+}
+
+bool TQtDialogs::RetryBox(const QString& message)
+{
+    return Show(Owner(parent), QMessageBox::Warning, InfoTitle, message,
+                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 
 void TQtDialogs::ErrorBox(const QString& message)

@@ -13,7 +13,8 @@ public:
 
     void InfoBox(const QString& message) override;
     bool ConfirmBox(const QString& message) override;
-    TAnswer QuestionBox(const QString& message, bool withCancel) override;
+    TAnswer QuestionBox(const QString& message, bool withCancel, TAnswer preset) override;
+    bool RetryBox(const QString& message) override;
     void ErrorBox(const QString& message) override;
     void MessageBox(const QString& title, const QString& message) override;
     void WarningBox(const QString& title, const QString& message) override;

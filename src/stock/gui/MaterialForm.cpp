@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "stock/gui/CategoryChoice.h"
+#include "store/UnitBLL.h"
 #include "store/gui/EditChecks.h"
 
 namespace {
@@ -137,14 +138,14 @@ TMaterial TfrmMaterialForm::Fields() const
     m.cateID = chosenID;
     m.ylCode = txtYlCode->text();
     m.ylName = txtYlName->text();
-    m.length = txtLength->text();
-    m.width = txtWidth->text();
-    m.houdu = txtHoudu->text();
+    m.length = StoredNumber(txtLength->text());
+    m.width = StoredNumber(txtWidth->text());
+    m.houdu = StoredNumber(txtHoudu->text());
     m.color = txtColor->text();
-    m.kcl = txtKcl->text();
+    m.kcl = StoredNumber(txtKcl->text());
     m.bz = txtBz->text();
     m.isComUse = chkCY->isChecked();
-    m.price = txtPrice->text();
+    m.price = StoredNumber(txtPrice->text());
     return m;
 }
 
@@ -153,12 +154,12 @@ void TfrmMaterialForm::SetFields(const TMaterial& m, const QString& cateName)
     PresetCategory(cateName, m.cateID);
     txtYlCode->setText(m.ylCode);
     txtYlName->setText(m.ylName);
-    txtLength->setText(m.length);
-    txtWidth->setText(m.width);
-    txtHoudu->setText(m.houdu);
+    txtLength->setText(TypedNumber(m.length));
+    txtWidth->setText(TypedNumber(m.width));
+    txtHoudu->setText(TypedNumber(m.houdu));
     txtColor->setText(m.color);
-    txtKcl->setText(m.kcl);
+    txtKcl->setText(TypedNumber(m.kcl));
     txtBz->setText(m.bz);
     chkCY->setChecked(m.isComUse);
-    txtPrice->setText(m.price);
+    txtPrice->setText(TypedNumber(m.price));
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "stock/StockCatalogue.h"
+#include "store/UnitBLL.h"
 #include "store/gui/EditChecks.h"
 
 TfrmEditYlKcl::TfrmEditYlKcl(QWidget* parent, const QString& id, const QString& count)
@@ -12,7 +13,7 @@ TfrmEditYlKcl::TfrmEditYlKcl(QWidget* parent, const QString& id, const QString& 
 {
     setObjectName(QStringLiteral("frmEditYlKcl"));
     setWindowTitle(QStringLiteral("修改余料库存量"));
-    txtKcl = new QLineEdit(count);
+    txtKcl = new QLineEdit(TypedNumber(count));
     txtKcl->setObjectName(QStringLiteral("txtKcl"));
     auto* btnOK = new QPushButton(QStringLiteral("修改"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -28,7 +29,7 @@ void TfrmEditYlKcl::btnOKClick()
 {
     if (IsBlank(txtKcl, QStringLiteral("请输入库存量！")) || !IsNumber(txtKcl))
         return;
-    if (TStockCatalogue().SetOffcutCount(ID, txtKcl->text())) {
+    if (TStockCatalogue().SetOffcutCount(ID, StoredNumber(txtKcl->text()))) {
         isOk = true;
         accept();
     }

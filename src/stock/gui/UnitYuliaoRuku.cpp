@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "stock/StockCatalogue.h"
+#include "store/UnitBLL.h"
 #include "store/gui/EditChecks.h"
 
 TfrmYuliaoRuku::TfrmYuliaoRuku(QWidget* parent) : QDialog(parent)
@@ -40,7 +41,8 @@ void TfrmYuliaoRuku::btnOKClick()
         IsBlank(Edit2, QStringLiteral("请输入数量！")) || !IsNumber(Edit1) || !IsNumber(Edit2) ||
         !IsNumber(Edit3))
         return;
-    TStockCatalogue().BookOffcuts(ylID, Edit1->text(), Edit3->text(), Edit2->text());
+    TStockCatalogue().BookOffcuts(ylID, StoredNumber(Edit1->text()), StoredNumber(Edit3->text()),
+                                  StoredNumber(Edit2->text()));
     isOk = true;
     accept();
 }
