@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "optimizer/JobLimits.h"
+#include "optimizer/ParallelBuilds.h"
 #include "projectfile/JobCsv.h"
 #include "results/gui/LayoutPages.h"
 
@@ -215,7 +216,7 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         if (arg == QLatin1String("--passes"))
             options.passes = WholeAtLeast(arg, value, 1);
         else if (arg == QLatin1String("--threads"))
-            options.threads = WholeAtLeast(arg, value, 1);
+            options.threads = WholeBetween(arg, value, 1, MaxThreads());
         else if (arg == QLatin1String("--deep"))
             options.deep.seconds = NumberBetween(arg, value, 0.1, MaxDeepSeconds);
         else if (arg == QLatin1String("--deep-iterations"))

@@ -128,16 +128,16 @@ void TD2Rect::RunPassesHere()
 // with the pass messages between them.
 void TD2Rect::RunPassesOnAllThreads()
 {
-    auto makeTask = [this](int index) {
-        const int pass = index / BuildsPerPass;
-        const int build = index % BuildsPerPass + 1;
+    auto makeTask = [this](qint64 index) {
+        const int pass = static_cast<int>(index / BuildsPerPass);
+        const int build = static_cast<int>(index % BuildsPerPass) + 1;
         RandomSeed(OrderSeed(pass, build));
         ReorderEles();
         return TBuildTask{eleArr, BuildSeed(pass, build)};
     };
-    auto judge = [this](int index, const TD2RSchame& schame) {
-        const int pass = index / BuildsPerPass;
-        const int build = index % BuildsPerPass + 1;
+    auto judge = [this](qint64 index, const TD2RSchame& schame) {
+        const int pass = static_cast<int>(index / BuildsPerPass);
+        const int build = static_cast<int>(index % BuildsPerPass) + 1;
         if (build == 1)
             sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
         if (IsEnd) { // as on one thread: the pass ends, the next one sees the stop
@@ -154,7 +154,7 @@ void TD2Rect::RunPassesOnAllThreads()
             EndPass();
         return true;
     };
-    RunBuilds(rawArr, prm, threads, std::max(0, prm.OptTime) * BuildsPerPass, makeTask, judge);
+    RunBuilds(rawArr, prm, threads, qint64(std::max(0, prm.OptTime)) * BuildsPerPass, makeTask, judge);
 }
 
 void TD2Rect::EndPass()

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "optimizer/DeepSearch.h"
+#include "optimizer/ParallelBuilds.h"
 #include "optimizer/SchemeBuilder.h"
 #include "optimizer/SchemeScore.h"
 #include "optimizer/UnitD2Rect.h"
@@ -38,7 +39,7 @@ public:
 
     std::uint64_t Seed() const { return seed; }
     // Threads the builds run on; one runs them on the search's own thread.
-    void SetThreads(int count) { threads = std::max(1, count); }
+    void SetThreads(int count) { threads = std::clamp(count, 1, MaxThreads()); }
     // After the passes, a deep search from the best scheme within this budget; none when
     // the budget is empty (the default).
     void SetDeepSearch(const TDeepBudget& budget) { deep = budget; }

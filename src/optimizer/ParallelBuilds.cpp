@@ -15,31 +15,41 @@ int AvailableCores()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int count,
-               const std::function<TBuildTask(int)>& makeTask,
-               const std::function<bool(int, const TD2RSchame&)>& judge)
+int MaxThreads()
 {
+    return 4 * AvailableCores();
+}
+
+void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, qint64 count,
+               const std::function<TBuildTask(qint64)>& makeTask,
+               const std::function<bool(qint64, const TD2RSchame&)>& judge)
+{
+    threads = std::clamp(threads, 1, MaxThreads());
     struct TBuilt
     {
         TD2RSchame schame;
         int builder = 0; // 0 the calling thread
     };
-    const int ahead = 8 * threads;
+    const qint64 ahead = 8 * threads;
     std::mutex mutex;
     std::condition_variable ready; // the judge's task is built
     std::condition_variable room;  // a task may start
-    int next = 0;                  // the next task to start
-    int judged = 0;                // tasks handed to judge
-    int awaited = -1;              // the task the judge waits for
+    qint64 next = 0;               // the next task to start
+    qint64 judged = 0;             // tasks handed to judge
+    qint64 awaited = -1;           // the task the judge waits for
     bool quit = false;
-    std::vector<std::optional<TBuilt>> built(static_cast<size_t>(count));
+    // Task t waits in slot t % ahead: a task starts only once the one `ahead` before it is judged.
+    std::vector<std::optional<TBuilt>> built(static_cast<size_t>(ahead));
+    const auto slotOf = [&](qint64 task) -> std::optional<TBuilt>& {
+        return built[static_cast<size_t>(task % ahead)];
+    };
     // Judged schemes go back to the thread that built them to be freed there: freed on the
     // judge's thread, their blocks would contend for the builder's heap.
     std::vector<std::vector<TD2RSchame>> judgedOf(static_cast<size_t>(threads));
 
     auto startable = [&] { return next < count && next < judged + ahead; };
     auto build = [&](int me, TSchemeBuilder& builder, std::unique_lock<std::mutex>& lock) {
-        const int task = next++;
+        const qint64 task = next++;
         const TBuildTask made = makeTask(task); // in task order, under the lock
         std::vector<TD2RSchame> spent = std::exchange(judgedOf[static_cast<size_t>(me)], {});
         lock.unlock();
@@ -48,7 +58,7 @@ void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int coun
         TD2RSchame schame;
         builder.BuildSchame(made.order, schame);
         lock.lock();
-        built[static_cast<size_t>(task)] = TBuilt{std::move(schame), me};
+        slotOf(task) = TBuilt{std::move(schame), me};
         if (task == awaited)
             ready.notify_one();
     };
@@ -68,8 +78,8 @@ void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int coun
 
     TSchemeBuilder builder(raws, prm);
     std::unique_lock lock(mutex);
-    for (int task = 0; task < count; ++task) {
-        auto& slot = built[static_cast<size_t>(task)];
+    for (qint64 task = 0; task < count; ++task) {
+        auto& slot = slotOf(task);
         while (!slot) {
             if (startable()) {
                 build(0, builder, lock);

@@ -15,13 +15,15 @@ struct TBuildTask
 
 // The machine's cores, at least one.
 int AvailableCores();
+// The most threads a run takes: a few per core.
+int MaxThreads();
 
 // Runs builds 0 to count - 1 on `threads` threads, the calling one among them (each with
 // its own scheme builder), and hands every scheme to `judge` on the calling thread in
 // build order, so whatever judge does happens exactly as if the builds had run one after
 // another. makeTask(i) is called in build order, one at a time. Builds run at most eight per
 // thread ahead of the judge, so few schemes wait at a time. The run ends when judge
-// returns false; builds under way finish first.
-void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, int count,
-               const std::function<TBuildTask(int)>& makeTask,
-               const std::function<bool(int build, const TD2RSchame&)>& judge);
+// returns false; builds under way finish first. Its memory does not grow with `count`.
+void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, qint64 count,
+               const std::function<TBuildTask(qint64)>& makeTask,
+               const std::function<bool(qint64 build, const TD2RSchame&)>& judge);

@@ -125,8 +125,10 @@ QString Echo(const QString& text)
     return text.size() > Longest ? shown + QStringLiteral("…") : shown;
 }
 
-QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName)
+QList<TCsvRecord> SplitCsv(const QString& lines, const QString& fileName)
 {
+    QString text = lines;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QList<TCsvRecord> records;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -175,8 +177,8 @@ QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName)
             } else if (c == QLatin1Char('\n')) {
                 ++line;
                 break;
-            } else if (c != QLatin1Char('\r') || (i < n && text[i] != QLatin1Char('\n'))) {
-                field += c; // a CR ends a line only before its LF
+            } else {
+                field += c;
             }
         }
         record.fields.append(field);

@@ -26,6 +26,10 @@ public:
     QString Text() const { return QString::fromStdString(what()); }
 };
 
+// A job without them cannot be calculated.
+inline const QString NoSheetsInJob = QStringLiteral("作业中没有原材尺寸");
+inline const QString NoPartsInJob = QStringLiteral("作业中没有下料尺寸");
+
 // Input echoed in a message: control characters as \xNN, at most 80 characters.
 QString Echo(const QString& text);
 
@@ -35,10 +39,10 @@ struct TCsvRecord
     QStringList fields;
 };
 
-// Splits text into records: a field that starts with a double quote runs to the closing
-// quote ("" stands for one) and may hold commas and line breaks; a quote anywhere else is
-// an ordinary character. An unclosed quote is an error naming the line it opened on.
-// Blank lines and lines starting with '#' hold no record.
+// Splits text into records: lines end with CR LF, LF or CR; a field that starts with a
+// double quote runs to the closing quote ("" stands for one) and may hold commas and line
+// breaks; a quote anywhere else is an ordinary character. An unclosed quote is an error naming the line it
+// opened on. Blank lines and lines starting with '#' hold no record.
 QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName);
 
 TJob ParseJobCsv(const QString& text, const QString& fileName);

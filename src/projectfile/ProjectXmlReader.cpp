@@ -334,9 +334,41 @@ private:
     TProjectContent content;
 };
 
+// Checked before the XML reader sees the text: no document type declaration anywhere (its
+// entities could grow without bound; a '<' cannot stand inside an attribute value), and no
+// element with more attributes than the format could use (the reader's duplicate check
+// takes time growing with their square).
+void CheckMarkup(const QString& xml)
+{
+    constexpr int MostAttributes = 32; // the format's elements have at most 10
+    if (xml.contains(QLatin1String("<!DOCTYPE")) || xml.contains(QLatin1String("<!ENTITY")))
+        throw TFileError(QStringLiteral("a project file has no document type declaration (<!DOCTYPE>)"));
+    int attributes = 0;
+    bool inTag = false;
+    QChar quote;
+    for (const QChar c : xml) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('<')) {
+            inTag = true;
+            attributes = 0;
+        } else if (!inTag) {
+            continue;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+        } else if (c == QLatin1Char('=') && ++attributes > MostAttributes) {
+            throw TFileError(QStringLiteral("an element has more than %1 attributes").arg(MostAttributes));
+        }
+    }
+}
+
 } // namespace
 
 TProjectContent ParseProjectXml(const QString& xml)
 {
+    CheckMarkup(xml);
     return TProjectReader(xml).Read();
 }

@@ -34,6 +34,11 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw TFileError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
+    if (file.size() > MaxProjectFileBytes)
+        throw TFileError(fileName +
+                         QStringLiteral(": %1 MB is more than any project file holds (at most %2 MB)")
+                             .arg(file.size() >> 20)
+                             .arg(MaxProjectFileBytes >> 20));
     QByteArray text = file.readAll();
     text.replace('\r', QByteArray()).replace('\n', QByteArray()); // lines joined
     try {

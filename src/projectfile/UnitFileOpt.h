@@ -3,6 +3,9 @@
 #include "platform/TStringGrid.h"
 #include "projectfile/ProjectXml.h"
 
+// A project file of the largest job (a million pieces in its scheme) is some 200 MB.
+inline constexpr qint64 MaxProjectFileBytes = qint64(512) << 20;
+
 // Reads and checks a whole project file. Throws TFileError naming the file.
 TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText);
 

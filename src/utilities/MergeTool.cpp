@@ -54,16 +54,16 @@ struct TEntry
 
 } // namespace
 
-void PasteMergeText(TStringGrid& grid, const QString& text)
+int PasteMergeText(TStringGrid& grid, const QString& text)
 {
-    QStringList lines;
-    for (qsizetype from = 0;;) {
-        const qsizetype cr = text.indexOf(QLatin1Char('\r'), from);
-        if (cr < 0)
-            break;
-        lines << text.mid(from, cr - from);
-        from = cr + 2; // the line feed after it
-    }
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = normalised.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return 0;
     const int lastRow = grid.Row() + static_cast<int>(lines.size()) - 1;
     if (lastRow >= grid.RowCount()) {
         const int before = grid.RowCount();
@@ -77,6 +77,7 @@ void PasteMergeText(TStringGrid& grid, const QString& text)
         for (qsizetype j = 0; j < fields.size(); ++j)
             grid.SetCell(grid.Col() + static_cast<int>(j), grid.Row() + static_cast<int>(i), fields[j]);
     }
+    return static_cast<int>(lines.size());
 }
 
 void MergeSizes(const TStringGrid& input, TStringGrid& merged)

@@ -19,11 +19,11 @@ public:
     explicit TMergeError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// Clipboard text into the grid at its current cell: a line ends with CR and the character
-// after it (a last line without CR is not taken); fields are split at runs of tabs and
-// blanks, leading blanks skipped, double quotes grouping a field. The grid grows for
-// lines below its last row.
-void PasteMergeText(TStringGrid& grid, const QString& text);
+// Clipboard text into the grid at its current cell: lines end with CR LF, LF or CR (the
+// last one may have no end; blank lines at the end are left out); fields are split at runs
+// of tabs and blanks, leading blanks skipped, double quotes grouping a field. The grid
+// grows for lines below its last row. Returns the lines pasted.
+int PasteMergeText(TStringGrid& grid, const QString& text);
 
 // Adds up the quantities of rows of equal length and width (300×200 and 200×300 stay
 // apart), in order of first appearance, from row 1 to the first row without a length or

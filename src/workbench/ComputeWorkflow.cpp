@@ -7,6 +7,7 @@
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "platform/gui/Sound.h"
+#include "projectfile/JobCsv.h"
 #include "results/UnitD2RectDisp.h"
 #include "stock/MaterialPick.h"
 #include "store/UnitBLL.h"
@@ -97,6 +98,10 @@ bool TComputeWorkflow::TakeInput(bool& changed)
     TBLL bll;
     if (!bll.InitArr(sgRaw.Grid(), sgEle.Grid(), raws, eles))
         return false;
+    if (raws.isEmpty() || eles.isEmpty()) {
+        Dialogs().InfoBox(raws.isEmpty() ? NoSheetsInJob : NoPartsInJob);
+        return false;
+    }
     if (const JobLimits::TJobSize size = JobLimits::SizeOf(eles); !size.FitsOnePass()) {
         Dialogs().InfoBox(QStringLiteral("下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，"
                                          "且行数 × 件数不超过 %5。请分批计算。")

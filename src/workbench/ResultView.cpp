@@ -240,11 +240,12 @@ void TResultView::Draw2D(const TD2RSchame& schame)
         lstGrapSmall->setCurrentRow(0);
 }
 
-void TResultView::Refresh()
+void TResultView::Refresh(bool warnOfUncutParts)
 {
     OutResult();
     Draw2D(job.Schame);
-    WarnOfUncutParts(); // once the new result is there to see
+    if (warnOfUncutParts)
+        WarnOfUncutParts(); // once the new result is there to see
 }
 
 void TResultView::ShowLayout()

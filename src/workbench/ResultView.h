@@ -43,8 +43,9 @@ public:
     void tlZoomMinClick();
     // The selected layout as large as the window shows it whole.
     void FitToWindow();
-    // Both of the above for the accepted scheme, then the warning of uncut parts.
-    void Refresh();
+    // Both of the above for the accepted scheme, then the warning of uncut parts (left out
+    // for a job opened before its calculation: nothing was cut yet).
+    void Refresh(bool warnOfUncutParts = true);
     // New: empty lists and trees, a blank large image.
     void Clear();
 

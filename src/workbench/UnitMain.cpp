@@ -521,7 +521,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
-    resultView->Refresh();
+    resultView->Refresh(!job.Schame.isEmpty()); // a job saved before its calculation has nothing uncut yet
     if (complete) {
         SetCurrentFile(fileName);
         SetUnsaved(false);

@@ -12,6 +12,7 @@
 #include "CliRun.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/TextEnvelope.h"
+#include "projectfile/UnitFileOpt.h"
 
 namespace {
 
@@ -104,6 +105,15 @@ private slots:
                                            << "PY=\"-5\" EL" << 2 << "PY=\"-5\"";
         QTest::newRow("duplicated pattern") << "</FYS>" << firstPattern + "</FYS>" << 2
                                             << "the patterns cut more pieces of part row 1 than its 4";
+        QString attributes;
+        for (int i = 0; i < 200000; ++i)
+            attributes += QStringLiteral(" a%1=\"1\"").arg(i);
+        QTest::newRow("200,000 attributes on one element")
+            << "<TRVK "
+            << "<TRVK" + attributes + " " << 2 << "more than 32 attributes";
+        QTest::newRow("document type inside the root")
+            << "<RLST>"
+            << "<!DOCTYPE TRVK><RLST>" << 2 << "no document type declaration";
         QTest::newRow("counts at the maximum: totals in 64 bits")
             << "RC=\"2\" EA"
             << "RC=\"1000000000\" EA" << 0 << "\"cuts\": 3000000000";
@@ -176,9 +186,32 @@ private slots:
             << sheet + "part,60,40,1,1\n"
             << QStringList{"--trim", "600,700,0,0"} << 2 << "the trims leave nothing of sheet row 1";
         QTest::newRow("no passes") << sheet << QStringList{"--passes", "0"} << 2 << "--passes";
+        QTest::newRow("more threads than a few per core")
+            << sheet << QStringList{"--threads", "268435456"} << 2
+            << "--threads: \"268435456\" is not a whole number";
+        QTest::newRow("only a header")
+            << QByteArray("kind,length,width,count\n") << QStringList() << 2 << "job.csv: 作业中没有原材尺寸";
+        QTest::newRow("only comments")
+            << QByteArray("# sheets\n# parts\n") << QStringList() << 2 << "作业中没有原材尺寸";
+        QTest::newRow("no parts") << sheet << QStringList() << 2 << "job.csv: 作业中没有下料尺寸";
+        QTest::newRow("lone CR line ends")
+            << QByteArray("kind,length\rsheet,2440,1220,10\rpart,600,400,2,1,门板\r") << QStringList() << 0
+            << "\"name\": \"门板\"";
         QTest::newRow("tolerance above 10") << sheet << QStringList{"--tolerance", "11"} << 2
                                             << "--tolerance: \"11\" is not a whole number from 0 to 10";
         QTest::newRow("kerf above 20") << sheet << QStringList{"--kerf", "21"} << 2 << "--kerf";
+    }
+
+    void projectFileLargerThanAnyJobIsRefusedUnread()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.FTC"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(MaxProjectFileBytes + 1)); // sparse
+        file.close();
+        const TRun run = Run({QStringLiteral("show"), path});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("more than any project file holds")), qPrintable(run.err));
     }
 
     void jobCsv()

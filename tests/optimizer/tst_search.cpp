@@ -8,6 +8,7 @@
 #include "SchemeCheck.h"
 #include "ScriptedRandom.h"
 #include "optimizer/D2RectThread.h"
+#include "optimizer/ParallelBuilds.h"
 
 namespace {
 
@@ -163,6 +164,26 @@ private slots:
                                        << "87.35%:4";
         QTest::newRow("comma locale") << 0.8735 << 3 << "de_DE"
                                       << "87,35%:4";
+    }
+
+    // More builds than an int counts, judged in order; the memory does not grow with them.
+    void buildsBeyondAnIntAreCountedIn64Bits()
+    {
+        const TD2RRawArr raws{Sheet(1000, 1000, 100)};
+        const TD2REleArr parts{Part(300, 200, 4)};
+        qint64 judged = 0;
+        bool inOrder = true;
+        RunBuilds(
+            raws, TD2RPrm(), 2, qint64(5) << 30,
+            [&](qint64 index) {
+                return TBuildTask{parts, std::uint64_t(index)};
+            },
+            [&](qint64 index, const TD2RSchame& schame) {
+                inOrder = inOrder && index == judged && !schame.isEmpty();
+                return ++judged < 100;
+            });
+        QCOMPARE(judged, 100);
+        QVERIFY(inOrder);
     }
 
     void passText()

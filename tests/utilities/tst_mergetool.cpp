@@ -118,20 +118,40 @@ private slots:
         QTest::newRow("runs of blanks, leading blanks") << "  300   200 \t 7\r\n"
                                                         << Rows{{"300", "200", "7"}};
         QTest::newRow("quotes group") << "\"3 0\"\t200\t1\r\n" << Rows{{"3 0", "200", "1"}};
-        QTest::newRow("a last line without a break is not taken")
-            << "300\t200\t1\r\n500\t400\t2" << Rows{{"300", "200", "1"}, {"", "", ""}};
+        QTest::newRow("a last line without a break is taken too")
+            << "300\t200\t1\r\n500\t400\t2" << Rows{{"300", "200", "1"}, {"500", "400", "2"}};
+        QTest::newRow("line feeds alone") << "300\t200\t1\n500\t400\t2\n"
+                                          << Rows{{"300", "200", "1"}, {"500", "400", "2"}};
+        QTest::newRow("carriage returns alone")
+            << "300\t200\t1\r500\t400\t2\r" << Rows{{"300", "200", "1"}, {"500", "400", "2"}};
     }
 
     void paste()
     {
         QFETCH(QString, text);
         QFETCH(Rows, cells);
+        TScriptedDialogs dialogs;
         TfrmToolMerge tool;
         QGuiApplication::clipboard()->setText(text);
         Click(tool, "Button4");
         for (qsizetype r = 0; r < cells.size(); ++r)
             for (qsizetype c = 0; c < cells[r].size(); ++c)
                 QCOMPARE(tool.Before().Cell(int(c + 1), int(r + 1)), cells[r][c]);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void nothingToPasteOrExportIsSaid()
+    {
+        TScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        TfrmToolMerge tool;
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\n \n"));
+        Click(tool, "Button4");
+        Click(tool, "Button3"); // nothing merged: no file, no dialog
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")),
+                 (QStringList{"剪贴板中没有可粘贴的尺寸，请先在Excel中复制长度、宽度和数量。",
+                              "没有可导出的合并结果，请先按“计算”。"}));
+        QVERIFY(dialogs.Texts(QStringLiteral("save")).isEmpty());
     }
 
     void pasteBelowTheLastRowGrowsTheGrid()
@@ -159,15 +179,11 @@ private slots:
         QTemporaryDir dir;
         TfrmToolMerge tool;
         const QString path = dir.filePath(QStringLiteral("merged.csv"));
-        dialogs.fileNames = {path};
-        Click(tool, "Button3"); // nothing merged: an empty file
-        QCOMPARE(Bytes(path), QByteArray());
-        QCOMPARE(dialogs.shown.last().text, QStringLiteral("csv(Excel文件)|*.csv"));
-
         Fill(tool.Before(), {{"300", "200", "12"}, {"300", "200", "13"}});
         Click(tool, "Button2");
         dialogs.fileNames = {path};
         Click(tool, "Button3");
+        QCOMPARE(dialogs.shown.last().text, QStringLiteral("csv(Excel文件)|*.csv"));
         QCOMPARE(Bytes(path), QByteArray("300,200,25,\r\n"));
     }
 

@@ -383,16 +383,15 @@ private slots:
         QCOMPARE(window.job.Schame, Scheme(2, 0.4));
     }
 
-    void emptyJobEndsAtOnce()
+    void emptyJobIsNotStarted()
     {
         TWindowFixture fixture;
         TfrmMain window;
         Trigger(window, "tlOpt");
         QVERIFY(window.job.Schame.isEmpty());
         QCOMPARE(window.job.pbID, -1);
-        auto* summary = window.findChild<QTreeView*>(QStringLiteral("treeResult"));
-        QCOMPARE(summary->model()->index(0, 1).data().toString(), QStringLiteral("0.0㎡"));
-        QVERIFY(fixture.dialogs.shown.isEmpty());
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("作业中没有原材尺寸")});
     }
 
     void badRowStopsTheCommand()
@@ -462,6 +461,37 @@ private slots:
         QVERIFY(!window.job.Schame.isEmpty());
         QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->count(),
                  window.job.Schame.size());
+    }
+
+    void aJobWithoutSheetsOrPartsIsNotStarted_data()
+    {
+        QTest::addColumn<bool>("sheets");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no sheets") << false << "作业中没有原材尺寸";
+        QTest::newRow("no parts") << true << "作业中没有下料尺寸";
+    }
+
+    void aJobWithoutSheetsOrPartsIsNotStarted()
+    {
+        QFETCH(bool, sheets);
+        QFETCH(QString, said);
+        TWindowFixture fixture;
+        TfrmMain window;
+        TypeJob(window, sheets ? Sheets : QList<QStringList>(), sheets ? QList<QStringList>() : Parts);
+        bool controllerShown = false;
+        QTimer watch; // gone with the test, should no controller come
+        watch.setSingleShot(true);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* controller = qobject_cast<TfrmCulcControler*>(QApplication::activeModalWidget())) {
+                controllerShown = true;
+                controller->reject();
+            }
+        });
+        watch.start(0);
+        Trigger(window, "tlOpt");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{said});
+        QVERIFY(!controllerShown);
+        QVERIFY(window.job.Schame.isEmpty());
     }
 
     void uncutPartsAreWarnedAbout()

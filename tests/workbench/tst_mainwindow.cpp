@@ -484,6 +484,19 @@ private slots:
         QCOMPARE(window.Results()->ThumbnailTabs()->tabText(0), QStringLiteral("缩略图:0"));
     }
 
+    // A job saved before its calculation has no result yet: nothing is uncut.
+    void openingAJobWithoutASchemeSaysNothing()
+    {
+        TWindowFixture fixture;
+        const QString path = fixture.Path(QStringLiteral("typed.FTC"));
+        TD2File().SaveToFile({Sheet(2440, 1220, 5)}, {Part(800, 400, 6)}, TD2RPrm(), {}, path,
+                             DefaultFileKey);
+        TfrmMain window;
+        window.OpenProject(path, true);
+        QCOMPARE(window.job.eleArr.size(), 1);
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+    }
+
     void saveWithoutAName()
     {
         TWindowFixture fixture;

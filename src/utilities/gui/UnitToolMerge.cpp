@@ -109,9 +109,8 @@ void TfrmToolMerge::Button1Click()
 
 void TfrmToolMerge::Button4Click()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    if (!text.isEmpty())
-        PasteMergeText(sg1, text);
+    if (PasteMergeText(sg1, QGuiApplication::clipboard()->text()) == 0)
+        Dialogs().InfoBox(QStringLiteral("剪贴板中没有可粘贴的尺寸，请先在Excel中复制长度、宽度和数量。"));
 }
 
 void TfrmToolMerge::Button2Click()
@@ -121,6 +120,10 @@ void TfrmToolMerge::Button2Click()
 
 void TfrmToolMerge::Button3Click()
 {
+    if (GridCsvLines(sg2, 3).isEmpty()) {
+        Dialogs().InfoBox(QStringLiteral("没有可导出的合并结果，请先按“计算”。"));
+        return;
+    }
     const QString path =
         Dialogs().SaveFileName(QStringLiteral("csv(Excel文件)|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
