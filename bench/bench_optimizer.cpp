@@ -7,21 +7,13 @@
 
 namespace {
 
-class TNullSink final : public TMessageSink
-{
-public:
-    void SendMessage(THandle, quint32, TWParam, TLParam) override {}
-    void Synchronize(const std::function<void()>& routine) override { routine(); }
-};
-
 void Builds(benchmark::State& state, const char* job)
 {
     const TJob input = ReadJobCsv(QStringLiteral(TRVK_JOBS_DIR "/") + QLatin1String(job));
     TD2RPrm prm;
     prm.BladeWidth = 4;
     prm.Edg = TEdge{10, 10, 10, 10};
-    TNullSink sink;
-    TD2Rect optimizer(input.raws, input.eles, prm, sink, 1);
+    TD2Rect optimizer(input.raws, input.eles, prm, 1);
     RandomSeed(1);
     for (auto _ : state) {
         optimizer.ReorderEles();
@@ -41,9 +33,8 @@ void Run(benchmark::State& state, const char* job, int passes)
     prm.OptTime = passes;
     prm.BladeWidth = 4;
     prm.Edg = TEdge{10, 10, 10, 10};
-    TNullSink sink;
     for (auto _ : state) {
-        TD2Rect optimizer(input.raws, input.eles, prm, sink, 1);
+        TD2Rect optimizer(input.raws, input.eles, prm, 1);
         optimizer.SetThreads(static_cast<int>(state.range(0)));
         optimizer.Execute();
         benchmark::DoNotOptimize(optimizer.BestSchame);

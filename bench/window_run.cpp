@@ -1,17 +1,17 @@
 // A timed run of a calculation in the window: the job CSV pasted into the two grids as
 // a spreadsheet would put it on the clipboard, then "计算" until the controller closes.
-// Usage: window_run JOB.csv [PASSES]  (prints the wall time of the calculation)
+// Message boxes (the uncut parts, say) are answered on standard error, so nothing waits
+// for a user. Usage: window_run JOB.csv [PASSES]  (prints the wall time of the calculation)
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "projectfile/JobCsv.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
-#include "platform/gui/QtDialogs.h"
 #include "projectfile/FileType.h"
+#include "projectfile/JobCsv.h"
 #include "store/UnitData.h"
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
@@ -31,8 +31,7 @@ int main(int argc, char* argv[])
     SetAppDirForTesting(folder.path());
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("xdg")).toUtf8());
     SetDesktopToolForTesting([](const QString&, const QString&) {});
-    TQtDialogs dialogs;
-    InstallDialogs(&dialogs);
+    InstallDialogs(nullptr); // boxes to standard error, questions answered "no"
     TsysData data;
     const int passes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
     data.SetSql(

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,31 +33,22 @@
 
 namespace {
 
-// Runs the optimizer on this thread: progress goes to the terminal.
-class TProgressSink final : public TMessageSink
+// The run's progress on the terminal: every pass, and the deep search as it goes (on a
+// terminal as often as it comes, else at every tenth of its budget).
+class TProgressPrinter
 {
 public:
-    TProgressSink(QTextStream& err, bool terminal, int passes) : err(err), terminal(terminal), passes(passes)
+    TProgressPrinter(QTextStream& err, bool terminal, int passes)
+        : err(err), terminal(terminal), passes(passes)
     {}
 
-    void SendMessage(THandle, quint32 msg, TWParam wParam, TLParam lParam) override
+    void Show(const TProgressSnapshot& now)
     {
-        if (msg == MSG_OPT_DEEP) {
-            ShowDeepProgress(PassTextOf(wParam), static_cast<int>(lParam));
-            return;
-        }
-        if (msg != MSG_OPT_PASS)
-            return;
-        ++done;
-        const QString line =
-            QStringLiteral("pass %1/%2  best %3").arg(done).arg(passes).arg(PassTextOf(wParam));
-        if (terminal)
-            err << '\r' << line << (done == passes ? "\n" : "") << Qt::flush;
-        else
-            err << line << '\n' << Qt::flush;
+        if (now.deepThousandths >= 0)
+            ShowDeep(now);
+        else if (now.passesDone > done)
+            ShowPass(now);
     }
-
-    void Synchronize(const std::function<void()>& routine) override { routine(); }
 
     void Finish()
     {
@@ -65,14 +57,25 @@ public:
     }
 
 private:
-    // On a terminal as often as it comes, else at every tenth of the budget.
-    void ShowDeepProgress(const QString& best, int thousandths)
+    void ShowPass(const TProgressSnapshot& now)
     {
-        if (!terminal && thousandths / 100 == deepTenths && deepShown)
+        done = now.passesDone;
+        const QString line = QStringLiteral("pass %1/%2  best %3").arg(done).arg(passes).arg(now.best);
+        if (terminal)
+            err << '\r' << line << (done == passes ? "\n" : "") << Qt::flush;
+        else
+            err << line << '\n' << Qt::flush;
+    }
+
+    void ShowDeep(const TProgressSnapshot& now)
+    {
+        const int tenths = now.deepThousandths / 100;
+        if (!terminal && tenths == deepTenths && deepShown)
             return;
-        deepTenths = thousandths / 100;
+        deepTenths = tenths;
         deepShown = true;
-        const QString line = QStringLiteral("deep search %1%  best %2").arg(thousandths / 10).arg(best);
+        const QString line =
+            QStringLiteral("deep search %1%  best %2").arg(now.deepThousandths / 10).arg(now.best);
         if (terminal)
             err << '\r' << line << Qt::flush;
         else
@@ -148,13 +151,17 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
 
     QElapsedTimer clock;
     clock.start();
-    TProgressSink sink(err, errIsTerminal, solved.prm.OptTime);
-    TD2Rect optimizer(solved.job.raws, solved.job.eles, solved.prm, sink, *solved.seed);
+    TProgressPrinter printer(err, errIsTerminal, solved.prm.OptTime);
+    TD2Rect optimizer(solved.job.raws, solved.job.eles, solved.prm, *solved.seed);
+    optimizer.Progress().SetObserver([&printer](const TProgressSnapshot& now) { printer.Show(now); });
     if (options.threads)
         optimizer.SetThreads(*options.threads);
     optimizer.SetDeepSearch(options.deep);
-    optimizer.Execute();
-    sink.Finish();
+    optimizer.Execute(); // the same run the window starts on its own thread
+    printer.Finish();
+    if (!optimizer.Error().isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("the calculation failed: %1").arg(optimizer.Error()).toStdString());
     solved.schame = optimizer.BestSchame;
     if (optimizer.FoundByDeepSearch())
         solved.search = QStringLiteral("deep");

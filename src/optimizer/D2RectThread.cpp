@@ -39,18 +39,13 @@ template <typename List, typename Key> void StableSortDescending(List& list, Key
 } // namespace
 
 TD2Rect::TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm,
-                 TMessageSink& sink, std::uint64_t seed)
-    : rawArr(UsableRaws(_rawList)), eleArr(UsableEles(_eleList)), prm(_prm), sink(sink), seed(seed),
+                 std::uint64_t seed)
+    : rawArr(UsableRaws(_rawList)), eleArr(UsableEles(_eleList)), prm(_prm), seed(seed),
       threads(AvailableCores()), builder(rawArr, prm)
 {
     SortRawsByArea();
     for (const TD2REle& ele : std::as_const(eleArr))
         partsByXH.insert(ele.XH, ele);
-}
-
-void TD2Rect::SetFreeOnTerminate()
-{
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
 void TD2Rect::run()
@@ -60,8 +55,15 @@ void TD2Rect::run()
 
 void TD2Rect::Execute()
 {
-    RunSearch();
-    sink.Synchronize([this] { NotifyDone(); });
+    try {
+        RunSearch();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    } catch (...) {
+        error = QStringLiteral("未知错误");
+    }
+    if (!error.isEmpty())
+        BestSchame.clear(); // no half of a result
 }
 
 void TD2Rect::SortRawsByArea()
@@ -105,7 +107,7 @@ std::uint64_t TD2Rect::BuildSeed(int pass, int build) const
 void TD2Rect::RunPassesHere()
 {
     for (int pass = 0; pass < prm.OptTime; ++pass) {
-        sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+        progress.PassStarted();
         if (IsEnd)
             break;
         for (int build = 1; build <= BuildsPerPass; ++build) {
@@ -117,7 +119,7 @@ void TD2Rect::RunPassesHere()
             TD2RSchame schame;
             BuildSchame(schame);
             SelectBest(schame);
-            sink.PostMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
+            progress.BuildJudged(build);
         }
         EndPass();
     }
@@ -139,17 +141,17 @@ void TD2Rect::RunPassesOnAllThreads()
         const int pass = static_cast<int>(index / BuildsPerPass);
         const int build = static_cast<int>(index % BuildsPerPass) + 1;
         if (build == 1)
-            sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+            progress.PassStarted();
         if (IsEnd) { // as on one thread: the pass ends, the next one sees the stop
             if (build > 1) {
                 EndPass();
                 if (pass + 1 < prm.OptTime)
-                    sink.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
+                    progress.PassStarted();
             }
             return false;
         }
         SelectBest(schame);
-        sink.PostMessage(prm.Hd, MSG_OPT_STEP, static_cast<TWParam>(build), 0);
+        progress.BuildJudged(build);
         if (build == BuildsPerPass)
             EndPass();
         return true;
@@ -159,8 +161,7 @@ void TD2Rect::RunPassesOnAllThreads()
 
 void TD2Rect::EndPass()
 {
-    const QString text = PassText();
-    sink.SendMessage(prm.Hd, MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
+    progress.PassEnded(PassText());
 }
 
 void TD2Rect::RunDeepSearch()
@@ -171,8 +172,7 @@ void TD2Rect::RunDeepSearch()
             const QString text =
                 FixedText(progress.best.uti * 100, 2, LocaleDecimalPoint()) +
                 QStringLiteral("%:%1  %2张").arg(progress.best.patterns + 1).arg(progress.sheets);
-            sink.SendMessage(prm.Hd, MSG_OPT_DEEP, reinterpret_cast<TWParam>(text.utf16()),
-                             static_cast<TLParam>(progress.fraction * 1000));
+            this->progress.DeepStep(text, static_cast<int>(progress.fraction * 1000));
             deepSeconds = progress.elapsed;
         });
     deepIterations = search.Iterations();
@@ -256,12 +256,6 @@ void TD2Rect::AddPartTexts(TD2RSchame& schame) const
             e.Demo3 = part->Demo3;
         }
     }
-}
-
-void TD2Rect::NotifyDone()
-{
-    sink.SendMessage(prm.Hd1, MSG_OPT_DONE, 0, 0);
-    sink.SendMessage(prm.Hd, MSG_OPT_DONE, 0, 0);
 }
 
 void TD2Rect::ShrinkRaws()

@@ -9,16 +9,19 @@
 
 #include "optimizer/DeepSearch.h"
 #include "optimizer/ParallelBuilds.h"
+#include "optimizer/RunProgress.h"
 #include "optimizer/SchemeBuilder.h"
 #include "optimizer/SchemeScore.h"
 #include "optimizer/UnitD2Rect.h"
 #include "platform/RandomPick.h"
 
 // The optimizer: searches OptTime passes of thirty random schemes on its own copies of
-// the job, keeps the best by the chosen priority, finishes it, and reports through the
-// message sink: progress to prm.Hd, the end to prm.Hd1 and then prm.Hd. The builds of a
-// pass run on all cores; each draws from its own random stream of the run's seed, and
-// they are judged in build order, so a seed gives the same scheme on any number of cores.
+// the job, keeps the best by the chosen priority and finishes it. It publishes its
+// progress in Progress() and never waits for a reader; IsEnd stops it. Run on its own
+// thread (start), its end is QThread::finished, after which BestSchame or Error() holds
+// what it came to. The builds of a pass run on all cores; each draws from its own random
+// stream of the run's seed, and they are judged in build order, so a seed gives the same
+// scheme on any number of cores.
 class TD2Rect : public QThread
 {
 public:
@@ -28,14 +31,15 @@ public:
 
     // Copies the lists (rows with nothing to cut count as empty) and sorts the sheets by
     // area. seed: the run's random seed; by default taken from the clock.
-    TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm, TMessageSink& sink,
+    TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm,
             std::uint64_t seed = ClockSeed());
 
-    // Frees the object once Execute has returned on the thread.
-    void SetFreeOnTerminate();
-
-    // RunSearch, then NotifyDone on the main thread while this thread waits.
+    // RunSearch on the calling thread; whatever it throws ends the run as its error.
     void Execute();
+    // Why the run failed; empty when it did not.
+    QString Error() const { return error; }
+
+    TRunProgress& Progress() { return progress; }
 
     std::uint64_t Seed() const { return seed; }
     // Threads the builds run on; one runs them on the search's own thread.
@@ -49,7 +53,7 @@ public:
     double DeepSeconds() const { return deepSeconds; }
     std::int64_t DeepIterations() const { return deepIterations; }
 
-    // The run's state; the main thread reads BestSchame only inside MSG_OPT_DONE.
+    // The run's state; other threads read BestSchame only once the run has ended.
     TD2RRawArr rawArr;
     TD2REleArr eleArr;
     TD2RPrm prm;
@@ -69,7 +73,6 @@ public:
     void ReorderEles();
     void SelectBest(const TD2RSchame& schame);
     TSchemeScore Best() const;
-    void NotifyDone();
     void SortRawsByArea();
     void BuildSchame(TD2RSchame& schame);
     void ShrinkRaws();
@@ -88,7 +91,8 @@ private:
     void RunDeepSearch();
 
     QHash<int, TD2REle> partsByXH; // the texts of the parts, by row number
-    TMessageSink& sink;
+    TRunProgress progress;
+    QString error;
     std::uint64_t seed;
     int threads;
     TDeepBudget deep;

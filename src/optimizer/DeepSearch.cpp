@@ -7,6 +7,7 @@
 
 #include "optimizer/ColumnGeneration.h"
 #include "optimizer/SheetPacker.h"
+#include "optimizer/WorkerFailure.h"
 #include "platform/RandomPick.h"
 
 namespace {
@@ -227,8 +228,9 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
                    : RoundSize;
         std::vector<std::optional<TD2RSchame>> built(static_cast<size_t>(size));
         std::atomic<int> next{0};
+        TWorkerFailure failure;
         auto work = [&](TBuilder& builder) {
-            for (int i = next++; i < size; i = next++) {
+            for (int i = next++; i < size && !failure.Failed(); i = next++) {
                 TD2RSchame schame;
                 const std::int64_t iteration = iterations + i;
                 if (!builder.Build(values, StreamSeed(seed, FirstStream + iteration), stopped,
@@ -240,9 +242,10 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
         {
             std::vector<std::jthread> helpers; // the calling thread builds too
             for (size_t t = 1; t < builders.size(); ++t)
-                helpers.emplace_back(work, std::ref(builders[t]));
-            work(builders.front());
+                helpers.emplace_back([&, t] { failure.Run([&] { work(builders[t]); }); });
+            failure.Run([&] { work(builders.front()); });
         }
+        failure.Rethrow();
         for (const std::optional<TD2RSchame>& schame : built) { // in order, as one thread would
             if (!schame)
                 break;

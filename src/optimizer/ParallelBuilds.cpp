@@ -7,7 +7,10 @@
 #include <thread>
 #include <utility>
 
+#include <QScopeGuard>
+
 #include "optimizer/SchemeBuilder.h"
+#include "optimizer/WorkerFailure.h"
 #include "platform/RandomPick.h"
 
 int AvailableCores()
@@ -62,44 +65,62 @@ void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, qint64 c
         if (task == awaited)
             ready.notify_one();
     };
+    TWorkerFailure failure;
     auto work = [&](int me) {
-        TSchemeBuilder builder(raws, prm);
-        std::unique_lock lock(mutex);
-        for (;;) {
-            room.wait(lock, [&] { return quit || startable() || next >= count; });
-            if (quit || next >= count)
-                return;
-            build(me, builder, lock);
+        failure.Run([&] {
+            TSchemeBuilder builder(raws, prm);
+            std::unique_lock lock(mutex);
+            for (;;) {
+                room.wait(lock, [&] { return quit || startable() || next >= count; });
+                if (quit || next >= count)
+                    return;
+                build(me, builder, lock);
+            }
+        });
+        if (failure.Failed()) { // the judge and the other builders stop
+            const std::lock_guard guard(mutex);
+            quit = true;
+            ready.notify_all();
+            room.notify_all();
         }
     };
-    std::vector<std::jthread> helpers; // the calling thread is one of the builders
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(work, t);
+    {
+        std::vector<std::jthread> helpers; // the calling thread is one of the builders
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(work, t);
+        // however the judging ends, the helpers stop before they are joined
+        const auto stopHelpers = qScopeGuard([&] {
+            const std::lock_guard guard(mutex);
+            quit = true;
+            room.notify_all();
+        });
 
-    TSchemeBuilder builder(raws, prm);
-    std::unique_lock lock(mutex);
-    for (qint64 task = 0; task < count; ++task) {
-        auto& slot = slotOf(task);
-        while (!slot) {
-            if (startable()) {
-                build(0, builder, lock);
-                continue;
+        TSchemeBuilder builder(raws, prm);
+        std::unique_lock lock(mutex);
+        for (qint64 task = 0; task < count; ++task) {
+            auto& slot = slotOf(task);
+            while (!slot && !quit) {
+                if (startable()) {
+                    build(0, builder, lock);
+                    continue;
+                }
+                awaited = task;
+                ready.wait(lock, [&] { return slot.has_value() || quit; });
             }
-            awaited = task;
-            ready.wait(lock, [&] { return slot.has_value(); });
+            if (!slot) // a builder failed
+                break;
+            TBuilt done = std::move(*slot);
+            slot.reset();
+            lock.unlock();
+            const bool goOn = judge(task, done.schame);
+            lock.lock();
+            if (done.builder != 0)
+                judgedOf[static_cast<size_t>(done.builder)].push_back(std::move(done.schame));
+            if (!goOn)
+                break;
+            judged = task + 1;
+            room.notify_all();
         }
-        TBuilt done = std::move(*slot);
-        slot.reset();
-        lock.unlock();
-        const bool goOn = judge(task, done.schame);
-        lock.lock();
-        if (done.builder != 0)
-            judgedOf[static_cast<size_t>(done.builder)].push_back(std::move(done.schame));
-        if (!goOn)
-            break;
-        judged = task + 1;
-        room.notify_all();
     }
-    quit = true;
-    room.notify_all();
+    failure.Rethrow();
 }

@@ -23,7 +23,9 @@ int MaxThreads();
 // build order, so whatever judge does happens exactly as if the builds had run one after
 // another. makeTask(i) is called in build order, one at a time. Builds run at most eight per
 // thread ahead of the judge, so few schemes wait at a time. The run ends when judge
-// returns false; builds under way finish first. Its memory does not grow with `count`.
+// returns false; builds under way finish first. Its memory does not grow with `count`. An
+// exception of a build or of judge ends it once every builder has stopped, and goes on to
+// the caller.
 void RunBuilds(const TD2RRawArr& raws, const TD2RPrm& prm, int threads, qint64 count,
                const std::function<TBuildTask(qint64)>& makeTask,
                const std::function<bool(qint64 build, const TD2RSchame&)>& judge);

@@ -1,6 +1,8 @@
 #include "optimizer/SchemeBuilder.h"
 
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 
 #include "platform/RandomPick.h"
 
@@ -42,8 +44,21 @@ int TSchemeBuilder::GetRepeatCount(const std::vector<int>& sheetCounts, const st
     return std::min(a, sheetCounts[static_cast<size_t>(gene.RawIndex)]);
 }
 
+namespace {
+
+std::atomic<int> buildsBeforeFailure{0};
+
+} // namespace
+
+void TSchemeBuilder::FailBuildForTesting(int n)
+{
+    buildsBeforeFailure = n;
+}
+
 void TSchemeBuilder::BuildSchame(const TD2REleArr& eles, TD2RSchame& schame)
 {
+    if (buildsBeforeFailure.load(std::memory_order_relaxed) > 0 && --buildsBeforeFailure == 0)
+        throw std::runtime_error("a build failed as the test asked");
     sheetCounts.clear();
     candidates.clear();
     for (int i = 0; i < raws.size(); ++i) {

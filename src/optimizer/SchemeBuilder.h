@@ -20,6 +20,10 @@ public:
     // is changed.
     void BuildSchame(const TD2REleArr& eles, TD2RSchame& schame);
 
+    // Tests make the n-th build from now on, on any thread, throw std::runtime_error
+    // (0: none).
+    static void FailBuildForTesting(int n);
+
     // Preferred rows (Prio exactly 1) first, uniformly among rows of the same kind.
     static int PickRaw(const Int2Arr& candidates, int& position);
 

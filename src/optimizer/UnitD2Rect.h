@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include "platform/WindowMessages.h"
-
 // One row of stock sheets.
 struct TD2RRaw
 {
@@ -68,8 +66,6 @@ struct TD2RPrm
 {
     int OptTime = 10; // search passes
     double BladeWidth = 0;
-    THandle Hd = 0;  // calculation controller
-    THandle Hd1 = 0; // main window
     TD2RPriority Priority = TD2RPriority::Uti;
     TD2RFirstCut FirstCut = TD2RFirstCut::HV;
     TD2RLayStyle LayStyle = TD2RLayStyle::regular;

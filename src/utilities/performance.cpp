@@ -40,6 +40,15 @@ void TPerformance::Stop(int i)
     FStarted[i] = false;
 }
 
+void TPerformance::Add(int i, double seconds, int pairs)
+{
+    if (!Valid(i) || pairs <= 0)
+        return;
+    FAccum[i] += static_cast<qint64>(seconds * double(FPerSecond));
+    FCalls[i] += pairs;
+    FCount = std::max(FCount, i);
+}
+
 void TPerformance::SetName(int i, const QString& value)
 {
     if (!Valid(i))

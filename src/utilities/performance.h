@@ -14,6 +14,8 @@ public:
     void Clear();
     void Start(int i); // a running timer is left alone
     void Stop(int i);  // a stopped timer is left alone
+    // Start/stop pairs timed elsewhere (on another thread): their time and count.
+    void Add(int i, double seconds, int pairs);
     void SetName(int i, const QString& value);
     void ClearTimer(int i);         // the call count stays
     double GetSeconds(int i) const; // a running timer counts up to now

@@ -1,8 +1,5 @@
 #include "workbench/ComputeWorkflow.h"
 
-#include <QCoreApplication>
-#include <memory>
-
 #include "optimizer/JobLimits.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
@@ -20,8 +17,9 @@ TComputeWorkflow::TComputeWorkflow(TJobState& job, TInputGrid& sgRaw, TInputGrid
     : QObject(window), job(job), sgRaw(sgRaw), sgEle(sgEle), view(view), saveCurrent(std::move(saveCurrent)),
       window(window)
 {
-    makeOptimizer = [](const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm,
-                       TMessageSink& sink) { return new TD2Rect(raws, eles, prm, sink); };
+    makeOptimizer = [](const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm) {
+        return new TD2Rect(raws, eles, prm);
+    };
 }
 
 TComputeWorkflow::~TComputeWorkflow()
@@ -36,19 +34,13 @@ TfrmCulcControler* TComputeWorkflow::Controller() const
 
 void TComputeWorkflow::Shutdown()
 {
-    TWindowMessages::Instance().UnregisterWindow(runHandle);
-    runHandle = 0;
-    WaitForRun();
-}
-
-void TComputeWorkflow::WaitForRun()
-{
-    // A cancelled run may still be finishing; its last step runs on this thread.
-    if (!d2Ga)
-        return;
-    d2Ga->IsEnd = true;
-    while (d2Ga && !d2Ga->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (d2Ga)
+        finishing.push_back(std::move(d2Ga));
+    for (const std::unique_ptr<TD2Rect>& run : finishing)
+        run->IsEnd = true;
+    for (const std::unique_ptr<TD2Rect>& run : finishing)
+        run->wait(); // within a build: a run never waits for this thread
+    finishing.clear();
 }
 
 void TComputeWorkflow::tlOptClick()
@@ -70,8 +62,10 @@ void TComputeWorkflow::Compute(bool deep)
         return;
     // the stock is advisory: said, not refused
     emit StockShortages(::StockShortages(sgRaw.Grid()));
-    if (!RunOptimizer(deep)) { // cancelled: the shown result stays, made for the lists before
+    if (!RunOptimizer(deep)) { // cancelled or failed: the shown result stays, made for the lists before
         job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
+        if (!failure.isEmpty())
+            Dialogs().ErrorBox(QStringLiteral("计算失败：") + failure);
         return;
     }
     const bool accepted = Accepts(inputChanged);
@@ -139,35 +133,41 @@ bool TComputeWorkflow::TakeInput(bool& changed)
 
 bool TComputeWorkflow::RunOptimizer(bool deep)
 {
-    // A notice of an earlier run that is still finishing finds no receiver from now on.
-    TWindowMessages& messages = TWindowMessages::Instance();
-    messages.UnregisterWindow(runHandle);
-    WaitForRun();
-    auto current = std::make_shared<QPointer<TD2Rect>>();
-    runHandle = messages.RegisterWindow(this, [this, current](quint32 msg, TWParam, TLParam) {
-        if (TD2Rect* run = *current; run && msg == MSG_OPT_DONE)
-            ReciveResult(run);
-        else if (run && msg == MSG_OPT_STOP)
-            ReciveStopMsg(run);
-    });
-
     TfrmCulcControler dialog(window);
     controller = &dialog;
-    dialog.hd = runHandle;
     dialog.SetPasses(job.prm.OptTime);
-    job.prm.Hd = dialog.Handle();
-    job.prm.Hd1 = runHandle;
-    d2Ga = makeOptimizer(job.rawArr, job.eleArr, job.prm, messages);
+    failure.clear();
+    d2Ga.reset(makeOptimizer(job.rawArr, job.eleArr, job.prm));
     if (deep) {
         d2Ga->SetDeepSearch(TDeepBudget{double(job.prm.DeepSeconds), 0});
         dialog.SetDeepSeconds(job.prm.DeepSeconds);
     }
-    *current = d2Ga;
-    d2Ga->SetFreeOnTerminate();
-    d2Ga->start();
+    TD2Rect* run = d2Ga.get();
+    connect(run, &QThread::finished, this, [this, run] { RunEnded(run); }); // queued: it ends on its thread
+    dialog.Follow(run);
+    run->start();
     dialog.exec();
     controller = nullptr;
+    if (!dialog.isOk && d2Ga.get() == run) // cancelled: its end, whenever it comes, is dropped
+        finishing.push_back(std::move(d2Ga));
     return dialog.isOk;
+}
+
+void TComputeWorkflow::RunEnded(TD2Rect* run)
+{
+    run->wait(); // its thread is past the run by now
+    if (run != d2Ga.get()) {
+        std::erase_if(finishing, [run](const std::unique_ptr<TD2Rect>& r) { return r.get() == run; });
+        return;
+    }
+    const std::unique_ptr<TD2Rect> ended = std::move(d2Ga);
+    if (!ended->Error().isEmpty()) {
+        failure = ended->Error();
+        if (controller)
+            controller->done(QDialog::Rejected);
+        return;
+    }
+    ReciveResult(ended.get());
 }
 
 bool TComputeWorkflow::Accepts(bool inputChanged) const
@@ -189,13 +189,10 @@ void TComputeWorkflow::ReciveResult(TD2Rect* run)
 {
     job.tmpSchame = run->BestSchame;
     job.tmpSchRslt = TD2Result().GetResult(job.tmpSchame, job.prm, job.eleArr);
-    if (controller)
+    if (controller) {
+        controller->ReciveMsg();
         controller->done(QDialog::Accepted);
+    }
     if (job.tmpPrm.lingyin == 1)
         PlaySoundFile(AppDir() + QStringLiteral("ringin.wav"));
-}
-
-void TComputeWorkflow::ReciveStopMsg(TD2Rect* run)
-{
-    run->IsEnd = true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -14,15 +16,16 @@ class TResultView;
 class TfrmCulcControler;
 
 // The calculation command: grids to lists, the optimizer on its own thread under the
-// controller dialog, the accept decision, and the refreshed result views.
+// controller dialog, the accept decision, and the refreshed result views. A run ends with
+// one queued call (its thread's end) that carries its scheme or its error; the end of a
+// run that was cancelled, or is not the current one, is dropped.
 class TComputeWorkflow : public QObject
 {
     Q_OBJECT
 
 public:
     // How a run's optimizer is made; tests give a scripted one.
-    using Factory =
-        std::function<TD2Rect*(const TD2RRawArr&, const TD2REleArr&, const TD2RPrm&, TMessageSink&)>;
+    using Factory = std::function<TD2Rect*(const TD2RRawArr&, const TD2REleArr&, const TD2RPrm&)>;
 
     TComputeWorkflow(TJobState& job, TInputGrid& sgRaw, TInputGrid& sgEle, TResultView& view,
                      std::function<void()> saveCurrent, QWidget* window);
@@ -34,7 +37,7 @@ public:
     // 深度优化: the passes, then the deep search for the set time.
     void DeepOptClick();
 
-    // Stops a run that is still finishing and waits for it (the window is closing).
+    // Stops the runs still under way or finishing and waits for them (the window is closing).
     void Shutdown();
 
     // The controller of the run under way (null between runs).
@@ -50,13 +53,13 @@ private:
     // Grids to lists (false: a bad row); changed tells whether the input differs from the
     // last calculation's.
     bool TakeInput(bool& changed);
-    // The optimizer under the controller; true when its result is to be considered.
+    // The optimizer under the controller; true when its result is to be considered. A run
+    // that failed leaves its reason in `failure`.
     bool RunOptimizer(bool deep);
     void Compute(bool deep);
+    void RunEnded(TD2Rect* run);
     void ReciveResult(TD2Rect* run);
-    void ReciveStopMsg(TD2Rect* run);
     bool Accepts(bool inputChanged) const;
-    void WaitForRun();
 
     TJobState& job;
     TInputGrid& sgRaw;
@@ -65,7 +68,8 @@ private:
     std::function<void()> saveCurrent;
     QWidget* window;
     Factory makeOptimizer;
-    THandle runHandle = 0; // the main window's handle for the current run's notices
-    QPointer<TD2Rect> d2Ga;
+    std::unique_ptr<TD2Rect> d2Ga;                   // the current run
+    std::vector<std::unique_ptr<TD2Rect>> finishing; // cancelled runs not yet ended
+    QString failure;
     QPointer<TfrmCulcControler> controller;
 };

@@ -105,51 +105,24 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TfrmCulcControler::Timer1Timer);
     Timer1->start();
 
-    // The optimizer waits while a message is handled, so handling only notes the
-    // progress; the bars repaint a few times a second.
+    // The run never waits for the window: its snapshot is read a few times a second.
     refresh = new QTimer(this);
-    refresh->setSingleShot(true);
     refresh->setInterval(RefreshMs);
     connect(refresh, &QTimer::timeout, this, &TfrmCulcControler::Refresh);
-
-    handle = TWindowMessages::Instance().RegisterWindow(
-        this, [this](quint32 msg, TWParam wParam, TLParam lParam) { Handle(msg, wParam, lParam); });
 }
 
-TfrmCulcControler::~TfrmCulcControler()
+TfrmCulcControler::~TfrmCulcControler() = default;
+
+void TfrmCulcControler::Follow(TD2Rect* followed)
 {
-    TWindowMessages::Instance().UnregisterWindow(handle);
+    run = followed;
+    refresh->start();
 }
 
 void TfrmCulcControler::SetPasses(int passes)
 {
     ProgressBar1->setRange(0, std::max(passes, 0));
-    ProgressBar1->setValue(passesDone);
-}
-
-void TfrmCulcControler::Handle(quint32 msg, TWParam wParam, TLParam lParam)
-{
-    switch (msg) {
-    case MSG_OPT_DONE:
-        ReciveMsg();
-        break;
-    case MSG_OPT_PASS:
-        Performance().Stop(PassTimer);
-        ReciveProcess(PassTextOf(wParam));
-        break;
-    case MSG_OPT_STEP:
-        ReciveProcess2(static_cast<int>(wParam));
-        break;
-    case MSG_OPT_DEEP:
-        ReciveDeep(PassTextOf(wParam), static_cast<int>(lParam));
-        break;
-    case MSG_OPT_PASS_START:
-        Performance().SetName(PassTimer, QStringLiteral("一遍搜索"));
-        Performance().Start(PassTimer);
-        break;
-    default:
-        break;
-    }
+    ProgressBar1->setValue(shown.passesDone);
 }
 
 void TfrmCulcControler::Timer1Timer()
@@ -158,15 +131,21 @@ void TfrmCulcControler::Timer1Timer()
     Label4->setText(QStringLiteral("%1:%2").arg(tm / 60).arg(tm % 60));
 }
 
+void TfrmCulcControler::Stop()
+{
+    if (run)
+        run->IsEnd = true;
+}
+
 void TfrmCulcControler::Image2Click()
 {
     isOk = true;
-    TWindowMessages::Instance().SendMessage(hd, MSG_OPT_STOP, 0, 0);
+    Stop(); // the run ends within a build, and its end closes the controller
 }
 
 void TfrmCulcControler::imgCancelClick()
 {
-    TWindowMessages::Instance().SendMessage(hd, MSG_OPT_STOP, 0, 0);
+    Stop();
     done(QDialog::Rejected);
 }
 
@@ -177,38 +156,25 @@ void TfrmCulcControler::reject()
 
 void TfrmCulcControler::ReciveMsg()
 {
+    Refresh(); // the last of the progress
     isOk = true;
-}
-
-void TfrmCulcControler::ReciveProcess(const QString& text)
-{
-    ++passesDone;
-    bestText = text;
-    ScheduleRefresh();
-}
-
-void TfrmCulcControler::ReciveProcess2(int buildNumber)
-{
-    build = buildNumber;
-    ScheduleRefresh();
-}
-
-void TfrmCulcControler::ReciveDeep(const QString& text, int thousandths)
-{
-    deepThousandths = thousandths;
-    bestText = text;
-    ScheduleRefresh();
-}
-
-void TfrmCulcControler::ScheduleRefresh()
-{
-    if (!refresh->isActive())
-        refresh->start();
 }
 
 void TfrmCulcControler::Refresh()
 {
-    ProgressBar2->setValue(build);
+    if (!run)
+        return;
+    const TProgressSnapshot now = run->Progress().Snapshot();
+    if (now.changes == shown.changes)
+        return;
+    // the passes' time, measured by the run, joins the performance timers
+    if (now.passesDone > shown.passesDone) {
+        Performance().SetName(PassTimer, QStringLiteral("一遍搜索"));
+        Performance().Add(PassTimer, now.passSeconds - shown.passSeconds, now.passesDone - shown.passesDone);
+    }
+    shown = now;
+    const int deepThousandths = shown.deepThousandths;
+    ProgressBar2->setValue(shown.build);
     if (deepThousandths >= 0) {
         Label1->setText(QStringLiteral("深度优化"));
         ProgressBar2->setValue(ProgressBar2->maximum());
@@ -220,8 +186,8 @@ void TfrmCulcControler::Refresh()
                 .arg(deepSeconds));
         ProgressBar1->setTextVisible(true);
     } else {
-        ProgressBar1->setValue(passesDone);
+        ProgressBar1->setValue(shown.passesDone);
     }
-    if (!bestText.isEmpty())
-        Label5->setText(bestText);
+    if (!shown.best.isEmpty())
+        Label5->setText(shown.best);
 }

@@ -2,14 +2,16 @@
 
 #include <QDialog>
 
-#include "platform/WindowMessages.h"
+#include "optimizer/RunProgress.h"
 
 class QLabel;
 class QProgressBar;
 class QTimer;
+class TD2Rect;
 
 // The calculation controller: shows the search's progress, the elapsed time and the
-// best utilisation; accepts the best scheme found so far or cancels the run.
+// best utilisation, read from the run's snapshot on its own timer; accepts the best
+// scheme found so far or cancels the run, through the run's stop flag.
 class TfrmCulcControler : public QDialog
 {
     Q_OBJECT
@@ -19,10 +21,10 @@ public:
     ~TfrmCulcControler() override;
 
     int tm = 0;        // seconds since it was made
-    THandle hd = 0;    // the main window: the stop request goes there
     bool isOk = false; // the run's result is to be considered
 
-    THandle Handle() const { return handle; }
+    // The run it shows and stops; it outlives the controller.
+    void Follow(TD2Rect* run);
     void SetPasses(int passes); // maximum of the lower bar
     // A deep search of this many seconds follows the passes: the lower bar then shows
     // the time used of it.
@@ -32,16 +34,10 @@ public:
     void Image2Click();    // accept the current scheme
     void imgCancelClick(); // cancel the run
 
-    void ReciveMsg();                                      // MSG_OPT_DONE
-    void ReciveProcess(const QString& text);               // MSG_OPT_PASS
-    void ReciveProcess2(int buildNumber);                  // MSG_OPT_STEP
-    void ReciveDeep(const QString& text, int thousandths); // MSG_OPT_DEEP
+    void ReciveMsg(); // the run has ended with a scheme
 
-    // The progress as received; the bars and the text show it within RefreshMs.
-    int Build() const { return build; }
-    int PassesDone() const { return passesDone; }
-    int DeepThousandths() const { return deepThousandths; } // -1 before the deep search
-    QString BestText() const { return bestText; }
+    // The progress last read; the bars and the text show it within RefreshMs.
+    const TProgressSnapshot& Shown() const { return shown; }
     static constexpr int RefreshMs = 40;
     static constexpr int PassTimer = 1; // of the performance timers: the search's passes
 
@@ -49,11 +45,10 @@ public:
     void reject() override;
 
 private:
-    void Handle(quint32 msg, TWParam wParam, TLParam lParam);
-    void ScheduleRefresh();
+    void Stop();
     void Refresh();
 
-    THandle handle = 0;
+    TD2Rect* run = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QProgressBar* ProgressBar2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -61,9 +56,6 @@ private:
     QLabel* Label5 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* refresh = nullptr;
-    int build = 0;
-    int passesDone = 0;
     int deepSeconds = 0;
-    int deepThousandths = -1;
-    QString bestText;
+    TProgressSnapshot shown;
 };

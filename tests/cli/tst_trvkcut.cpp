@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "CliRun.h"
-#include "RecordingSink.h"
 #include "SchemeCheck.h"
 #include "optimizer/D2RectThread.h"
 #include "results/UnitD2RectDisp.h"
@@ -256,8 +255,7 @@ private slots:
         QCOMPARE(run.code, 0);
         const QJsonObject json = ParseJson(run.out);
         const TJsonJob job = FromJson(json);
-        TRecordingSink sink;
-        const TD2Rect sorted(job.raws, job.eles, job.prm, sink); // the sheet order of sheet_index
+        const TD2Rect sorted(job.raws, job.eles, job.prm); // the sheet order of sheet_index
         const TD2Rslt result = TD2Result().GetResult(job.schame, job.prm, job.eles);
         const QStringList errors = CheckScheme(job.schame, sorted.rawArr, job.eles, job.prm) +
                                    CheckSummary(result, job.schame, job.eles);

@@ -4,7 +4,6 @@
 
 #include "JobMaking.h"
 #include "RandomJobs.h"
-#include "RecordingSink.h"
 #include "SchemeCheck.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/DeepSearch.h"
@@ -73,8 +72,7 @@ private slots:
         int withSchemes = 0;
         for (unsigned seed = 1; seed <= JobsToCheck; ++seed) {
             const TRandomJob job = MakeJob(seed);
-            TRecordingSink sink;
-            const TD2Rect optimizer(job.raws, job.eles, job.prm, sink, seed);
+            const TD2Rect optimizer(job.raws, job.eles, job.prm, seed);
             const TD2RSchame schame = Deep(optimizer, job.prm, seed, 3, 2);
             const TD2Rslt result = TD2Result().GetResult(schame, job.prm, job.eles);
             QStringList errors = CheckScheme(schame, optimizer.rawArr, job.eles, job.prm) +
@@ -98,10 +96,9 @@ private slots:
         int improved = 0;
         for (unsigned seed = 1; seed <= JobsToCheck; ++seed) {
             const TRandomJob job = MakeJob(seed);
-            TRecordingSink sink;
-            TD2Rect builtIn(job.raws, job.eles, job.prm, sink, seed);
+            TD2Rect builtIn(job.raws, job.eles, job.prm, seed);
             builtIn.Execute();
-            TD2Rect deep(job.raws, job.eles, job.prm, sink, seed);
+            TD2Rect deep(job.raws, job.eles, job.prm, seed);
             deep.SetDeepSearch(TDeepBudget{0, 4});
             deep.Execute();
             if (builtIn.BestSchame.isEmpty())
@@ -126,25 +123,19 @@ private slots:
         const TRandomJob job = MakeJob(7);
         TD2RSchame schemes[2];
         for (const int threads : {1, 2}) {
-            TRecordingSink sink;
-            TD2Rect optimizer(job.raws, job.eles, job.prm, sink, 99);
+            TD2Rect optimizer(job.raws, job.eles, job.prm, 99);
             optimizer.prm.OptTime = 4;
             optimizer.SetThreads(threads);
             optimizer.SetDeepSearch(TDeepBudget{0, 20});
             optimizer.Execute();
             schemes[threads - 1] = optimizer.BestSchame;
             QCOMPARE(optimizer.DeepIterations(), 20);
-            QCOMPARE(sink.messages.last().msg, MSG_OPT_DONE);
-            const auto deep = std::find_if(sink.messages.rbegin(), sink.messages.rend(),
-                                           [](const auto& m) { return m.msg == MSG_OPT_DEEP; });
-            QVERIFY(deep != sink.messages.rend());
-            QCOMPARE(deep->lParam, 1000);
+            QCOMPARE(optimizer.Progress().Snapshot().deepThousandths, 1000);
         }
         QVERIFY(!schemes[0].isEmpty());
         QCOMPARE(schemes[1], schemes[0]);
 
-        TRecordingSink sink;
-        const TD2Rect optimizer(job.raws, job.eles, job.prm, sink, 5);
+        const TD2Rect optimizer(job.raws, job.eles, job.prm, 5);
         QCOMPARE(Deep(optimizer, job.prm, 5, 12, 2), Deep(optimizer, job.prm, 5, 12, 1));
     }
 
@@ -154,8 +145,7 @@ private slots:
         TD2RPrm prm;
         prm.OptTime = 1;
         prm.BladeWidth = 4;
-        TRecordingSink sink;
-        TD2Rect optimizer({Sheet(2440, 1220, 1000)}, MakeJob(3).eles, prm, sink, 1);
+        TD2Rect optimizer({Sheet(2440, 1220, 1000)}, MakeJob(3).eles, prm, 1);
         optimizer.SetDeepSearch(TDeepBudget{60, 0});
         QElapsedTimer stopped;
         std::jthread stopper([&] {

@@ -2,7 +2,6 @@
 
 #include "JobMaking.h"
 #include "RandomJobs.h"
-#include "RecordingSink.h"
 #include "SchemeCheck.h"
 #include "optimizer/D2RectThread.h"
 #include "results/CutStats.h"
@@ -19,8 +18,7 @@ private slots:
         int withSchemes = 0;
         for (unsigned seed = 1; seed <= 300; ++seed) {
             const TRandomJob job = MakeJob(seed);
-            TRecordingSink sink;
-            TD2Rect optimizer(job.raws, job.eles, job.prm, sink, seed);
+            TD2Rect optimizer(job.raws, job.eles, job.prm, seed);
             optimizer.Execute();
             const TD2Rslt result = TD2Result().GetResult(optimizer.BestSchame, job.prm, job.eles);
             const QStringList errors =
@@ -55,8 +53,7 @@ private slots:
             TRandomJob job = MakeJob(seed);
             job.raws = {Sheet(3100, 3100, 100000)};
             job.prm.wucha = 0;
-            TRecordingSink sink;
-            TD2Rect optimizer(job.raws, job.eles, job.prm, sink, seed);
+            TD2Rect optimizer(job.raws, job.eles, job.prm, seed);
             optimizer.Execute();
             const TD2Rslt result = TD2Result().GetResult(optimizer.BestSchame, job.prm, job.eles);
             QVERIFY2(result.NoCutArr.isEmpty(), qPrintable(QString::number(seed)));

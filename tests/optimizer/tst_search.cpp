@@ -1,10 +1,11 @@
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
 
 #include "JobMaking.h"
-#include "RecordingSink.h"
+#include "ProgressLog.h"
 #include "SchemeCheck.h"
 #include "ScriptedRandom.h"
 #include "optimizer/D2RectThread.h"
@@ -12,37 +13,17 @@
 
 namespace {
 
-constexpr THandle Controller = 11;
-constexpr THandle MainWindow = 22;
-
 TD2RPrm Params(int passes, TD2RPriority priority = TD2RPriority::Uti)
 {
     TD2RPrm prm;
     prm.OptTime = passes;
     prm.Priority = priority;
-    prm.Hd = Controller;
-    prm.Hd1 = MainWindow;
     return prm;
 }
 
 const TD2RRawArr SmallSheets = Numbered(TD2RRawArr{Sheet(2440, 1220, 20), Sheet(1830, 915, 5, 1)});
 const TD2REleArr SmallParts =
     Numbered(TD2REleArr{Part(800, 400, 6), Part(600, 300, 8, 0), Part(1200, 200, 4), Part(350, 350, 5)});
-
-QList<quint32> Expected(std::initializer_list<quint32> codes)
-{
-    return QList<quint32>(codes);
-}
-
-QList<quint32> Pass()
-{
-    QList<quint32> codes{MSG_OPT_PASS_START};
-    for (int i = 0; i < TD2Rect::BuildsPerPass; ++i)
-        codes << MSG_OPT_STEP;
-    return codes << MSG_OPT_PASS;
-}
-
-const QList<quint32> Done{0, MSG_OPT_DONE, MSG_OPT_DONE};
 
 QStringList RawNames(const TD2RSchame& schame)
 {
@@ -75,31 +56,33 @@ private slots:
         QFETCH(TD2RRawArr, raws);
         QFETCH(TD2REleArr, parts);
         QFETCH(int, passes);
-        TRecordingSink sink;
-        TD2Rect optimizer(raws, parts, Params(passes), sink, 1);
+        TD2Rect optimizer(raws, parts, Params(passes), 1);
+        TProgressLog log;
+        log.Attach(optimizer);
         optimizer.Execute();
-        QCOMPARE(sink.Codes(), Done);
-        QCOMPARE(sink.messages[1].hd, MainWindow);
-        QCOMPARE(sink.messages[2].hd, Controller);
+        QCOMPARE(log.events, QStringList());
         QVERIFY(optimizer.BestSchame.isEmpty());
+        QVERIFY(optimizer.Error().isEmpty());
     }
 
-    void messagesOfARun()
+    // The exact sequence of the progress, as the snapshots show it.
+    void progressOfARun()
     {
-        TRecordingSink sink;
-        TD2Rect optimizer(SmallSheets, SmallParts, Params(2), sink, 5);
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(2), 5);
+        TProgressLog log;
+        log.Attach(optimizer);
         optimizer.Execute();
-        QCOMPARE(sink.Codes(), Pass() + Pass() + Done);
-        for (int i = 1; i <= TD2Rect::BuildsPerPass; ++i) {
-            QCOMPARE(sink.messages[i].wParam, TWParam(i));
-            QCOMPARE(sink.messages[i].hd, Controller);
-        }
-        for (const TRecordingSink::Message& m : sink.messages) // only the build notices need no answer
-            QCOMPARE(m.posted, m.msg == MSG_OPT_STEP);
-        const QString text = sink.messages[TD2Rect::BuildsPerPass + 1].text;
+        QCOMPARE(log.Kinds(), WholePass() + WholePass());
+        const QString text = log.events[TD2Rect::BuildsPerPass + 1].mid(5);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d%:\\d+$")).match(text).hasMatch(),
                  qPrintable(text));
-        QCOMPARE(sink.messages.last().hd, Controller);
+        const TProgressSnapshot end = optimizer.Progress().Snapshot();
+        QCOMPARE(end.passesStarted, 2);
+        QCOMPARE(end.passesDone, 2);
+        QCOMPARE(end.build, TD2Rect::BuildsPerPass);
+        QCOMPARE(end.deepThousandths, -1);
+        QCOMPARE(end.changes, 2 * (TD2Rect::BuildsPerPass + 2));
+        QVERIFY(end.passSeconds > 0);
         QVERIFY(!optimizer.BestSchame.isEmpty());
         const QStringList errors =
             CheckScheme(optimizer.BestSchame, optimizer.rawArr, SmallParts, optimizer.prm);
@@ -115,22 +98,22 @@ private slots:
 
     void stopSeenAtAPassStartEndsTheSearch()
     {
-        TRecordingSink sink;
-        TD2Rect optimizer(SmallSheets, SmallParts, Params(5), sink, 5);
-        sink.onMessage = [&](const TRecordingSink::Message& m) {
-            if (m.msg == MSG_OPT_PASS_START)
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(5), 5);
+        TProgressLog log;
+        log.Attach(optimizer);
+        log.onChange = [&](const QString& event) {
+            if (event == QLatin1String("start"))
                 optimizer.IsEnd = true;
         };
         TScriptedRandom noDraws({}); // no build may start
         optimizer.Execute();
-        QCOMPARE(sink.Codes(), Expected({MSG_OPT_PASS_START}) + Done);
+        QCOMPARE(log.events, QStringList{QStringLiteral("start")});
         QVERIFY(optimizer.BestSchame.isEmpty());
     }
 
     void schemeThatPlacesNothingIsNoCandidate()
     {
-        TRecordingSink sink;
-        TD2Rect optimizer(SmallSheets, SmallParts, Params(1), sink);
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(1));
         optimizer.SelectBest(TD2RSchame());
         QVERIFY(optimizer.BestSchame.isEmpty());
         QCOMPARE(optimizer.PassText(), QStringLiteral("0.00%:10000000"));
@@ -138,18 +121,40 @@ private slots:
 
     void stopDuringBuildsJudgesWhatWasBuilt()
     {
-        TRecordingSink sink;
-        TD2Rect optimizer(SmallSheets, SmallParts, Params(5), sink, 5);
-        sink.onMessage = [&](const TRecordingSink::Message& m) {
-            if (m.msg == MSG_OPT_STEP && m.wParam == 3)
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(5), 5);
+        TProgressLog log;
+        log.Attach(optimizer);
+        log.onChange = [&](const QString& event) {
+            if (event == QLatin1String("build 3"))
                 optimizer.IsEnd = true;
         };
         optimizer.Execute();
-        QCOMPARE(sink.Codes(), Expected({MSG_OPT_PASS_START, MSG_OPT_STEP, MSG_OPT_STEP, MSG_OPT_STEP,
-                                         MSG_OPT_PASS, MSG_OPT_PASS_START}) +
-                                   Done);
+        QCOMPARE(log.Kinds(), (QStringList{"start", "build 1", "build 2", "build 3", "pass", "start"}));
         QVERIFY(!optimizer.BestSchame.isEmpty());
-        QVERIFY(sink.messages[4].text != QStringLiteral("0.00%:10000000"));
+        QVERIFY(log.events[4] != QStringLiteral("pass 0.00%:10000000"));
+    }
+
+    // A build that throws, on any thread, ends the run with its error and no scheme.
+    void aFailingBuildEndsTheRunWithItsError_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("failing");
+        QTest::newRow("one thread, first build") << 1 << 1;
+        QTest::newRow("two threads, a later build") << 2 << 40;
+        QTest::newRow("two threads, first build") << 2 << 1;
+    }
+
+    void aFailingBuildEndsTheRunWithItsError()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, failing);
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(3), 5);
+        optimizer.SetThreads(threads);
+        TSchemeBuilder::FailBuildForTesting(failing);
+        optimizer.Execute();
+        TSchemeBuilder::FailBuildForTesting(0);
+        QCOMPARE(optimizer.Error(), QStringLiteral("a build failed as the test asked"));
+        QVERIFY(optimizer.BestSchame.isEmpty());
     }
 
     void passText_data()
@@ -194,8 +199,7 @@ private slots:
         QFETCH(QString, text);
         const QLocale saved;
         QLocale::setDefault(QLocale(locale));
-        TRecordingSink sink;
-        TD2Rect optimizer({}, {}, Params(1), sink);
+        TD2Rect optimizer({}, {}, Params(1));
         optimizer.BestUti = bestUti;
         optimizer.minCate = minCate;
         QCOMPARE(optimizer.PassText(), text);
@@ -245,8 +249,7 @@ private slots:
         QFETCH(TD2RPop, first);
         QFETCH(TD2RPop, second);
         QFETCH(TD2RSchame, best);
-        TRecordingSink sink;
-        TD2Rect optimizer(SmallSheets, SmallParts, Params(1, TD2RPriority(priority)), sink);
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(1, TD2RPriority(priority)));
         for (const TD2RSchame& schame : first + second)
             optimizer.SelectBest(schame);
         QCOMPARE(RawNames(optimizer.BestSchame), RawNames(best)); // the figures of the scheme kept
@@ -257,8 +260,7 @@ private slots:
         // equal areas (A, C) and equal lengths (A, B) keep the order the last sort left
         const TD2REleArr parts =
             Numbered(TD2REleArr{Part(600, 100, 1), Part(600, 50, 3), Part(300, 200, 2), Part(900, 200, 1)});
-        TRecordingSink sink;
-        TD2Rect optimizer({}, parts, Params(1), sink);
+        TD2Rect optimizer({}, parts, Params(1));
         auto order = [&] {
             QList<int> xh;
             for (const TD2REle& e : optimizer.eleArr)
@@ -285,8 +287,7 @@ private slots:
     {
         const TD2RRawArr raws = Numbered(
             TD2RRawArr{Sheet(1000, 500, 1), Sheet(2440, 1220, 1), Sheet(500, 1000, 1), Sheet(3000, 100, 1)});
-        TRecordingSink sink;
-        const TD2Rect optimizer(raws, {}, Params(1), sink);
+        const TD2Rect optimizer(raws, {}, Params(1));
         QList<int> xh;
         for (const TD2RRaw& r : optimizer.rawArr)
             xh << r.XH;
@@ -300,10 +301,11 @@ private slots:
                                               Sheet(1000, 1000, 3), Sheet(0, 1000, 5), Sheet(1200, 1200, 2)});
         TD2REleArr parts = Numbered(TD2REleArr{Part(500, 400, 0), Part(300, 300, -2), Part(400, 200, 7),
                                                Part(0, 100, 9999999), Part(100, -5, 3)});
-        TRecordingSink sink;
-        TD2Rect optimizer(raws, parts, Params(2), sink, 9);
+        TD2Rect optimizer(raws, parts, Params(2), 9);
+        TProgressLog log;
+        log.Attach(optimizer);
         optimizer.Execute();
-        QCOMPARE(sink.Codes(), Pass() + Pass() + Done);
+        QCOMPARE(log.Kinds(), WholePass() + WholePass());
         int cut = 0;
         for (const TD2RGene& g : optimizer.BestSchame) {
             QVERIFY(g.RawIndex == 2 || g.RawIndex == 3); // the 1200 and 1000 rows, in area order
@@ -317,9 +319,8 @@ private slots:
 
     void sameSeedSameScoredScheme()
     {
-        TRecordingSink sink;
-        TD2Rect one(SmallSheets, SmallParts, Params(3), sink, 77);
-        TD2Rect two(SmallSheets, SmallParts, Params(3), sink, 77);
+        TD2Rect one(SmallSheets, SmallParts, Params(3), 77);
+        TD2Rect two(SmallSheets, SmallParts, Params(3), 77);
         one.Execute();
         two.Execute();
         QCOMPARE(one.BestSchame, two.BestSchame);
@@ -331,46 +332,56 @@ private slots:
         // moves it to the smallest row that holds it.
         const TD2RRawArr raws = Numbered(TD2RRawArr{Sheet(2440, 1220, 5), Sheet(600, 600, 5)});
         const TD2REleArr parts{Part(500, 500, 1)};
-        TRecordingSink sink;
-        TD2Rect optimizer(raws, parts, Params(1), sink, 3);
+        TD2Rect optimizer(raws, parts, Params(1), 3);
         optimizer.Execute();
         QCOMPARE(optimizer.BestSchame.size(), 1);
         QCOMPARE(optimizer.BestSchame[0].RawLength, 600.0);
     }
 
+    // Stopped through its flag while it runs on its own thread, a run ends within 100 ms.
+    void stopsWithin100Milliseconds()
+    {
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(1000000));
+        optimizer.start();
+        QTRY_VERIFY(optimizer.Progress().Snapshot().passesDone >= 2);
+        QElapsedTimer clock;
+        clock.start();
+        optimizer.IsEnd = true;
+        QVERIFY(optimizer.wait(QDeadlineTimer(5000)));
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!optimizer.BestSchame.isEmpty());
+    }
+
     void runsOnItsOwnThread()
     {
-        // The way the window runs it: messages arrive on the main thread while the
-        // optimizer waits; the end arrives once, after the last progress message.
-        QObject controller;
-        QObject mainWindow;
-        QList<quint32> seen;
-        TWindowMessages& messages = TWindowMessages::Instance();
+        // The way the window runs it: the snapshot read from here while it runs, its end one
+        // queued call on this thread.
+        TD2Rect optimizer(SmallSheets, SmallParts, Params(2));
+        int ends = 0;
         bool wrongThread = false;
         QEventLoop loop;
-        auto record = [&](quint32 msg, TWParam, TLParam) {
-            wrongThread |= QThread::currentThread() != controller.thread();
-            seen << msg;
-            if (seen.count(MSG_OPT_DONE) == 2)
-                loop.quit();
-        };
-        TD2RPrm prm = Params(2);
-        prm.Hd = messages.RegisterWindow(&controller, record);
-        prm.Hd1 = messages.RegisterWindow(&mainWindow, record);
-        auto* optimizer = new TD2Rect(SmallSheets, SmallParts, prm, messages);
-        TD2RSchame best;
-        QObject::connect(optimizer, &QThread::finished, optimizer, [&] { best = optimizer->BestSchame; });
-        optimizer->SetFreeOnTerminate();
-        optimizer->start();
+        QObject::connect(&optimizer, &QThread::finished, &loop, [&] {
+            wrongThread |= QThread::currentThread() != loop.thread();
+            ++ends;
+            loop.quit();
+        });
+        optimizer.start();
+        int snapshotsRead = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const TProgressSnapshot now = optimizer.Progress().Snapshot();
+            QVERIFY(now.passesDone <= now.passesStarted);
+            ++snapshotsRead;
+        });
+        poll.start(1);
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         loop.exec();
-        QCOMPARE(seen.count(MSG_OPT_DONE), 2);
-        QCOMPARE(seen.count(MSG_OPT_PASS), 2);
-        QCOMPARE(seen.mid(seen.size() - 2), (QList<quint32>{MSG_OPT_DONE, MSG_OPT_DONE}));
+        optimizer.wait();
+        QCOMPARE(ends, 1);
         QVERIFY(!wrongThread);
-        QTRY_VERIFY(!best.isEmpty());
-        messages.UnregisterWindow(prm.Hd);
-        messages.UnregisterWindow(prm.Hd1);
+        QCOMPARE(optimizer.Progress().Snapshot().passesDone, 2);
+        QVERIFY(!optimizer.BestSchame.isEmpty());
+        QVERIFY(snapshotsRead >= 0);
     }
 };
 

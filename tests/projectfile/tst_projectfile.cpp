@@ -5,7 +5,6 @@
 
 #include "FileBytes.h"
 #include "JobMaking.h"
-#include "RecordingSink.h"
 #include "ScriptedDialogs.h"
 #include "optimizer/D2RectThread.h"
 #include "platform/OutputFiles.h"
@@ -111,8 +110,6 @@ struct TWindowJob
         prm.lingyin = 1;
         prm.wucha = 3;
         prm.FontSize = 21;
-        prm.Hd = 5;
-        prm.Hd1 = 6;
         prm.Priority = TD2RPriority::Price;
     }
 
@@ -203,8 +200,7 @@ private slots:
         prm.LayStyle = TD2RLayStyle::VStrip;
         prm.FirstCut = TD2RFirstCut::VD;
         prm.Bin = TBin{300, 250};
-        TRecordingSink sink;
-        TD2Rect optimizer(raws, eles, prm, sink, 4);
+        TD2Rect optimizer(raws, eles, prm, 4);
         optimizer.Execute();
         QVERIFY(!optimizer.BestSchame.isEmpty());
 
@@ -227,7 +223,6 @@ private slots:
         QCOMPARE(opened.prm.lingyin, 1);
         QCOMPARE(opened.prm.wucha, 3);
         QCOMPARE(opened.prm.FontSize, 21);
-        QCOMPARE(opened.prm.Hd, THandle(5));
 
         const QStringList rawRow2{QStringLiteral("优先"),
                                   QStringLiteral("板<B>"),

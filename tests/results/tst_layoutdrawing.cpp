@@ -5,7 +5,6 @@
 
 #include "JobMaking.h"
 #include "RecordingCanvas.h"
-#include "RecordingSink.h"
 #include "optimizer/D2RectThread.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
@@ -170,8 +169,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             parts << Part(120 + 40 * i, 60 + 25 * i, 8, 1, i + 1,
                           i % 2 ? QStringLiteral("很长的零件名称") : QString());
-        TRecordingSink sink;
-        TD2Rect optimizer({Sheet(2440, 1220, 5)}, parts, TD2RPrm(), sink, 3);
+        TD2Rect optimizer({Sheet(2440, 1220, 5)}, parts, TD2RPrm(), 3);
         optimizer.Execute();
         const TD2RGene& gene = optimizer.BestSchame.first();
         TRecordingCanvas canvas(2000, 2000);
@@ -277,11 +275,10 @@ private slots:
         const TD2RRawArr raws{Sheet(2440, 1220, 10)};
         const TD2REleArr parts = Numbered(TD2REleArr{Part(800, 400, 6, 1, 1, QStringLiteral("门板")),
                                                      Part(600, 300, 8, 0, 2, QStringLiteral("侧板"))});
-        TRecordingSink sink;
         TD2RPrm prm;
         prm.Edg = TEdge{10, 10, 10, 10};
         prm.BladeWidth = 4;
-        TD2Rect optimizer(raws, parts, prm, sink, 8);
+        TD2Rect optimizer(raws, parts, prm, 8);
         optimizer.Execute();
         const TD2Rslt result = TD2Result().GetResult(optimizer.BestSchame, prm, parts);
         const QImage image = RenderLayoutImage(0, optimizer.BestSchame, result, TLayoutStyle(), 800, 10);

@@ -214,7 +214,6 @@ private slots:
         same.wucha = 3;
         same.FontSize = 20;
         same.lingyin = 1;
-        same.Hd = 4;
         same.WenLu = 1;
         QVERIFY(!bll.ComparePrm(prm, same));
         TD2RPrm trimmed = prm;

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,6 +18,7 @@
 
 #include "JobMaking.h"
 #include "WindowFixture.h"
+#include "optimizer/SchemeBuilder.h"
 #include "platform/gui/Sound.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
@@ -31,32 +34,29 @@
 
 namespace {
 
-// An optimizer that delivers a given scheme; it may hold its final notice until it is
-// told to stop, like a search between two checks, and then until it is released.
+// An optimizer that delivers a given scheme; it may hold its end until it is told to
+// stop, like a search between two checks, and then until it is released.
 class TScriptedOptimizer final : public TD2Rect
 {
 public:
-    TScriptedOptimizer(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, TMessageSink& sink,
-                       TD2RSchame scheme, bool untilStopped, QSemaphore* release)
-        : TD2Rect(raws, eles, prm, sink), messages(sink), scheme(std::move(scheme)),
-          untilStopped(untilStopped), release(release)
+    TScriptedOptimizer(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, TD2RSchame scheme,
+                       bool untilStopped, QSemaphore* release)
+        : TD2Rect(raws, eles, prm), scheme(std::move(scheme)), untilStopped(untilStopped), release(release)
     {}
 
 protected:
     void run() override
     {
-        messages.SendMessage(prm.Hd, MSG_OPT_PASS_START, 0, 0);
-        messages.SendMessage(prm.Hd, MSG_OPT_STEP, 1, 0);
+        Progress().PassStarted();
+        Progress().BuildJudged(1);
         while (untilStopped && !IsEnd)
             QThread::msleep(2);
         if (release)
             release->acquire();
         BestSchame = scheme;
-        messages.Synchronize([this] { NotifyDone(); });
     }
 
 private:
-    TMessageSink& messages;
     TD2RSchame scheme;
     bool untilStopped;
     QSemaphore* release;
@@ -196,8 +196,8 @@ private slots:
         const TD2RSchame first = Scheme(2, 0.5, 10); // price 20
         TD2RSchame next = first;
         window.Workflow()->SetOptimizerFactory(
-            [&next](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
-                return new TScriptedOptimizer(r, e, p, sink, next, false, nullptr);
+            [&next](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) {
+                return new TScriptedOptimizer(r, e, p, next, false, nullptr);
             });
         TypeJob(window, Sheets, Parts);
         Trigger(window, "tlOpt"); // new input: taken whatever it is
@@ -216,8 +216,8 @@ private slots:
         TfrmMain window;
         TD2RSchame next = Scheme(2, 0.5);
         window.Workflow()->SetOptimizerFactory(
-            [&next](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
-                return new TScriptedOptimizer(r, e, p, sink, next, false, nullptr);
+            [&next](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) {
+                return new TScriptedOptimizer(r, e, p, next, false, nullptr);
             });
         TypeJob(window, Sheets, Parts);
         Trigger(window, "tlOpt");
@@ -241,8 +241,8 @@ private slots:
         TD2RSchame next = Scheme(2, 0.5);
         bool hold = false;
         window.Workflow()->SetOptimizerFactory(
-            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
-                return new TScriptedOptimizer(r, e, p, sink, next, hold, nullptr);
+            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) {
+                return new TScriptedOptimizer(r, e, p, next, hold, nullptr);
             });
         TypeJob(window, Sheets, Parts);
         Trigger(window, "tlOpt");
@@ -258,8 +258,9 @@ private slots:
         OnController(Cancel, 20);
         Trigger(window, "tlOpt");
         QCOMPARE(window.job.Schame, shown);
-        QCOMPARE(window.job.eleArr.first().Length, 900.0);  // the new grids are the current input
-        QTRY_COMPARE(window.job.tmpSchame, Scheme(1, 0.3)); // its notice still arrives, unshown
+        QCOMPARE(window.job.eleArr.first().Length, 900.0); // the new grids are the current input
+        QTest::qWait(50);                                  // its end comes, and is dropped
+        QCOMPARE(window.job.tmpSchame, shown);
 
         // the shown scheme belongs to the lists before: the file gets the new lists alone
         Trigger(window, "tlSave");
@@ -295,9 +296,9 @@ private slots:
         OnController([&](TfrmCulcControler* c) {
             auto* poll = new QTimer(c);
             connect(poll, &QTimer::timeout, c, [&, c] {
-                passesAtEnd = c->PassesDone();
-                if (acceptedAt < 0 && c->PassesDone() >= 2) {
-                    acceptedAt = c->PassesDone();
+                passesAtEnd = c->Shown().passesDone;
+                if (acceptedAt < 0 && c->Shown().passesDone >= 2) {
+                    acceptedAt = c->Shown().passesDone;
                     Accept(c); // the controller stays open until the run's last notice
                 }
             });
@@ -338,7 +339,7 @@ private slots:
         OnController([&](TfrmCulcControler* c) {
             auto* poll = new QTimer(c);
             connect(poll, &QTimer::timeout, c, [&, c] {
-                if (c->DeepThousandths() < 0 || answered.isValid())
+                if (c->Shown().deepThousandths < 0 || answered.isValid())
                     return;
                 auto* lower = c->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
                 QTimer::singleShot(200, c, [&, c, lower] { // the bar repaints within 40 ms
@@ -368,19 +369,78 @@ private slots:
         QSemaphore release;
         bool firstRun = true;
         window.Workflow()->SetOptimizerFactory(
-            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) {
                 const bool first = std::exchange(firstRun, false);
-                return new TScriptedOptimizer(r, e, p, sink, first ? Scheme(1, 0.9) : Scheme(2, 0.4), first,
+                return new TScriptedOptimizer(r, e, p, first ? Scheme(1, 0.9) : Scheme(2, 0.4), first,
                                               first ? &release : nullptr);
             });
         TypeJob(window, Sheets, Parts);
         OnController(Cancel, 20);
         Trigger(window, "tlOpt"); // cancelled; its optimizer waits to be released
         QVERIFY(sounds.isEmpty());
-        QTimer::singleShot(50, [&release] { release.release(); });
-        Trigger(window, "tlOpt"); // waits for the old run, whose notice finds no one
+        Trigger(window, "tlOpt"); // a new run while the old one is still finishing
+        QCOMPARE(window.job.Schame, Scheme(2, 0.4));
+        release.release();
+        QTest::qWait(50); // the old run's end comes, and is dropped: no scheme, no bell
         QCOMPARE(sounds.size(), 1);
         QCOMPARE(window.job.Schame, Scheme(2, 0.4));
+        QCOMPARE(window.job.tmpSchame, Scheme(2, 0.4));
+    }
+
+    // A run that throws on a worker thread: said, and the window goes on as before.
+    void aFailedCalculationIsSaidAndTheWindowGoesOn()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=2,lingyin=1"));
+        TfrmMain window;
+        TypeJob(window, Sheets, Parts);
+        Trigger(window, "tlOpt");
+        const TD2RSchame shown = window.job.Schame;
+        sounds.clear();
+        TypeJob(window, Sheets, {{"门板", "900", "400", "6", "无"}});
+        TSchemeBuilder::FailBuildForTesting(20);
+        Trigger(window, "tlOpt");
+        TSchemeBuilder::FailBuildForTesting(0);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("error")),
+                 QStringList{QStringLiteral("计算失败：a build failed as the test asked")});
+        QCOMPARE(window.job.Schame, shown); // the shown scheme stays, made for the lists before
+        QVERIFY(!window.job.schemeFitsLists);
+        QVERIFY(sounds.isEmpty());
+        Trigger(window, "tlOpt"); // and the next calculation runs as usual
+        QVERIFY(!window.job.Schame.isEmpty());
+        QCOMPARE(window.job.eleArr.first().Length, 900.0);
+        QCOMPARE(sounds.size(), 1);
+    }
+
+    // The controller is closed while its run is busy, and the window goes right after: the
+    // run is stopped and waited for, and nothing of it reaches the objects that are gone.
+    void closingTheControllerDuringARun_data()
+    {
+        QTest::addColumn<bool>("byTheWindowManager");
+        QTest::newRow("取消本次计算") << false;
+        QTest::newRow("the window manager's close") << true;
+    }
+
+    void closingTheControllerDuringARun()
+    {
+        QFETCH(bool, byTheWindowManager);
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=100000"));
+        auto window = std::make_unique<TfrmMain>();
+        TypeJob(*window, Sheets, Parts);
+        OnController(
+            [&](TfrmCulcControler* c) {
+                if (byTheWindowManager)
+                    c->close();
+                else
+                    Cancel(c);
+            },
+            100);
+        Trigger(*window, "tlOpt");
+        QVERIFY(window->job.Schame.isEmpty()); // cancelled: nothing taken
+        window.reset();                        // while the run may still be finishing
+        QTest::qWait(20); // a late end would reach freed objects here (the sanitizers watch)
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("error")).isEmpty());
     }
 
     void emptyJobIsNotStarted()
@@ -420,9 +480,9 @@ private slots:
         TfrmMain window;
         bool started = false;
         window.Workflow()->SetOptimizerFactory(
-            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p, TMessageSink& sink) {
+            [&](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) {
                 started = true;
-                return new TScriptedOptimizer(r, e, p, sink, {}, false, nullptr);
+                return new TScriptedOptimizer(r, e, p, {}, false, nullptr);
             });
         TypeJob(window, Sheets, {{"门板", "800", "400", "1000000", "无"}, {"侧板", "600", "300", "1", "有"}});
         Trigger(window, "tlOpt");
@@ -533,18 +593,20 @@ private slots:
     {
         TfrmCulcControler controller;
         controller.SetPasses(40);
-        TWindowMessages& messages = TWindowMessages::Instance();
+        TD2Rect run({}, {}, TD2RPrm()); // its progress written by hand, as its worker would
+        controller.Follow(&run);
         Performance().Clear();
-        messages.SendMessage(controller.Handle(), MSG_OPT_PASS_START, 0, 0);
-        messages.SendMessage(controller.Handle(), MSG_OPT_STEP, 17, 0);
+        run.Progress().PassStarted();
+        run.Progress().BuildJudged(30);
         const QString text = QStringLiteral("87.35%:4");
-        messages.SendMessage(controller.Handle(), MSG_OPT_PASS, reinterpret_cast<TWParam>(text.utf16()), 0);
-        QCOMPARE(controller.Build(), 17);
-        QCOMPARE(controller.PassesDone(), 1);
-        QCOMPARE(controller.BestText(), text);
-        QVERIFY(Performance().Report().contains(QStringLiteral("1:一遍搜索 calls:1 "))); // the pass was timed
+        run.Progress().PassEnded(text);
+        run.Progress().PassStarted();
+        run.Progress().BuildJudged(17);
         // the bars and the text follow within a fraction of a second
         QTRY_COMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 17);
+        QCOMPARE(controller.Shown().passesDone, 1);
+        QCOMPARE(controller.Shown().best, text);
+        QVERIFY(Performance().Report().contains(QStringLiteral("1:一遍搜索 calls:1 "))); // the pass was timed
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 1);
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum(), 40);
         QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label5"))->text(), text);
@@ -555,8 +617,10 @@ private slots:
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->maximum(),
                  TD2Rect::BuildsPerPass);
         QVERIFY(!controller.isOk);
-        messages.SendMessage(controller.Handle(), MSG_OPT_DONE, 0, 0);
+        controller.ReciveMsg();
         QVERIFY(controller.isOk);
+        QTest::mouseClick(controller.findChild<QLabel*>(QStringLiteral("Label3")), Qt::LeftButton);
+        QVERIFY(run.IsEnd); // the run is stopped through its own flag
     }
 
     void thumbnails_data()

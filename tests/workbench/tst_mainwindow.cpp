@@ -22,7 +22,6 @@
 
 #include "FileSizeLimit.h"
 #include "JobMaking.h"
-#include "RecordingSink.h"
 #include "WindowFixture.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
@@ -52,8 +51,7 @@ TSavedJob WriteJob(const QString& path, int sheetRows = 1, const TD2RPrm& prm = 
         job.raws.append(Sheet(2440 - i, 1220, 10, 0, i + 1, QStringLiteral("板%1").arg(i + 1), 45));
     job.eles = Numbered(TD2REleArr{Part(800, 400, 6, 1, 1, QStringLiteral("门板")),
                                    Part(600, 300, 8, 0, 2, QStringLiteral("侧板"))});
-    TRecordingSink sink;
-    TD2Rect optimizer(job.raws, job.eles, prm, sink, 5);
+    TD2Rect optimizer(job.raws, job.eles, prm, 5);
     optimizer.Execute();
     job.schame = optimizer.BestSchame;
     TD2File().SaveToFile(job.raws, job.eles, prm, job.schame, path, DefaultFileKey);

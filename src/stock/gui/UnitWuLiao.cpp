@@ -110,18 +110,11 @@ TfrmWuLiao::TfrmWuLiao(QWidget* parent) : QDialog(parent)
     layout->addWidget(bar);
     layout->addWidget(split, 1);
 
-    handle = TWindowMessages::Instance().RegisterWindow(this, [this](quint32 msg, TWParam, TLParam) {
-        if (msg == MSG_STOCK_RELOAD)
-            ReLoadData();
-    });
     LoadCate();
     LoadYuanLiao();
 }
 
-TfrmWuLiao::~TfrmWuLiao()
-{
-    TWindowMessages::Instance().UnregisterWindow(handle);
-}
+TfrmWuLiao::~TfrmWuLiao() = default;
 
 QAction* TfrmWuLiao::Command(QToolBar* bar, const char* name, const QString& caption,
                              void (TfrmWuLiao::*slot)())
@@ -302,7 +295,7 @@ void TfrmWuLiao::btnYlAddClick()
     TfrmYlAdd dialog(this);
     if (!cateID.isEmpty())
         dialog.PresetCategory(cateName, cateID);
-    dialog._hd = handle;
+    connect(&dialog, &TfrmYlAdd::MaterialAdded, this, &TfrmWuLiao::ReLoadData);
     dialog.exec();
 }
 

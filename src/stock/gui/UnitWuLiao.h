@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include "platform/WindowMessages.h"
-
 class QAction;
 class QSqlQueryModel;
 class QTabWidget;
@@ -25,7 +23,7 @@ public:
     void LoadCate();
     void LoadYuanLiao();
     void LoadYuLiao();
-    void ReLoadData(); // MSG_STOCK_RELOAD
+    void ReLoadData(); // after a material was added
 
     void treeCateChange();
     void treeCateEdited(QTreeWidgetItem* item);
@@ -60,6 +58,5 @@ private:
     QSqlQueryModel* dsYl = nullptr;
     QSqlQueryModel* dsYlKc = nullptr;
     QTabWidget* tabYl = nullptr;
-    THandle handle = 0;
     bool loadingTree = false;
 };

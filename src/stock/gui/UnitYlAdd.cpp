@@ -14,7 +14,7 @@ void TfrmYlAdd::btnOKClick()
     if (!FieldsAreValid() || !TStockCatalogue().AddMaterial(Fields()))
         return;
     TsysData::InfoBox(QStringLiteral("添加成功！"));
-    TWindowMessages::Instance().SendMessage(_hd, MSG_STOCK_RELOAD, 0, 0);
+    emit MaterialAdded();
     for (QLineEdit* field : {txtYlName, txtLength, txtKcl, txtColor, txtBz})
         field->clear();
 }

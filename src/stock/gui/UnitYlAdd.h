@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/WindowMessages.h"
 #include "stock/gui/MaterialForm.h"
 
 // 新增原材: stores one raw material per 确定, tells the material window to reload and stays
@@ -13,6 +12,8 @@ public:
     explicit TfrmYlAdd(QWidget* parent);
     void btnOKClick();
 
-    THandle _hd = 0; // the material window
     bool isOk = false;
+
+signals:
+    void MaterialAdded(); // the material window reloads
 };
