@@ -1,13 +1,17 @@
 // A timed run of a calculation in the window: the job CSV pasted into the two grids as
 // a spreadsheet would put it on the clipboard, then "计算" until the controller closes.
 // Message boxes (the uncut parts, say) are answered on standard error, so nothing waits
-// for a user. Usage: window_run JOB.csv [PASSES]  (prints the wall time of the calculation)
+// for a user. The run's seed is 1, as `trvkcut solve --seed 1` takes it; the same solve
+// then runs in the same process, as trvkcut runs it, for a comparison on the same code.
+// Usage: window_run JOB.csv [PASSES]  (prints the wall times)
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <cstdio>
 
+#include "cli/Trvkcut.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "projectfile/FileType.h"
@@ -60,6 +64,9 @@ int main(int argc, char* argv[])
 
     TfrmMain window;
     window.show();
+    // the seed trvkcut takes with --seed 1, so both build the same schemes
+    window.Workflow()->SetOptimizerFactory(
+        [](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) { return new TD2Rect(r, e, p, 1); });
     TStringGrid& raw = window.RawGrid()->Grid();
     TStringGrid& ele = window.EleGrid()->Grid();
     raw.SetCol(1);
@@ -79,6 +86,20 @@ int main(int argc, char* argv[])
     }
     std::printf("%d passes in the window: %.3f s, %lld patterns, utilisation %.4f\n", passes, seconds,
                 static_cast<long long>(window.job.Schame.size()), window.job.SchRslt.UltiRate);
+
+    QString printed;
+    QString progress;
+    QTextStream out(&printed);
+    QTextStream err(&progress);
+    clock.restart();
+    const int code = RunTrvkcut(
+        {QStringLiteral("solve"), QString::fromLocal8Bit(argv[1]), QStringLiteral("--passes"),
+         QString::number(passes), QStringLiteral("--kerf"), QStringLiteral("4"), QStringLiteral("--trim"),
+         QStringLiteral("10,10,10,10"), QStringLiteral("--seed"), QStringLiteral("1")},
+        out, err, false);
+    const double cli = clock.nsecsElapsed() / 1e9;
+    std::printf("the same solve as trvkcut runs it: %.3f s (exit %d); window / command line %.2f\n", cli,
+                code, seconds / cli);
     SetAppDirForTesting(QString());
     return 0;
 }
