@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libgl-dev qt6-translations-l10n
     libssl-dev
-    libxlsxwriter-dev libfreexl-dev liborcus-dev libdxflib-dev qt6-svg-dev libglpk-dev
+    libxlsxwriter-dev libzip-dev libgsf-1-dev libfreexl-dev libdxflib-dev qt6-svg-dev libglpk-dev
     python3-xlrd python3-openpyxl python3-xlwt python3-ezdxf poppler-utils zbar-tools
     libbenchmark-dev
     fonts-wqy-microhei

@@ -126,7 +126,7 @@ private slots:
 
         const QString cut = dir.filePath(QStringLiteral("cut.xlsx"));
         QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), cut}), 0);
-        TReadBack back = ReadWorkbook(cut);
+        TReadBack back = ReadBackIndependently(cut);
         QVERIFY(back.ok);
         QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"}));
         qint64 exported = 0;
@@ -141,13 +141,13 @@ private slots:
 
         const QString offcuts = dir.filePath(QStringLiteral("offcuts.xls"));
         QCOMPARE(Run({QStringLiteral("export"), file, offcuts, QStringLiteral("--offcuts")}), 0);
-        back = ReadWorkbook(offcuts);
+        back = ReadBackIndependently(offcuts);
         QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"}));
         QVERIFY(back.rows.size() > 1);
 
         const QString uncut = dir.filePath(QStringLiteral("uncut.xls"));
         QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--uncut"), uncut}), 0);
-        QCOMPARE(ReadWorkbook(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+        QCOMPARE(ReadBackIndependently(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
 
         QString err;
         const QString unwritable = dir.filePath(QStringLiteral("missing/uncut.xls"));

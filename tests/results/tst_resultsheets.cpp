@@ -50,7 +50,7 @@ private slots:
         for (const QString& name : {QStringLiteral("parts.xls"), QStringLiteral("parts.xlsx")}) {
             const QString path = dir.filePath(name);
             SaveWorkbook(CutPartsSheet(CutParts(FourLayouts(), chosen)), path);
-            const TReadBack back = ReadWorkbook(path);
+            const TReadBack back = ReadBackIndependently(path);
             QVERIFY2(back.ok, qPrintable(name));
             QCOMPARE(back.sheet, QStringLiteral("［Tarvek］报表"));
             QCOMPARE(back.rows, rows);
@@ -94,12 +94,12 @@ private slots:
         for (const QString& name : {QStringLiteral("lists.xls"), QStringLiteral("lists.xlsx")}) {
             const QString path = dir.filePath(name);
             SaveWorkbook(TreeSheet(*offcuts), path);
-            TReadBack back = ReadWorkbook(path);
+            TReadBack back = ReadBackIndependently(path);
             QVERIFY(back.ok);
             QCOMPARE(back.rows, (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"},
                                             QJsonArray{"白玻", SizeText(615.5), "1200", "2", "17"}}));
             SaveWorkbook(TreeSheet(*uncut), path); // nothing left uncut
-            back = ReadWorkbook(path);
+            back = ReadBackIndependently(path);
             QCOMPARE(back.rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
         }
     }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -6,8 +7,10 @@
 
 #include <freexl.h>
 
+#include "FileBytes.h"
 #include "WorkbookMaking.h"
 #include "WorkbookReaders.h"
+#include "ZipMaking.h"
 #include "spreadsheet/Workbook.h"
 #include "spreadsheet/WorkbookReader.h"
 #include "spreadsheet/XlsWriter.h"
@@ -30,6 +33,61 @@ TWorksheet Sample()
     sheet.SetNumber(3, 3, 1200);
     sheet.SetNumber(3, 4, -3.25);
     return sheet;
+}
+
+// The table every workbook of the corpus holds (tests/spreadsheet/workbooks/make_workbooks.sh):
+// its first sheet as the reader gives it.
+const TSheetTexts CorpusParts{
+    {"名称", "长度", "宽度", "数量", "日期", "比率", "单价", "面积", "有纹路", "时间"},
+    {"门板", "600.5", "400", "2", "2024-03-01", "0.25", "12.5", "0.2402", "TRUE", "12:30:00"},
+    {"侧板 两侧", "1200", "300", "4", "", "0.5", "8", "0.36", "FALSE", ""},
+    {"", "800", "450", "1", "2024-12-31", "1", "0", "0.36", "TRUE", ""}};
+const TSheetTexts CorpusSheets{{"名称", "长度", "宽度", "数量"}, {"白玻", "2440", "1220", "20"}};
+
+QString Corpus(const QString& file)
+{
+    return QFINDTESTDATA(QStringLiteral("workbooks/") + file);
+}
+
+const QByteArray Ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+
+using TParts = QList<std::pair<QString, QByteArray>>;
+
+// The parts of an .xlsx of one sheet with these rows (<sheetData> content) and shared
+// strings (<sst> content); its part names absolute ("/xl/...") as openpyxl writes them, or
+// relative as Excel does.
+TParts XlsxParts(const QByteArray& rows, const QByteArray& strings, bool absolute)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const QByteArray at = absolute ? "/xl/" : "";
+    return {
+        {"[Content_Types].xml",
+         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                            "officeDocument\" Target=\"" + (absolute ? "/xl/" : "xl/") +
+                            "workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook " + Ns + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"" + at +
+             "worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel +
+             "sharedStrings\" Target=\"" + at + "sharedStrings.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", "<worksheet " + Ns + "><sheetData>" + rows + "</sheetData></worksheet>"},
+        {"xl/sharedStrings.xml", "<sst " + Ns + ">" + strings + "</sst>"},
+    };
+}
+
+// The parts of an .ods of one table with these rows (<table:table> content).
+TParts OdsParts(const QByteArray& rows)
+{
+    return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+            {"content.xml",
+             "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+             "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+             "<table:table table:name=\"T\">" +
+                 rows + "</table:table></office:spreadsheet></office:body></office:document-content>"}};
 }
 
 const QJsonArray SampleRows{QJsonArray{"序号", "名称", "长", "宽"}, QJsonArray{1, "门板", 600.5, "400"},
@@ -55,7 +113,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
         SaveWorkbook(Sample(), path);
-        const TReadBack back = ReadWorkbook(path);
+        const TReadBack back = ReadBackIndependently(path);
         QVERIFY(back.ok);
         QCOMPARE(back.sheet, QStringLiteral("［Tarvek］报表")); // a sheet name holds no [ ]
         QCOMPARE(back.rows, SampleRows);
@@ -116,11 +174,193 @@ private slots:
         QCOMPARE(ReadFirstSheet(path), expected);
     }
 
+    // Workbooks as the programs shops use save them: every cell as it shows.
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("formulaResults"); // the writer stores what its formulas came to
+        QTest::addColumn<bool>("twoSheets");
+        // LibreOffice keeps the truth values of an .xlsx as =TRUE() formulas of the numbers 1 and 0
+        QTest::newRow("libreoffice.ods") << "libreoffice.ods" << true << true;
+        for (const char* file : {"libreoffice.xlsx", "libreoffice.xls", "gnumeric.xlsx", "gnumeric.xls",
+                                 "xlsxwriter.xlsx", "sheetjs.xlsx", "sheetjs.xls"})
+            QTest::newRow(file) << QString::fromLatin1(file) << true << true;
+        QTest::newRow("openpyxl.xlsx") << "openpyxl.xlsx" << false << true;
+        QTest::newRow("xlwt.xls") << "xlwt.xls" << false << true;
+        for (const char* file : {"excel-utf8-bom.csv", "excel-gb18030.csv", "excel-utf16.txt"})
+            QTest::newRow(file) << QString::fromLatin1(file) << true << false;
+    }
+
+    void corpus()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, formulaResults);
+        QFETCH(bool, twoSheets);
+        const QList<TWorksheetTexts> sheets = ReadWorkbook(Corpus(file));
+        QCOMPARE(sheets.size(), twoSheets ? 2 : 1);
+        TSheetTexts parts = CorpusParts;
+        if (!formulaResults) {
+            for (qsizetype r = 1; r < parts.size(); ++r)
+                parts[r][7] = sheets[0].rows.value(r).value(7); // whatever it left there
+            for (qsizetype r = 1; r < parts.size(); ++r)
+                QVERIFY2(parts[r][7].isEmpty() || parts[r][7] == QLatin1String("0"), qPrintable(parts[r][7]));
+        }
+        if (file == QLatin1String("libreoffice.ods")) {
+            for (qsizetype r = 1; r < parts.size(); ++r)
+                parts[r][8] =
+                    parts[r][8] == QLatin1String("TRUE") ? QStringLiteral("1") : QStringLiteral("0");
+        }
+        QCOMPARE(sheets[0].rows, parts);
+        if (twoSheets) {
+            QCOMPARE(sheets[0].name, QStringLiteral("下料"));
+            QCOMPARE(sheets[1].name, QStringLiteral("原材"));
+            QCOMPARE(sheets[1].rows, CorpusSheets);
+        }
+    }
+
+    // What the programs of the corpus do not all write: inline strings and rich text,
+    // absolute part names, the typed cells of an .ods and its repeats.
+    void handMadePackages_data()
+    {
+        QTest::addColumn<TParts>("parts");
+        QTest::addColumn<TSheetTexts>("rows");
+        const QByteArray cells =
+            "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"inlineStr\"><is><r><t>门</t>"
+            "</r><r><t xml:space=\"preserve\">板 </t></r></is></c></row><row><c t=\"s\"><v>1</v></c>"
+            "<c><v>2440</v></c><c t=\"b\"><v>0</v></c></row>";
+        const QByteArray strings =
+            "<si><t>名称</t></si><si><r><t>白</t></r><r><t>玻</t></r><rPh><t>ハク</t></rPh></si>";
+        const TSheetTexts expected{{"名称", "", "门板 "}, {"白玻", "2440", "FALSE"}};
+        QTest::newRow("xlsx, relative names") << XlsxParts(cells, strings, false) << expected;
+        QTest::newRow("xlsx, absolute names") << XlsxParts(cells, strings, true) << expected;
+        QTest::newRow("ods, every type of value")
+            << OdsParts(
+                   "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1250.5\">"
+                   "<text:p>1,250.50</text:p></table:table-cell><table:table-cell "
+                   "office:value-type=\"percentage\" office:value=\"0.25\"><text:p>25%</text:p>"
+                   "</table:table-cell><table:table-cell office:value-type=\"currency\" "
+                   "office:currency=\"CNY\" office:value=\"12.5\"><text:p>¥12.50</text:p></table:table-cell>"
+                   "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-03-01T08:00:00\">"
+                   "<text:p>3/1/24</text:p></table:table-cell><table:table-cell office:value-type=\"time\" "
+                   "office:time-value=\"PT12H30M05S\"><text:p>12:30</text:p></table:table-cell>"
+                   "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\"><text:p>"
+                   "TRUE</text:p></table:table-cell><table:table-cell office:value-type=\"string\"><text:p>a"
+                   "<text:s text:c=\"2\"/>b</text:p><text:p>c</text:p></table:table-cell></table:table-row>")
+            << TSheetTexts{{"1250.5", "0.25", "12.5", "2024-03-01", "12:30:05", "TRUE", "a  b\nc"}};
+        QTest::newRow("ods, repeats and covered cells")
+            << OdsParts(
+                   "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
+                   "table:number-columns-repeated=\"2\" office:value-type=\"float\" office:value=\"7\"/>"
+                   "<table:covered-table-cell/><table:table-cell table:number-columns-repeated=\"16381\"/>"
+                   "</table:table-row><table:table-row table:number-rows-repeated=\"1048574\">"
+                   "<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>")
+            << TSheetTexts{{"7", "7"}, {"7", "7"}};
+    }
+
+    void handMadePackages()
+    {
+        QFETCH(TParts, parts);
+        QFETCH(TSheetTexts, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("made"));
+        QVERIFY(WriteZip(path, parts));
+        QCOMPARE(ReadFirstSheet(path), rows);
+    }
+
+    // Workbooks made to do harm end in a clear message, fast and small (the sanitizers watch).
+    void hostileWorkbooks_data()
+    {
+        QTest::addColumn<TParts>("parts");
+        QTest::addColumn<QString>("message");
+        const QByteArray oneString = "<si><t>x</t></si>";
+        QTest::newRow("row 4294967295")
+            << XlsxParts("<row r=\"4294967295\"><c r=\"A4294967295\" t=\"s\"><v>0</v>"
+                         "</c></row>",
+                         oneString, false)
+            << "超过 100000 行";
+        QTest::newRow("a 1,048,576-row sheet")
+            << XlsxParts("<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row>", oneString, false)
+            << "超过 100000 行";
+        for (const char* index : {"abc", "1e3", "-1", "1"})
+            QTest::newRow(qPrintable(QStringLiteral("shared string %1").arg(QLatin1String(index))))
+                << XlsxParts("<row><c t=\"s\"><v>" + QByteArray(index) + "</v></c></row>", oneString, false)
+                << "共享字符串编号";
+        QTest::newRow("an entity of a document type")
+            << TParts{XlsxParts({}, oneString, false).mid(0, 4) +
+                      TParts{
+                          {"xl/worksheets/sheet1.xml",
+                           "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                           "\"&a;&a;&a;&a;&a;\">]><worksheet " +
+                               Ns +
+                               "><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData>"
+                               "</worksheet>"}}}
+            << "文档类型声明";
+        QTest::newRow("a part inflating past 64 MB")
+            << TParts{XlsxParts({}, oneString, false).mid(0, 4) +
+                      TParts{{"xl/worksheets/sheet1.xml", QByteArray(80 << 20, ' ')}}}
+            << "解压后超过";
+        QTest::newRow("rows repeated -5")
+            << OdsParts("<table:table-row table:number-rows-repeated=\"-5\"><table:table-cell "
+                        "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")
+            << "不是正整数";
+        QTest::newRow("rows repeated 4294967295 with a value")
+            << OdsParts("<table:table-row table:number-rows-repeated=\"4294967295\"><table:table-cell "
+                        "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")
+            << "超过 100000 行";
+        QTest::newRow("columns repeated 2147483647 with a value")
+            << OdsParts("<table:table-row><table:table-cell table:number-columns-repeated=\"2147483647\" "
+                        "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")
+            << "超过 1000 列";
+    }
+
+    void hostileWorkbooks()
+    {
+        QFETCH(TParts, parts);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hostile.xlsx"));
+        QVERIFY(WriteZip(path, parts));
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            ReadWorkbook(path);
+            QFAIL("read");
+        } catch (const TWorkbookError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+        }
+        qInfo("refused in %lld ms", static_cast<long long>(clock.elapsed()));
+    }
+
+    // A truncated package, and a legacy workbook whose dimensions claim 65,536 × 256.
+    void damagedAndLyingWorkbooks()
+    {
+        QTemporaryDir dir;
+        const QByteArray whole = FileBytes(Corpus(QStringLiteral("libreoffice.xlsx")));
+        const QString truncated = dir.filePath(QStringLiteral("truncated.xlsx"));
+        QFile cut(truncated);
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(whole.left(whole.size() / 2)) > 0);
+        cut.close();
+        QVERIFY_THROWS_EXCEPTION(TWorkbookError, ReadWorkbook(truncated));
+
+        TWorksheet sheet(QStringLiteral("one row"));
+        sheet.SetText(1, 1, QStringLiteral("门板"));
+        const QString lying = dir.filePath(QStringLiteral("lying.xls"));
+        SaveWorkbook(sheet, lying);
+        QByteArray bytes = FileBytes(lying);
+        const qsizetype dimensions = bytes.indexOf(QByteArray("\x00\x02\x0E\x00", 4)); // DIMENSIONS, 14 bytes
+        QVERIFY(dimensions > 0);
+        bytes.replace(dimensions + 4, 10, QByteArray("\0\0\0\0\0\0\x01\0\0\0\0\x01\0\0", 10));
+        QFile out(lying);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        QCOMPARE(ReadFirstSheet(lying), (TSheetTexts{{"门板"}}));
+    }
+
     void unreadableWorkbooks_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("file");
-        QTest::newRow("text") << QByteArray("序号,名称\n1,门板\n") << "text.xls";
+        QTest::newRow("binary") << QByteArray("\x01\x02\0\x03garbage", 11) << "binary.xls";
         QTest::newRow("damaged compound file")
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 16) << "damaged.xls";
         QTest::newRow("damaged zip") << QByteArray("PK\x03\x04broken", 10) << "damaged.xlsx";
@@ -158,7 +398,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("big.xls"));
         SaveWorkbook(sheet, path);
         QVERIFY(QFileInfo(path).size() > 109 * 128 * 512);
-        const TReadBack back = ReadWorkbook(path);
+        const TReadBack back = ReadBackIndependently(path);
         QVERIFY(back.ok);
         QCOMPARE(back.rows.size(), 60000);
         QCOMPARE(back.rows.last(),

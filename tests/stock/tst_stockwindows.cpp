@@ -298,12 +298,12 @@ private slots:
         Trigger(window, "ToolButton1"); // no offcuts: the titles alone
         QCOMPARE(fixture.dialogs.shown[0].text, QStringLiteral("Excel文件|*.xls|Excel 工作簿|*.xlsx"));
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("message")), (QStringList{"导出完毕!", "导出完毕!"}));
-        QCOMPARE(ReadWorkbook(materials).rows,
+        QCOMPARE(ReadBackIndependently(materials).rows,
                  (QJsonArray{QJsonArray{"类别", "代码", "名称", "原材长", "原材宽", "厚度", "颜色",
                                         "单张价格", "库存量", "备注"},
                              QJsonArray{"玻璃", "C1", "白玻", "2440", "1220", "5", "", "35.5", "20", ""},
                              QJsonArray{"玻璃", "C1", "灰玻", "1830", "1220", "5", "", "35.5", "5", ""}}));
-        QCOMPARE(ReadWorkbook(offcuts).rows,
+        QCOMPARE(ReadBackIndependently(offcuts).rows,
                  (QJsonArray{QJsonArray{"原料代码", "原料名称", "余料长度", "余料宽度", "余料库存"}}));
     }
 

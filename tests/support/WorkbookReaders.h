@@ -15,7 +15,7 @@ struct TReadBack
     QJsonArray rows; // each an array of cells
 };
 
-inline TReadBack ReadWorkbook(const QString& path)
+inline TReadBack ReadBackIndependently(const QString& path)
 {
     const QString script =
         path.endsWith(QStringLiteral(".xlsx"))

@@ -210,9 +210,9 @@ private slots:
         QCOMPARE(shown[4].kind, QStringLiteral("save")); // no message after a cancel
 
         const QJsonArray header{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"};
-        QCOMPARE(ReadWorkbook(cut).rows, (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
+        QCOMPARE(ReadBackIndependently(cut).rows, (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
                                                      QJsonArray{3, 400.5, 300, 9, "d1-3", "", "备注三"}}));
-        QCOMPARE(ReadWorkbook(uncut).rows,
+        QCOMPARE(ReadBackIndependently(uncut).rows,
                  (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
                              QJsonArray{2, 800, 450, 2, "d1-2", "", "备注三"}}));
     }
@@ -262,10 +262,10 @@ private slots:
         Trigger(scheme.window, "mnuExportNoCut");
         QCOMPARE(dialogs.shown.size(), 2); // two save dialogs, no message
         QVERIFY(dialogs.shown[0].text.startsWith(QStringLiteral("XLS|*.XLS|")));
-        QCOMPARE(ReadWorkbook(offcuts).rows,
+        QCOMPARE(ReadBackIndependently(offcuts).rows,
                  (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"},
                              QJsonArray{"白板", "200", "500", "2", "-1"}}));
-        QCOMPARE(ReadWorkbook(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+        QCOMPARE(ReadBackIndependently(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
 
         // the same commands under the toolbar's 导出
         const QMenu* dropDown = scheme.window.findChild<QMenu*>(QStringLiteral("popExport"));
@@ -286,7 +286,7 @@ private slots:
         Trigger(scheme.window, "tlEleExp");
         QCOMPARE(dialogs.shown[0].text, QStringLiteral("Excel文件|*.xls|Excel 工作簿|*.xlsx"));
         QCOMPARE(dialogs.shown[1].text, QStringLiteral("导出完毕!"));
-        const TReadBack back = ReadWorkbook(parts);
+        const TReadBack back = ReadBackIndependently(parts);
         QVERIFY(back.ok);
         QCOMPARE(back.rows.size(), 4); // captions and three parts
         QCOMPARE(back.rows[3].toArray()[1], QJsonValue(QStringLiteral("门板")));

@@ -285,7 +285,7 @@ private slots:
             QCOMPARE(dialogs.shown[0].kind, QStringLiteral("message"));
             QCOMPARE(dialogs.shown[0].title, QStringLiteral("提示"));
             QCOMPARE(dialogs.shown[0].text, QStringLiteral("导出完毕!"));
-            const TReadBack back = ReadWorkbook(path);
+            const TReadBack back = ReadBackIndependently(path);
             QVERIFY2(back.ok, qPrintable(name));
             QCOMPARE(back.sheet, QStringLiteral("［Tarvek］报表"));
             QCOMPARE(back.rows, sheet);
