@@ -19,7 +19,7 @@
 #include "optimizer/JobLimits.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
-#include "projectfile/JobCsv.h"
+#include "projectfile/JobFile.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/LayoutDxf.h"
@@ -103,7 +103,7 @@ TSolvedJob Load(const TSolveOptions& options)
         if (options.command != QLatin1String("solve"))
             throw TJobError(options.input +
                             QStringLiteral(": %1 needs a project file (.FTC)").arg(options.command));
-        loaded.job = ReadJobCsv(options.input);
+        loaded.job = ReadJobFile(options.input);
         return loaded;
     }
     try {
@@ -243,21 +243,16 @@ void Export(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 {
     switch (options.exportList) {
     case TExportList::CutParts:
-        SaveWorkbook(CutPartsSheet(CutParts(solved.schame, QList<bool>(solved.schame.size(), true))),
-                     options.exportFile);
+        SaveWorkbook(
+            CutPartsSheet(CutParts(solved.schame, QList<bool>(solved.schame.size(), true)), solved.job.eles),
+            options.exportFile);
         break;
-    case TExportList::Offcuts: {
-        const std::unique_ptr<TTreeList> offcuts(MakeBinTree());
-        TD2Result().OutBinSize(*offcuts, solved.result);
-        SaveWorkbook(TreeSheet(*offcuts), options.exportFile);
+    case TExportList::Offcuts:
+        SaveWorkbook(OffcutsSheet(solved.result.BinSizeArr), options.exportFile);
         break;
-    }
-    case TExportList::Uncut: {
-        const std::unique_ptr<TTreeList> uncut(MakeNoCutTree());
-        TD2Result().OutNoCutEle(*uncut, solved.result);
-        SaveWorkbook(TreeSheet(*uncut), options.exportFile);
+    case TExportList::Uncut:
+        SaveWorkbook(UncutPartsSheet(solved.result.NoCutArr, solved.job.eles), options.exportFile);
         break;
-    }
     case TExportList::None:
         break;
     }

@@ -17,10 +17,15 @@ public:
         : fields(fields), place(fileName + QLatin1Char(':') + QString::number(line) + QStringLiteral(": "))
     {}
 
+    // Empty fields after the last one are no fields: spreadsheet programs pad every row
+    // to the widest.
     void ExpectAtMost(qsizetype count) const
     {
-        if (fields.size() > count)
-            Fail(QStringLiteral("%1 fields, at most %2 expected").arg(fields.size()).arg(count));
+        qsizetype used = fields.size();
+        while (used > count && fields[used - 1].trimmed().isEmpty())
+            --used;
+        if (used > count)
+            Fail(QStringLiteral("%1 fields, at most %2 expected").arg(used).arg(count));
     }
 
     QString Text(qsizetype i) const { return i < fields.size() ? fields[i].trimmed() : QString(); }
@@ -189,10 +194,15 @@ QList<TCsvRecord> SplitCsv(const QString& lines, const QString& fileName)
 
 TJob ParseJobCsv(const QString& text, const QString& fileName)
 {
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    return JobOfRecords(SplitCsv(body, fileName), fileName);
+}
+
+TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
+{
     TJob job;
     bool firstRecord = true;
-    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    for (const TCsvRecord& record : SplitCsv(body, fileName)) {
+    for (const TCsvRecord& record : records) {
         const QStringList& fields = record.fields;
         const QString kind = fields[0].trimmed().toLower();
         const bool header = firstRecord && kind != QLatin1String("sheet") && kind != QLatin1String("part");

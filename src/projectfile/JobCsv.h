@@ -47,6 +47,8 @@ QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName);
 
 TJob ParseJobCsv(const QString& text, const QString& fileName);
 TJob ReadJobCsv(const QString& fileName);
+// The records of a job, from a CSV or the rows of a worksheet laid out as one.
+TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName);
 
 // The job as the text ParseJobCsv reads back (the sheets' catalogue keys stay out): a
 // comment line, then every sheet and part, fields quoted where they need it.

@@ -1,35 +1,69 @@
 #include "results/ResultSheets.h"
 
-TWorksheet CutPartsSheet(const TD2REleArr& parts)
+namespace {
+
+TWorksheet Headed(const QStringList& header)
 {
     TWorksheet sheet(ReportSheetName);
-    const QStringList header{QStringLiteral("序号"), QStringLiteral("长"),   QStringLiteral("宽"),
-                             QStringLiteral("数量"), QStringLiteral("备注"), QStringLiteral("备注2"),
-                             QStringLiteral("备注3")};
     for (qsizetype c = 0; c < header.size(); ++c)
         sheet.SetText(1, static_cast<int>(c + 1), header[c]);
+    return sheet;
+}
+
+TWorksheet PartsSheet(const TD2REleArr& parts, const TD2REleArr& ordered)
+{
+    TWorksheet sheet = Headed({QStringLiteral("序号"), QStringLiteral("名称"), QStringLiteral("长"),
+                               QStringLiteral("宽"), QStringLiteral("数量"), QStringLiteral("备注"),
+                               QStringLiteral("备注2"), QStringLiteral("备注3")});
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const int row = static_cast<int>(i + 2);
-        const TD2REle& p = parts[i];
-        sheet.SetNumber(row, 1, p.XH);
-        sheet.SetNumber(row, 2, p.Length);
-        sheet.SetNumber(row, 3, p.Width);
-        sheet.SetNumber(row, 4, p.Count);
-        sheet.SetText(row, 5, p.Demo1);
-        sheet.SetText(row, 6, p.Demo2);
-        sheet.SetText(row, 7, p.Demo3);
+        const TD2REle& part = parts[i];
+        const bool known = part.XH >= 1 && part.XH <= ordered.size();
+        const TD2REle& asOrdered = known ? ordered[part.XH - 1] : part;
+        sheet.SetNumber(row, 1, part.XH);
+        sheet.SetText(row, 2, asOrdered.Name1);
+        sheet.SetNumber(row, 3, asOrdered.Length);
+        sheet.SetNumber(row, 4, asOrdered.Width);
+        sheet.SetNumber(row, 5, part.Count);
+        sheet.SetText(row, 6, asOrdered.Demo1);
+        sheet.SetText(row, 7, asOrdered.Demo2);
+        sheet.SetText(row, 8, asOrdered.Demo3);
     }
     return sheet;
 }
 
-TWorksheet TreeSheet(const TTreeList& tree)
+} // namespace
+
+TWorksheet CutPartsSheet(const TD2REleArr& cut, const TD2REleArr& ordered)
 {
-    TWorksheet sheet(ReportSheetName);
-    for (int c = 0; c < tree.ColumnCount(); ++c)
-        sheet.SetText(1, c + 1, tree.Caption(c));
-    for (int r = 0; r < tree.RowCount(); ++r) {
-        for (int c = 0; c < tree.ColumnCount(); ++c)
-            sheet.SetText(r + 2, c + 1, tree.Cell(r, c));
+    return PartsSheet(cut, ordered);
+}
+
+TWorksheet OffcutsSheet(const TBinSizeArr& offcuts)
+{
+    TWorksheet sheet = Headed(
+        {QStringLiteral("原材名称"), QStringLiteral("长"), QStringLiteral("宽"), QStringLiteral("数量")});
+    for (qsizetype i = 0; i < offcuts.size(); ++i) {
+        const int row = static_cast<int>(i + 2);
+        sheet.SetText(row, 1, offcuts[i].rawName);
+        sheet.SetNumber(row, 2, offcuts[i].length);
+        sheet.SetNumber(row, 3, offcuts[i].width);
+        sheet.SetNumber(row, 4, double(offcuts[i].count));
     }
     return sheet;
+}
+
+TWorksheet UncutPartsSheet(const TNoCutArr& uncut, const TD2REleArr& ordered)
+{
+    TD2REleArr parts;
+    for (const TEleCut& left : uncut) {
+        TD2REle part;
+        part.XH = left.XH;
+        part.Name1 = left.Name;
+        part.Length = left.length;
+        part.Width = left.width;
+        part.Count = left.count;
+        parts << part;
+    }
+    return PartsSheet(parts, ordered);
 }

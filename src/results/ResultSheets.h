@@ -1,15 +1,20 @@
 #pragma once
 
 #include "optimizer/UnitD2Rect.h"
-#include "results/TreeList.h"
+#include "results/ResultTypes.h"
 #include "spreadsheet/Workbook.h"
 
-// The worksheets the result exports write; every sheet is named "[Tarvek]报表".
+// The worksheets the result exports write; every sheet is named "[Tarvek]报表". Each has a
+// heading row; numbers are number cells, names and notes texts.
 inline const QString ReportSheetName = QStringLiteral("[Tarvek]报表");
 
-// "序号", "长", "宽", "数量", "备注", "备注2", "备注3", then a row per part: number,
-// length, width and count as numbers, the notes as texts (the name is not written).
-TWorksheet CutPartsSheet(const TD2REleArr& parts);
+// "序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3", then a row per part of `cut`
+// (LayoutParts, CutParts): its name, notes and size as ordered in `ordered` (the job's part
+// list; a part it does not hold keeps the size as placed).
+TWorksheet CutPartsSheet(const TD2REleArr& cut, const TD2REleArr& ordered);
 
-// A result list as it stands: its captions (hidden columns too), then its rows, as texts.
-TWorksheet TreeSheet(const TTreeList& tree);
+// "原材名称", "长", "宽", "数量": the reusable offcuts.
+TWorksheet OffcutsSheet(const TBinSizeArr& offcuts);
+
+// The parts left uncut as CutPartsSheet lists parts.
+TWorksheet UncutPartsSheet(const TNoCutArr& uncut, const TD2REleArr& ordered);

@@ -1,5 +1,11 @@
 #include "stock/MaterialImport.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "store/UnitBLL.h"
+
 TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader)
 {
     TSheetTexts rows;
@@ -42,11 +48,84 @@ TImportMapping MappingOf(const QList<TImportField>& choosers)
         case TImportField::Remark:
             mapping.bz = column;
             break;
+        case TImportField::Thickness:
+            mapping.houdu = column;
+            break;
+        case TImportField::Price:
+            mapping.price = column;
+            break;
         case TImportField::Ignore:
             break;
         }
     }
     return mapping;
+}
+
+namespace {
+
+// A number typed in the locale's form or as a workbook gives it ("1250.5").
+std::optional<double> NumberOf(const QString& text)
+{
+    if (const std::optional<double> typed = LocaleNumber(text.trimmed()))
+        return typed;
+    bool ok = false;
+    const double given = text.trimmed().toDouble(&ok);
+    return ok ? std::optional(given) : std::nullopt;
+}
+
+} // namespace
+
+QList<TImportField> GuessImportFields(const QStringList& header)
+{
+    const std::pair<TImportField, std::vector<const char*>> known[] = {
+        {TImportField::Code, {"代码", "编码", "code"}},
+        {TImportField::Name, {"名称", "原材名称", "材料", "name"}},
+        {TImportField::Length, {"长", "长度", "长(mm)", "length"}},
+        {TImportField::Width, {"宽", "宽度", "宽(mm)", "width"}},
+        {TImportField::Count, {"库存量", "库存", "数量", "qty", "count"}},
+        {TImportField::Color, {"颜色", "color", "colour"}},
+        {TImportField::Remark, {"备注", "note", "remark"}},
+        {TImportField::Thickness, {"厚度", "厚", "厚度(mm)", "thickness"}},
+        {TImportField::Price, {"单价", "价格", "单价(元/㎡)", "price"}},
+    };
+    QList<TImportField> fields;
+    bool named = false;
+    for (const QString& cell : header) {
+        const QString text = cell.trimmed().toLower();
+        TImportField field = TImportField::Ignore;
+        for (const auto& [candidate, names] : known) {
+            if (std::any_of(names.begin(), names.end(),
+                            [&](const char* n) { return text == QString::fromUtf8(n); }))
+                field = candidate;
+        }
+        named = named || field != TImportField::Ignore;
+        fields << field;
+    }
+    return named ? fields : QList<TImportField>();
+}
+
+TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows)
+{
+    TMaterialRows result;
+    const std::pair<int, QString> numbers[] = {{mapping.length, QStringLiteral("长度")},
+                                               {mapping.width, QStringLiteral("宽度")},
+                                               {mapping.kcl, QStringLiteral("库存量")},
+                                               {mapping.houdu, QStringLiteral("厚度")},
+                                               {mapping.price, QStringLiteral("单价")}};
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QString problem;
+        for (const auto& [column, caption] : numbers) {
+            const QString text = column < 0 ? QString() : rows[r].value(column).trimmed();
+            const bool optional = column == mapping.kcl || column == mapping.houdu || column == mapping.price;
+            if (problem.isEmpty() && column >= 0 && !(optional && text.isEmpty()) && !NumberOf(text))
+                problem = QStringLiteral("第 %1 行：%2“%3”不是数字").arg(r + 1).arg(caption, text.left(20));
+        }
+        if (problem.isEmpty())
+            result.valid << rows[r];
+        else
+            result.skipped << problem;
+    }
+    return result;
 }
 
 void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const TSheetTexts& rows,
@@ -58,16 +137,29 @@ void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const
             const auto cell = [&row](int column, const QString& unmapped = QString()) {
                 return column < 0 ? unmapped : row.value(column).trimmed();
             };
-            data.SetSql(QStringLiteral("INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,width,kcl,color,bz) "
-                                       "VALUES(:cateID,:ylCode,:ylName,:length,:width,:kcl,:color,:bz)"));
+            // numbers as numbers, whatever the locale; a text that is none goes as it is, and is refused
+            const auto number = [&](int column) -> QVariant {
+                const QString text = cell(column);
+                if (column < 0 || text.isEmpty())
+                    return 0;
+                const std::optional<double> value = NumberOf(text);
+                return value ? QVariant(*value) : QVariant(text);
+            };
+            data.SetSql(QStringLiteral(
+                "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,width,kcl,color,bz,houdu,price) "
+                "VALUES(:cateID,:ylCode,:ylName,:length,:width,:kcl,:color,:bz,:houdu,:price)"));
             data.SetParam(QStringLiteral("cateID"), cateID);
             data.SetParam(QStringLiteral("ylCode"), cell(mapping.ylCode));
             data.SetParam(QStringLiteral("ylName"), cell(mapping.ylName));
-            data.SetParam(QStringLiteral("length"), cell(mapping.length));
-            data.SetParam(QStringLiteral("width"), cell(mapping.width));
-            data.SetParam(QStringLiteral("kcl"), cell(mapping.kcl, QStringLiteral("0")));
+            data.SetParam(QStringLiteral("length"),
+                          mapping.length < 0 ? QVariant(QString()) : number(mapping.length));
+            data.SetParam(QStringLiteral("width"),
+                          mapping.width < 0 ? QVariant(QString()) : number(mapping.width));
+            data.SetParam(QStringLiteral("kcl"), number(mapping.kcl));
             data.SetParam(QStringLiteral("color"), cell(mapping.color));
             data.SetParam(QStringLiteral("bz"), cell(mapping.bz));
+            data.SetParam(QStringLiteral("houdu"), number(mapping.houdu));
+            data.SetParam(QStringLiteral("price"), number(mapping.price));
             try {
                 data.ExecSql();
             } catch (const TDataError& e) {

@@ -10,10 +10,15 @@
 constexpr int ImportColumns = 10;
 
 // The items of a column chooser, in order: what a column supplies.
-enum class TImportField { Ignore, Code, Name, Length, Width, Count, Color, Remark };
+enum class TImportField { Ignore, Code, Name, Length, Width, Count, Color, Remark, Thickness, Price };
 const QStringList ImportFieldCaptions{
     QStringLiteral("忽略"), QStringLiteral("代码"),   QStringLiteral("原材名称"), QStringLiteral("长度"),
-    QStringLiteral("宽度"), QStringLiteral("库存量"), QStringLiteral("颜色"),     QStringLiteral("备注")};
+    QStringLiteral("宽度"), QStringLiteral("库存量"), QStringLiteral("颜色"),     QStringLiteral("备注"),
+    QStringLiteral("厚度"), QStringLiteral("单价")};
+
+// The field of each header cell ("代码", "名称", "长度", "厚度", "单价", "price", ...);
+// nothing when the row names none.
+QList<TImportField> GuessImportFields(const QStringList& header);
 
 // The rows a workbook sheet gives the preview: from its first row (its second when the
 // header is skipped) up to the first whose first three cells are blank, each the texts of
@@ -30,13 +35,26 @@ struct TImportMapping
     int kcl = -1;
     int color = -1;
     int bz = -1;
+    int houdu = -1;
+    int price = -1;
 };
 
 // The mapping the choosers show (chooser i above column i): when several columns name the
 // same field, the rightmost wins.
 TImportMapping MappingOf(const QList<TImportField>& choosers);
 
+// The rows whose mapped numbers (length, width, count, thickness, price) are numbers as
+// typed or as a workbook gives them, and the others named by their row ("第 3 行：长度“长”
+// 不是数字").
+struct TMaterialRows
+{
+    TSheetTexts valid;
+    QStringList skipped;
+};
+TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows);
+
 // One raw material of the category per row, the trimmed cells of the mapped columns
-// (an unmapped code, name, colour or remark empty, an unmapped count 0), all as one.
+// (an unmapped code, name, colour or remark empty, an unmapped count, thickness or price
+// 0; numbers as typed or as a workbook gives them), all as one.
 void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const TSheetTexts& rows,
                      TsysData& data = TsysData::Instance());

@@ -118,6 +118,12 @@ QString ShowSetTable()
 
 } // namespace
 
+QString ImportMapTable()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS fxImportMap (kind TEXT PRIMARY KEY, fields TEXT NOT "
+                          "NULL DEFAULT '') STRICT");
+}
+
 QString LabelValuesBeyondLimits()
 {
     using namespace LabelLimits;
@@ -178,6 +184,7 @@ QStringList DatabaseSchema()
         QStringLiteral("CREATE VIEW vYuliao AS SELECT y.ID AS ID, i.ylCode AS ylCode, i.ylName AS ylName, "
                        "y.length AS length, y.width AS width, y.kcl AS kcl, y.ylID AS ylID "
                        "FROM fxYuliao y LEFT JOIN fxYlinfo i ON y.ylID = i.ylID"),
+        ImportMapTable(),
         QStringLiteral("INSERT INTO DispSet DEFAULT VALUES"),
         QStringLiteral("INSERT INTO fxPrm DEFAULT VALUES"),
         QStringLiteral("INSERT INTO ShowSet DEFAULT VALUES"),

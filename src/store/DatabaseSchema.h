@@ -6,6 +6,10 @@
 // rows (settings at their defaults, one label template).
 QStringList DatabaseSchema();
 
+// The columns an import took last, by what it imported (a database made before it has it
+// made when first needed).
+QString ImportMapTable();
+
 // What a label template's stored values may be: the label window's own bounds.
 namespace LabelLimits {
 constexpr int MaxRowsOrColumns = 20;

@@ -8,6 +8,7 @@
 
 #include "optimizer/JobLimits.h"
 #include "platform/NumberText.h"
+#include "store/DatabaseSchema.h"
 #include "store/UnitData.h"
 
 namespace Sql {
@@ -310,6 +311,42 @@ void TBLL::SetPanelWidth(int _w) const
     data.SetSql(Sql::UpdatePanelWidth);
     data.SetParam(QStringLiteral("PnlWidth"), QString::number(_w));
     data.ExecSql();
+}
+
+QList<int> TBLL::GetImportChoices(const QString& kind) const
+{
+    TsysData& data = TsysData::Instance();
+    try {
+        data.SetSql(ImportMapTable());
+        data.ExecSql();
+    } catch (const TDataError&) {
+        return {};
+    }
+    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT fields FROM fxImportMap WHERE kind=:kind"),
+                                     {{QStringLiteral(":kind"), kind}});
+    QList<int> choices;
+    if (query.next()) {
+        for (const QString& choice : query.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            choices << choice.toInt();
+    }
+    return choices;
+}
+
+void TBLL::SetImportChoices(const QString& kind, const QList<int>& choices) const
+{
+    QStringList texts;
+    for (const int choice : choices)
+        texts << QString::number(choice);
+    TsysData& data = TsysData::Instance();
+    try { // a mapping not remembered is asked again next time, nothing more
+        data.SetSql(ImportMapTable());
+        data.ExecSql();
+        data.SetSql(QStringLiteral("INSERT OR REPLACE INTO fxImportMap(kind,fields) VALUES(:kind,:fields)"));
+        data.SetParam(QStringLiteral("kind"), kind);
+        data.SetParam(QStringLiteral("fields"), texts.join(QLatin1Char(',')));
+        data.ExecSql();
+    } catch (const TDataError&) {
+    }
 }
 
 bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RRawArr& rawArr,

@@ -27,11 +27,9 @@ qsizetype FillRows(TStringGrid& grid, const QList<Row>& rows, Cells cells)
 
 } // namespace
 
-TRowsLeftOut FillGrids(TStringGrid& sheets, TStringGrid& parts, const TD2RRawArr& raws,
-                       const TD2REleArr& eles)
+qsizetype FillSheetRows(TStringGrid& sheets, const TD2RRawArr& raws)
 {
-    TRowsLeftOut left;
-    left.sheets = FillRows(sheets, raws, [](const TD2RRaw& r) {
+    return FillRows(sheets, raws, [](const TD2RRaw& r) {
         return QStringList{r.Prio == 1 ? QStringLiteral("优先") : QStringLiteral("正常"),
                            r.Name,
                            Number(r.Length),
@@ -41,7 +39,11 @@ TRowsLeftOut FillGrids(TStringGrid& sheets, TStringGrid& parts, const TD2RRawArr
                            r.Demo,
                            r.DbID == QLatin1String("-1") ? QString() : r.DbID};
     });
-    left.parts = FillRows(parts, eles, [](const TD2REle& e) {
+}
+
+qsizetype FillPartRows(TStringGrid& parts, const TD2REleArr& eles)
+{
+    return FillRows(parts, eles, [](const TD2REle& e) {
         return QStringList{e.Name1,
                            Number(e.Length),
                            Number(e.Width),
@@ -51,5 +53,21 @@ TRowsLeftOut FillGrids(TStringGrid& sheets, TStringGrid& parts, const TD2RRawArr
                            e.Demo2,
                            e.Demo3};
     });
-    return left;
+}
+
+TRowsLeftOut FillGrids(TStringGrid& sheets, TStringGrid& parts, const TD2RRawArr& raws,
+                       const TD2REleArr& eles)
+{
+    return {FillSheetRows(sheets, raws), FillPartRows(parts, eles)};
+}
+
+bool HoldsData(const TStringGrid& grid)
+{
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            if (!grid.Cell(c, r).trimmed().isEmpty())
+                return true;
+        }
+    }
+    return false;
 }

@@ -15,3 +15,9 @@ struct TRowsLeftOut
 // emptied first. Rows beyond a grid's last row are left out and counted.
 TRowsLeftOut FillGrids(TStringGrid& sheets, TStringGrid& parts, const TD2RRawArr& raws,
                        const TD2REleArr& eles);
+// The same for one grid: the rows left out.
+qsizetype FillSheetRows(TStringGrid& sheets, const TD2RRawArr& raws);
+qsizetype FillPartRows(TStringGrid& parts, const TD2REleArr& eles);
+
+// Whether a data cell of the grid holds anything.
+bool HoldsData(const TStringGrid& grid);

@@ -319,7 +319,9 @@ void TInputGrid::ExportXls()
     if (fileName.isEmpty())
         return;
     try {
-        TbExportXls(grid, fileName);
+        TbExportXls(grid, fileName,
+                    kind == Kind::Sheets ? QList<int>{3, 4, 5, 6}
+                                         : QList<int>{2, 3, 4}); // sizes, prices, counts
     } catch (const TWorkbookError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
     }

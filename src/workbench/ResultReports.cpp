@@ -45,6 +45,7 @@ void TResultReports::tlPrintClick()
         dialog.AddLayout(thumbnails.item(i)->icon().pixmap(TfrmPrintSelPbt::ThumbnailSide).toImage(),
                          QStringLiteral("图[%1]").arg(i + 1) + GeneUtilisationText(job.Schame[i]));
     dialog.schame = job.Schame;
+    dialog.parts = job.eleArr;
     dialog.exec();
     if (dialog.printList.isEmpty())
         return;
@@ -57,22 +58,22 @@ void TResultReports::tlPrintClick()
 
 void TResultReports::popExpBinClick()
 {
-    ExportList(view.BinList());
+    ExportList(OffcutsSheet(job.SchRslt.BinSizeArr));
 }
 
 void TResultReports::popExpNoCutClick()
 {
-    ExportList(view.NoCutList());
+    ExportList(UncutPartsSheet(job.SchRslt.NoCutArr, job.eleArr));
 }
 
-void TResultReports::ExportList(const TTreeList& list)
+void TResultReports::ExportList(const TWorksheet& sheet)
 {
     const QString fileName =
         Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("XLS|*.XLS")), QStringLiteral("xls"));
     if (fileName.isEmpty())
         return;
     try {
-        SaveWorkbook(TreeSheet(list), fileName);
+        SaveWorkbook(sheet, fileName);
     } catch (const TWorkbookError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
     }

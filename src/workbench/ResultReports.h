@@ -5,7 +5,7 @@
 #include "workbench/JobState.h"
 
 class TResultView;
-class TTreeList;
+class TWorksheet;
 
 // The accepted scheme on paper and in files: printing chosen layouts, the scheme as a
 // PDF with or without each layout's parts, and the offcut and uncut-part lists as
@@ -30,7 +30,7 @@ public:
     void ExportDrawings(TDrawingFormat format);
 
 private:
-    void ExportList(const TTreeList& list);
+    void ExportList(const TWorksheet& sheet);
     bool HasScheme() const;
 
     TJobState& job;

@@ -58,8 +58,6 @@ public:
     // How layouts are drawn: the display switches, the size summary's switches, the font.
     TLayoutStyle LayoutStyle() const;
     const TTreeList& SummaryList() const { return *treeResult; }
-    const TTreeList& BinList() const { return *treeBin; }
-    const TTreeList& NoCutList() const { return *treeNoCutEle; }
     const TTreeList& PlanList() const { return *treePlan; }
     const QListWidget& Thumbnails() const { return *lstGrapSmall; }
 

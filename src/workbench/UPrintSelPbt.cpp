@@ -110,7 +110,7 @@ void TfrmPrintSelPbt::ExportCutParts(bool ticked)
     for (int i = 0; i < lstGrapSmall->count(); ++i)
         chosen.append((lstGrapSmall->item(i)->checkState() == Qt::Checked) == ticked);
     try {
-        SaveWorkbook(CutPartsSheet(CutParts(schame, chosen)), fileName);
+        SaveWorkbook(CutPartsSheet(CutParts(schame, chosen), parts), fileName);
     } catch (const TWorkbookError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;

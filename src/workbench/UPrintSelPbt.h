@@ -33,6 +33,7 @@ public:
 
     QString printList; // "0,2," for the first and third layout; empty: print nothing
     TD2RSchame schame;
+    TD2REleArr parts; // the job's part list: names, notes and sizes as ordered
 
 private:
     QAction* AddButton(QToolBar* bar, const char* name, const QString& caption,

@@ -40,6 +40,7 @@
 #include "workbench/ResultReports.h"
 #include "workbench/ResultView.h"
 #include "workbench/StockCommands.h"
+#include "workbench/UnitImportJob.h"
 #include "workbench/UnitSettings.h"
 #include "workbench/UnitTbOpt.h"
 
@@ -177,6 +178,7 @@ void TfrmMain::BuildMenus()
     file->addAction(Action("mnuSave", QStringLiteral("保存(&S)"), &TfrmMain::tlSaveClick));
     file->addAction(Action("N3", QStringLiteral("另存为(&A)..."), &TfrmMain::N3Click));
     file->addSeparator();
+    file->addAction(Action("mnuImport", QStringLiteral("导入…"), &TfrmMain::ImportClick));
     file->addAction(Action("mnuImportCsv", QStringLiteral("导入CSV…"), &TfrmMain::ImportCsvClick));
     file->addAction(Action("mnuExportCsv", QStringLiteral("导出CSV…"), &TfrmMain::ExportCsvClick));
     file->addSeparator();
@@ -638,6 +640,34 @@ void TfrmMain::ImportCsvClick()
                                          "请在“参数设置”的“设置数据表格”中增加表格行数。")
                               .arg(left.sheets)
                               .arg(left.parts));
+}
+
+void TfrmMain::ImportClick()
+{
+    TfrmImportJob dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool parts = dialog.Kind() == TJobListKind::Parts;
+    TInputGrid* grid = parts ? sgEle : sgRaw;
+    const QString gridName = parts ? QStringLiteral("下料尺寸") : QStringLiteral("原材尺寸");
+    if (HoldsData(grid->Grid()) &&
+        !Dialogs().ConfirmBox(
+            QStringLiteral("%1表格中已有数据，导入的数据将替换它们。确定要导入吗？").arg(gridName)))
+        return;
+    const TJobTable& read = dialog.Result();
+    qsizetype left = 0;
+    grid->Change(QStringLiteral("导入"), [&](TStringGrid& g) {
+        left = parts ? FillPartRows(g, read.eles) : FillSheetRows(g, read.raws);
+    });
+    const qsizetype rows = parts ? read.eles.size() : read.raws.size();
+    QString said = QStringLiteral("已导入 %1 行%2。").arg(rows - left).arg(gridName);
+    if (left > 0)
+        said += QStringLiteral("\n有 %1 行超出表格，未能导入。请在“参数设置”的“设置数据表格”中增加表格行数。")
+                    .arg(left);
+    if (!read.skipped.isEmpty())
+        said += QStringLiteral("\n以下 %1 行未导入：\n").arg(read.skipped.size()) +
+                read.skipped.join(QLatin1Char('\n'));
+    Dialogs().InfoBox(said);
 }
 
 void TfrmMain::ExportCsvClick()

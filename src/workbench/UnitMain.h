@@ -51,6 +51,7 @@ public:
     void tlOpenFileClick();
     void tlSaveClick();
     void N3Click();        // save as
+    void ImportClick();    // a part or sheet list from a workbook into its grid
     void ImportCsvClick(); // a job CSV of trvkcut into the grids
     void ExportCsvClick(); // the grids as a job CSV
     void tlSettingClick();

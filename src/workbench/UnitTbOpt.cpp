@@ -9,6 +9,7 @@
 
 #include "platform/TDialogs.h"
 #include "results/ResultSheets.h"
+#include "store/UnitBLL.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void EleCellRule(TStringGrid& grid, int col, int row)
         grid.SetCell(col, row, QString());
 }
 
-void TbExportXls(const TStringGrid& grid, const QString& fileName)
+void TbExportXls(const TStringGrid& grid, const QString& fileName, const QList<int>& numberColumns)
 {
     QList<int> shown;
     for (int c = 0; c < grid.ColCount(); ++c) {
@@ -168,8 +169,16 @@ void TbExportXls(const TStringGrid& grid, const QString& fileName)
     for (int row = 0; row < grid.RowCount(); ++row) {
         if (row > 0 && emptyRow(row))
             break;
-        for (qsizetype i = 0; i < shown.size(); ++i)
-            sheet.SetText(sheetRow, static_cast<int>(i + 1), grid.Cell(shown[i], row));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QString text = grid.Cell(shown[i], row);
+            const std::optional<double> number =
+                row > 0 && (shown[i] == 0 || numberColumns.contains(shown[i])) ? LocaleNumber(text.trimmed())
+                                                                               : std::nullopt;
+            if (number)
+                sheet.SetNumber(sheetRow, static_cast<int>(i + 1), *number);
+            else
+                sheet.SetText(sheetRow, static_cast<int>(i + 1), text);
+        }
         ++sheetRow;
     }
     SaveWorkbook(sheet, fileName);

@@ -31,6 +31,7 @@ void EleCellRule(TStringGrid& grid, int col, int row);
 bool IsDecimalText(const QString& text);
 
 // The grid's visible columns (width not -1, row numbers included) as a workbook: its
-// captions, then its rows as texts down to the first whose visible cells past the row
-// number are all empty. Then "导出完毕!". Throws TWorkbookError when it cannot be written.
-void TbExportXls(const TStringGrid& grid, const QString& fileName);
+// captions, then its rows down to the first whose visible cells past the row number are
+// all empty; the row numbers and the cells of `numberColumns` that hold numbers as number
+// cells, the rest as texts. Then "导出完毕!". Throws TWorkbookError when it cannot be written.
+void TbExportXls(const TStringGrid& grid, const QString& fileName, const QList<int>& numberColumns = {});

@@ -128,26 +128,29 @@ private slots:
         QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), cut}), 0);
         TReadBack back = ReadBackIndependently(cut);
         QVERIFY(back.ok);
-        QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"}));
+        QCOMPARE(back.rows[0],
+                 QJsonValue(QJsonArray{"序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3"}));
         qint64 exported = 0;
         double previous = 0;
         for (qsizetype r = 1; r < back.rows.size(); ++r) {
             const QJsonArray row = back.rows[r].toArray();
             QVERIFY(row[0].toDouble() > previous); // ascending part numbers
             previous = row[0].toDouble();
-            exported += row[3].toInteger();
+            exported += row[4].toInteger();
         }
         QCOMPARE(exported, pieces); // every piece is cut
 
         const QString offcuts = dir.filePath(QStringLiteral("offcuts.xls"));
         QCOMPARE(Run({QStringLiteral("export"), file, offcuts, QStringLiteral("--offcuts")}), 0);
         back = ReadBackIndependently(offcuts);
-        QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"}));
+        QCOMPARE(back.rows[0], QJsonValue(QJsonArray{"原材名称", "长", "宽", "数量"}));
         QVERIFY(back.rows.size() > 1);
+        QVERIFY(back.rows[1].toArray()[1].isDouble()); // numbers a spreadsheet can add up
 
         const QString uncut = dir.filePath(QStringLiteral("uncut.xls"));
         QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--uncut"), uncut}), 0);
-        QCOMPARE(ReadBackIndependently(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+        QCOMPARE(ReadBackIndependently(uncut).rows,
+                 (QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3"}}));
 
         QString err;
         const QString unwritable = dir.filePath(QStringLiteral("missing/uncut.xls"));

@@ -9,6 +9,7 @@
 #include "SchemeCheck.h"
 #include "optimizer/D2RectThread.h"
 #include "results/UnitD2RectDisp.h"
+#include "spreadsheet/Workbook.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ private slots:
                                     << "job.csv:1: ROTATABLE: \"7\"";
         QTest::newRow("too many fields") << "sheet,1,1,1,1,a,0,x\n"
                                          << "job.csv:1: 8 fields";
+        QTest::newRow("a field past the padding") << "sheet,2440,1220,5\npart,600,400,2,1,,,,,x,,\n"
+                                                  << "job.csv:2: 10 fields";
         QTest::newRow("comments and header count as lines")
             << "# cabinet\nkind,length,width,count\n\nsheet,2440,1220,x\n"
             << "job.csv:4: COUNT";
@@ -161,6 +164,75 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(json));
+    }
+
+    // A row a spreadsheet program padded to the widest row is the same record.
+    void paddedRowsAreTheSameRecord()
+    {
+        QTemporaryDir dir;
+        const TRun run = Run(
+            {QStringLiteral("solve"),
+             WriteJob(dir, QStringLiteral("sheet,2440,1220,5,,,,,,\npart,600,400,2,1,门板,,,,\n")),
+             QStringLiteral("--passes"), QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const QJsonObject json = ParseJson(run.out);
+        QCOMPARE(json[QStringLiteral("parts")].toArray().first()[QStringLiteral("name")].toString(),
+                 QStringLiteral("门板"));
+    }
+
+    // A workbook as the job: with worksheets 原材 and 下料 whose headers name the columns,
+    // or laid out as the job CSV.
+    void workbooksAsTheJob_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {"libreoffice.ods", "libreoffice.xls", "gnumeric.xlsx", "sheetjs.xls", "openpyxl.xlsx"})
+            QTest::newRow(file) << QFINDTESTDATA(QStringLiteral("../spreadsheet/workbooks/") +
+                                                 QLatin1String(file));
+    }
+
+    void workbooksAsTheJob()
+    {
+        QFETCH(QString, file);
+        const TRun run = Run({QStringLiteral("solve"), file, QStringLiteral("--passes"), QStringLiteral("1"),
+                              QStringLiteral("--json"), QStringLiteral("-")});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        const QJsonObject json = ParseJson(run.out);
+        const QJsonArray sheets = json[QStringLiteral("sheets")].toArray();
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets[0][QStringLiteral("name")].toString(), QStringLiteral("白玻"));
+        QCOMPARE(sheets[0][QStringLiteral("count")].toInt(), 20);
+        const QJsonArray parts = json[QStringLiteral("parts")].toArray();
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[0][QStringLiteral("length")].toDouble(), 600.5);
+        QCOMPARE(parts[0][QStringLiteral("rotation")].toInt(), 0); // 有纹路 TRUE: grain
+        QCOMPARE(parts[1][QStringLiteral("name")].toString(), QStringLiteral("侧板 两侧"));
+        QCOMPARE(parts[2][QStringLiteral("count")].toInt(), 1);
+    }
+
+    void workbookLaidOutAsTheJobCsv()
+    {
+        QTemporaryDir dir;
+        TWorksheet sheet(QStringLiteral("job"));
+        const QList<QStringList> rows{
+            {"# a job"}, {"sheet", "2440", "1220", "5"}, {"part", "600", "400", "2", "1", "门板"}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                sheet.SetText(r + 1, c + 1, rows[r][c]);
+        const QString path = dir.filePath(QStringLiteral("job.xlsx"));
+        SaveWorkbook(sheet, path);
+        const TRun run = Run({QStringLiteral("solve"), path, QStringLiteral("--passes"), QStringLiteral("1"),
+                              QStringLiteral("--json"), QStringLiteral("-")});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QCOMPARE(
+            ParseJson(run.out)[QStringLiteral("parts")].toArray().first()[QStringLiteral("name")].toString(),
+            QStringLiteral("门板"));
+
+        sheet.SetText(3, 2, QStringLiteral("six hundred"));
+        SaveWorkbook(sheet, path);
+        const TRun bad = Run({QStringLiteral("solve"), path});
+        QCOMPARE(bad.code, 2);
+        QVERIFY2(bad.err.contains(path + QStringLiteral(":job:3: LENGTH")), qPrintable(bad.err));
     }
 
     void badOptionsShowTheUsage_data()

@@ -10,11 +10,12 @@
 
 namespace {
 
-const QJsonArray CutPartsHeader{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"};
+const QJsonArray CutPartsHeader{"序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3"};
 
 QJsonArray CutPartsRow(int xh, double length, double width, int count)
 {
-    return QJsonArray{xh, length, width, count, QStringLiteral("d1-%1").arg(xh), "", "备注三"};
+    return QJsonArray{xh,    FourLayoutParts()[xh - 1].Name1, length, width,
+                      count, QStringLiteral("d1-%1").arg(xh), "",     "备注三"};
 }
 
 } // namespace
@@ -49,7 +50,7 @@ private slots:
         QTemporaryDir dir;
         for (const QString& name : {QStringLiteral("parts.xls"), QStringLiteral("parts.xlsx")}) {
             const QString path = dir.filePath(name);
-            SaveWorkbook(CutPartsSheet(CutParts(FourLayouts(), chosen)), path);
+            SaveWorkbook(CutPartsSheet(CutParts(FourLayouts(), chosen), FourLayoutParts()), path);
             const TReadBack back = ReadBackIndependently(path);
             QVERIFY2(back.ok, qPrintable(name));
             QCOMPARE(back.sheet, QStringLiteral("［Tarvek］报表"));
@@ -82,25 +83,31 @@ private slots:
         QCOMPARE(parts.last().Count, std::numeric_limits<int>::max());
     }
 
-    void listsWithCaptionsAndTheHiddenColumn()
+    // Numbers as numbers, no internal key, sizes as ordered though placed turned.
+    void offcutsAndUncutPartsAsASpreadsheetUserExpects()
     {
         TD2Rslt result;
         result.BinSizeArr = {{QStringLiteral("17"), QStringLiteral("白玻"), 615.5, 1200, 2}};
-        result.NoCutArr = {{3, QStringLiteral("层板"), 1200, 615.5, 4}};
-        const std::unique_ptr<TTreeList> offcuts(MakeBinTree());
-        TD2Result().OutBinSize(*offcuts, result);
-        const std::unique_ptr<TTreeList> uncut(MakeNoCutTree());
+        result.NoCutArr = {{3, QStringLiteral("门板"), 400.5, 300, 4}};
+        TD2RSchame turned = FourLayouts();
+        std::swap(turned[2].EleList[0].Length, turned[2].EleList[0].Width); // 背板 placed 450 × 800
         QTemporaryDir dir;
         for (const QString& name : {QStringLiteral("lists.xls"), QStringLiteral("lists.xlsx")}) {
             const QString path = dir.filePath(name);
-            SaveWorkbook(TreeSheet(*offcuts), path);
+            SaveWorkbook(OffcutsSheet(result.BinSizeArr), path);
             TReadBack back = ReadBackIndependently(path);
             QVERIFY(back.ok);
-            QCOMPARE(back.rows, (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"},
-                                            QJsonArray{"白玻", SizeText(615.5), "1200", "2", "17"}}));
-            SaveWorkbook(TreeSheet(*uncut), path); // nothing left uncut
+            QCOMPARE(back.rows, (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量"},
+                                            QJsonArray{"白玻", 615.5, 1200, 2}}));
+            SaveWorkbook(UncutPartsSheet(result.NoCutArr, FourLayoutParts()), path);
             back = ReadBackIndependently(path);
-            QCOMPARE(back.rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+            QCOMPARE(back.rows, (QJsonArray{CutPartsHeader, CutPartsRow(3, 400.5, 300, 4)}));
+            SaveWorkbook(UncutPartsSheet({}, FourLayoutParts()), path); // nothing left uncut
+            QCOMPARE(ReadBackIndependently(path).rows, QJsonArray{CutPartsHeader});
+            SaveWorkbook(CutPartsSheet(CutParts(turned, {false, false, true, false}), FourLayoutParts()),
+                         path);
+            QCOMPARE(ReadBackIndependently(path).rows,
+                     (QJsonArray{CutPartsHeader, CutPartsRow(2, 800, 450, 2)}));
         }
     }
 

@@ -301,8 +301,8 @@ private slots:
         QCOMPARE(ReadBackIndependently(materials).rows,
                  (QJsonArray{QJsonArray{"类别", "代码", "名称", "原材长", "原材宽", "厚度", "颜色",
                                         "单张价格", "库存量", "备注"},
-                             QJsonArray{"玻璃", "C1", "白玻", "2440", "1220", "5", "", "35.5", "20", ""},
-                             QJsonArray{"玻璃", "C1", "灰玻", "1830", "1220", "5", "", "35.5", "5", ""}}));
+                             QJsonArray{"玻璃", "C1", "白玻", 2440, 1220, 5, "", 35.5, 20, ""},
+                             QJsonArray{"玻璃", "C1", "灰玻", 1830, 1220, 5, "", 35.5, 5, ""}}));
         QCOMPARE(ReadBackIndependently(offcuts).rows,
                  (QJsonArray{QJsonArray{"原料代码", "原料名称", "余料长度", "余料宽度", "余料库存"}}));
     }
@@ -348,12 +348,17 @@ private slots:
         QCOMPARE(dialog.sgData->rowCount(), 3); // two rows read, then the blank row ends it
         QCOMPARE(dialog.sgData->item(1, 4)->text(), QStringLiteral("1250.5"));
 
+        // the header names the columns: the choosers follow it, the rightmost 长 wins
+        QCOMPARE(dialog.cbCol[0]->currentIndex(), int(TImportField::Code));
+        QCOMPARE(dialog.cbCol[1]->currentIndex(), int(TImportField::Name));
+        QCOMPARE(dialog.cbCol[4]->currentIndex(), int(TImportField::Length));
+        dialog.cbCol[2]->setCurrentIndex(int(TImportField::Ignore));
+        dialog.cbCol[4]->setCurrentIndex(int(TImportField::Ignore));
         Click(dialog, "btnOK");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("原材缺少“长度”列！"));
-        dialog.cbCol[0]->setCurrentIndex(int(TImportField::Code));
-        dialog.cbCol[1]->setCurrentIndex(int(TImportField::Name));
         dialog.cbCol[2]->setCurrentIndex(int(TImportField::Length));
         dialog.cbCol[4]->setCurrentIndex(int(TImportField::Length)); // the rightmost wins
+        dialog.cbCol[3]->setCurrentIndex(int(TImportField::Ignore));
         Click(dialog, "btnOK");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("原材缺少“宽度”列！"));
         QCOMPARE(Query(QStringLiteral("SELECT COUNT(*) FROM fxYlinfo")), (Rows{{"2"}}));
@@ -361,13 +366,56 @@ private slots:
         dialog.cbCateName->setCurrentIndex(1);
         Click(dialog, "btnOK");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
-                 QStringLiteral("数据导入成功！请勿重复操作！"));
+                 QStringLiteral("数据导入成功！请勿重复操作！\n共导入 2 行。"));
         QVERIFY(dialog.isOk);
         QCOMPARE(
             Query(QStringLiteral("SELECT cateID,ylCode,ylName,length,width,kcl,houdu,price FROM fxYlinfo "
                                  "WHERE ylID>2")),
             (Rows{{"2", "T1", "茶玻", "1000", "600", "0", "0", "0"},
                   {"2", "T2", "蓝玻", "1250.5", "600.5", "0", "0", "0"}}));
+    }
+
+    // Thickness and price are imported too; a date shows as a date; a row that cannot be
+    // read is named, the rest imported; nothing to import is never a success.
+    void importTakesEveryColumnAndNamesWhatItSkips()
+    {
+        TWindowFixture fixture;
+        Fill();
+        TfrmImportYl dialog(nullptr);
+        fixture.dialogs.fileNames = {QFINDTESTDATA("../spreadsheet/workbooks/libreoffice.xlsx")};
+        Click(dialog, "btnView");
+        QCOMPARE(dialog.cbSheet->count(), 2);
+        QCOMPARE(dialog.sgData->item(0, 4)->text(), QStringLiteral("2024-03-01"));
+        dialog.cbSheet->setCurrentIndex(1); // 原材: 名称 长度 宽度 数量
+        QCOMPARE(dialog.sgData->item(0, 0)->text(), QStringLiteral("白玻"));
+        dialog.cbSheet->setCurrentIndex(0);
+        const QList<TImportField> fields{TImportField::Name,  TImportField::Length, TImportField::Width,
+                                         TImportField::Count, TImportField::Ignore, TImportField::Thickness,
+                                         TImportField::Price};
+        for (int c = 0; c < fields.size(); ++c)
+            dialog.cbCol[c]->setCurrentIndex(int(fields[c]));
+        dialog.sgData->item(1, 1)->setText(QStringLiteral("长"));
+        Click(dialog, "btnOK");
+        QCOMPARE(
+            fixture.dialogs.Texts(QStringLiteral("info")).last(),
+            QStringLiteral(
+                "数据导入成功！请勿重复操作！\n共导入 2 行。\n以下 1 行未导入：\n第 2 行：长度“长”不是数字"));
+        QCOMPARE(
+            Query(QStringLiteral("SELECT ylName,length,width,kcl,houdu,price FROM fxYlinfo WHERE ylID>2")),
+            (Rows{{"门板", "600.5", "400", "2", "0.25", "12.5"}, {"", "800", "450", "1", "1", "0"}}));
+
+        TfrmImportYl nothing(nullptr);
+        fixture.dialogs.fileNames = {QFINDTESTDATA("../spreadsheet/workbooks/libreoffice.xlsx")};
+        Click(nothing, "btnView");
+        for (int c = 0; c < fields.size(); ++c)
+            nothing.cbCol[c]->setCurrentIndex(int(fields[c]));
+        for (int r = 0; r < 3; ++r)
+            nothing.sgData->item(r, 2)->setText(QStringLiteral("宽"));
+        Click(nothing, "btnOK");
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("info"))
+                    .last()
+                    .startsWith(QStringLiteral("没有可导入的数据。")));
+        QVERIFY(!nothing.isOk);
     }
 
     void importPreviewEditsAndFailures()

@@ -25,12 +25,14 @@
 #include "WindowFixture.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
+#include "platform/NumberText.h"
 #include "projectfile/FileType.h"
 #include "projectfile/JobCsv.h"
 #include "projectfile/UnitFileOpt.h"
 #include "workbench/GridHistory.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
+#include "workbench/UnitImportJob.h"
 #include "workbench/UnitMain.h"
 #include "workbench/UnitSettings.h"
 
@@ -394,6 +396,71 @@ private slots:
         Trigger(window, "tlSave"); // the next save goes where the job came from
         QCOMPARE(ReadProjectFile(first, DefaultFileKey).eles.first().Length, 999.0);
         QVERIFY(!window.isWindowModified());
+    }
+
+    // 导入…: a list from a workbook into its grid, the columns guessed from the header, the
+    // worksheet deciding which grid, the mapping remembered for a table without a header.
+    void importingListsFromWorkbooks()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        TStringGrid& parts = window.EleGrid()->Grid();
+        const QString workbook = QFINDTESTDATA("../spreadsheet/workbooks/gnumeric.xlsx");
+        const auto importing = [&](int sheet, bool accept) {
+            OnNextDialog([=, &fixture](QWidget* dialog) {
+                auto* import = qobject_cast<TfrmImportJob*>(dialog);
+                QVERIFY(import);
+                fixture.dialogs.fileNames.push_back(workbook);
+                import->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+                import->cbSheet->setCurrentIndex(sheet);
+                if (accept)
+                    import->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                else
+                    import->reject();
+            });
+            Trigger(window, "mnuImport");
+        };
+        importing(0, true); // 下料: 名称 长度 宽度 数量 … 有纹路
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("已导入 3 行下料尺寸。"));
+        QCOMPARE(parts.Cell(1, 1), QStringLiteral("门板"));
+        QCOMPARE(parts.Cell(2, 1), GeneralText(600.5, LocaleDecimalPoint()));
+        QCOMPARE(parts.Cell(5, 1), QStringLiteral("有"));
+        QCOMPARE(parts.Cell(1, 2), QStringLiteral("侧板 两侧"));
+        QVERIFY(sheets.Cell(3, 1).isEmpty());
+        importing(1, true); // 原材: into the sheet grid
+        QCOMPARE(sheets.Cell(2, 1), QStringLiteral("白玻"));
+        QCOMPARE(sheets.Cell(6, 1), QStringLiteral("20"));
+
+        fixture.dialogs.confirmations = {false}; // the grid holds data: asked, and kept
+        importing(0, true);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")).last(),
+                 QStringLiteral("下料尺寸表格中已有数据，导入的数据将替换它们。确定要导入吗？"));
+        QCOMPARE(parts.Cell(1, 1), QStringLiteral("门板"));
+        window.EleGrid()->History().Stack().undo(); // the import is one step
+        QCOMPARE(parts.Cell(1, 1), QString());
+
+        // a table without a header: the columns as the last import of parts had them
+        const QString table = fixture.Path(QStringLiteral("bare.csv"));
+        QFile csv(table);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("抽屉,500,300,4,,x,,,,\n背板,abc,300,1\n");
+        csv.close();
+        OnNextDialog([&](QWidget* dialog) {
+            auto* import = qobject_cast<TfrmImportJob*>(dialog);
+            import->CheckBox1->setChecked(false);
+            fixture.dialogs.fileNames.push_back(table);
+            import->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+            import->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Trigger(window, "mnuImport");
+        QCOMPARE(
+            fixture.dialogs.Texts(QStringLiteral("info")).last(),
+            QStringLiteral(
+                "已导入 1 行下料尺寸。\n以下 1 行未导入：\n第 2 行：长度“abc”不是 0.001 到 100000 之间的数"));
+        QCOMPARE(parts.Cell(1, 1), QStringLiteral("抽屉"));
+        QCOMPARE(parts.Cell(5, 1), QStringLiteral("无"));
     }
 
     void csvExportAndImportRoundTrip()

@@ -209,12 +209,13 @@ private slots:
         QCOMPARE(shown[1].text, QStringLiteral("导出完毕!"));
         QCOMPARE(shown[4].kind, QStringLiteral("save")); // no message after a cancel
 
-        const QJsonArray header{"序号", "长", "宽", "数量", "备注", "备注2", "备注3"};
-        QCOMPARE(ReadBackIndependently(cut).rows, (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
-                                                     QJsonArray{3, 400.5, 300, 9, "d1-3", "", "备注三"}}));
+        const QJsonArray header{"序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3"};
+        QCOMPARE(ReadBackIndependently(cut).rows,
+                 (QJsonArray{header, QJsonArray{1, "侧板", 300, 200, 1, "d1-1", "", "备注三"},
+                             QJsonArray{3, "门板", 400.5, 300, 9, "d1-3", "", "备注三"}}));
         QCOMPARE(ReadBackIndependently(uncut).rows,
-                 (QJsonArray{header, QJsonArray{1, 300, 200, 1, "d1-1", "", "备注三"},
-                             QJsonArray{2, 800, 450, 2, "d1-2", "", "备注三"}}));
+                 (QJsonArray{header, QJsonArray{1, "侧板", 300, 200, 1, "d1-1", "", "备注三"},
+                             QJsonArray{2, "背板", 800, 450, 2, "d1-2", "", "备注三"}}));
     }
 
     void schemeAsPdf_data()
@@ -263,9 +264,9 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 2); // two save dialogs, no message
         QVERIFY(dialogs.shown[0].text.startsWith(QStringLiteral("XLS|*.XLS|")));
         QCOMPARE(ReadBackIndependently(offcuts).rows,
-                 (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量", "rawDbID"},
-                             QJsonArray{"白板", "200", "500", "2", "-1"}}));
-        QCOMPARE(ReadBackIndependently(uncut).rows, (QJsonArray{QJsonArray{"零件名称", "长(mm)", "宽(mm)", "数量"}}));
+                 (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量"}, QJsonArray{"白板", 200, 500, 2}}));
+        QCOMPARE(ReadBackIndependently(uncut).rows,
+                 (QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3"}}));
 
         // the same commands under the toolbar's 导出
         const QMenu* dropDown = scheme.window.findChild<QMenu*>(QStringLiteral("popExport"));

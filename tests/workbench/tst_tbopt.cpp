@@ -257,15 +257,15 @@ private slots:
             << 100 << Rows{door, {"侧板", "720", "560", "4"}, {"", "300", "300", "1"}}
             << QList<int>{5, 6, 7, 8}
             << QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量"},
-                          QJsonArray{"1", "门板", "600.5", "400", "2"},
-                          QJsonArray{"2", "侧板", "720", "560", "4"}, QJsonArray{"3", "", "300", "300", "1"}};
+                          QJsonArray{1, "门板", "600.5", "400", "2"},
+                          QJsonArray{2, "侧板", "720", "560", "4"}, QJsonArray{3, "", "300", "300", "1"}};
         QTest::newRow("stops at the first empty row")
             << 5 << Rows{door, {}, {"层板", "500", "300", "1"}} << QList<int>{6, 7, 8}
             << QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量", "纹路"},
-                          QJsonArray{"1", "门板", "600.5", "400", "2", "有"}};
+                          QJsonArray{1, "门板", "600.5", "400", "2", "有"}};
         QTest::newRow("text in hidden columns only is an empty row")
             << 5 << Rows{door, {"", "", "", "", "", "右"}} << QList<int>{1, 5, 6, 7, 8}
-            << QJsonArray{QJsonArray{"序号", "长", "宽", "数量"}, QJsonArray{"1", "600.5", "400", "2"}};
+            << QJsonArray{QJsonArray{"序号", "长", "宽", "数量"}, QJsonArray{1, "600.5", "400", "2"}};
     }
 
     void gridExport()

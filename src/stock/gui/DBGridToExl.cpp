@@ -20,8 +20,15 @@ void TDBGridToExl::DBGridInFoToExcel(const QString& FileName, const QString&, co
     for (qsizetype c = 0; c < columns.size(); ++c) {
         const int col = static_cast<int>(c + 1);
         sheet.SetText(1, col, source.headerData(columns[c], Qt::Horizontal).toString());
-        for (int row = 0; row < source.rowCount(); ++row)
-            sheet.SetText(row + 2, col, source.index(row, columns[c]).data().toString());
+        for (int row = 0; row < source.rowCount(); ++row) {
+            const QVariant value = source.index(row, columns[c]).data();
+            const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                                value.typeId() == QMetaType::LongLong;
+            if (number)
+                sheet.SetNumber(row + 2, col, value.toDouble());
+            else
+                sheet.SetText(row + 2, col, value.toString());
+        }
     }
     try {
         SaveWorkbook(sheet, FileName);

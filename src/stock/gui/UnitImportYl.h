@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
 #include "stock/MaterialImport.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QTableWidget;
+#include "stock/gui/ImportTable.h"
 
 // 导入原材数据: a workbook's rows into a preview grid, each column told what it holds, then
 // one raw material per row into the chosen category.
-class TfrmImportYl : public QDialog
+class TfrmImportYl : public TfrmImportTable
 {
     Q_OBJECT
 
@@ -19,18 +13,15 @@ public:
     explicit TfrmImportYl(QWidget* parent);
 
     void LoadCate();
-    void btnViewClick(); // 浏览..
-    void btnOKClick();   // 开始导入
+    void btnOKClick(); // 开始导入
 
     bool isOk = false;
-    QLineEdit* txtPath = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // 去掉Excel标题头
     QComboBox* cbCateName = nullptr;
-    QList<QComboBox*> cbCol; // cbCol1 .. cbCol10
-    QTableWidget* sgData = nullptr;
+
+protected:
+    TSheetTexts Preview(const TSheetTexts& rows, bool skipHeader) const override;
+    QList<int> GuessChoices(const QStringList& header) const override;
 
 private:
-    void ShowRows(const TSheetTexts& rows);
-    TSheetTexts GridRows() const; // all but the last, empty row
     QStringList cbCateID;
 };
