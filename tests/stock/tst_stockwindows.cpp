@@ -418,6 +418,35 @@ private slots:
         QVERIFY(!nothing.isOk);
     }
 
+    // Every workbook of the corpus, whatever program saved it, into the catalogue.
+    void corpusIntoTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {"libreoffice.ods", "libreoffice.xlsx", "libreoffice.xls", "gnumeric.xlsx", "gnumeric.xls",
+              "xlsxwriter.xlsx", "sheetjs.xlsx", "sheetjs.xls", "openpyxl.xlsx", "xlwt.xls",
+              "excel-utf8-bom.csv", "excel-gb18030.csv", "excel-utf16.txt"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+
+    void corpusIntoTheCatalogue()
+    {
+        QFETCH(QString, file);
+        TWindowFixture fixture;
+        Fill();
+        TfrmImportYl dialog(nullptr);
+        fixture.dialogs.fileNames = {QFINDTESTDATA(QStringLiteral("../spreadsheet/workbooks/") + file)};
+        Click(dialog, "btnView"); // its header names 名称, 长度, 宽度, 数量 and 单价
+        dialog.cbCateName->setCurrentIndex(0);
+        Click(dialog, "btnOK");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("数据导入成功！请勿重复操作！\n共导入 3 行。"));
+        QCOMPARE(Query(QStringLiteral("SELECT ylName,length,width,kcl,price FROM fxYlinfo WHERE ylID>2")),
+                 (Rows{{"门板", "600.5", "400", "2", "12.5"},
+                       {"侧板 两侧", "1200", "300", "4", "8"},
+                       {"", "800", "450", "1", "0"}}));
+    }
+
     void importPreviewEditsAndFailures()
     {
         TWindowFixture fixture;

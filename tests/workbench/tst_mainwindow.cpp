@@ -463,6 +463,45 @@ private slots:
         QCOMPARE(parts.Cell(5, 1), QStringLiteral("无"));
     }
 
+    // Every workbook of the corpus, whatever program saved it, into the part grid.
+    void corpusIntoThePartGrid_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {"libreoffice.ods", "libreoffice.xlsx", "libreoffice.xls", "gnumeric.xlsx", "gnumeric.xls",
+              "xlsxwriter.xlsx", "sheetjs.xlsx", "sheetjs.xls", "openpyxl.xlsx", "xlwt.xls",
+              "excel-utf8-bom.csv", "excel-gb18030.csv", "excel-utf16.txt"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+
+    void corpusIntoThePartGrid()
+    {
+        QFETCH(QString, file);
+        TWindowFixture fixture;
+        TfrmMain window;
+        OnNextDialog([&](QWidget* dialog) {
+            auto* import = qobject_cast<TfrmImportJob*>(dialog);
+            fixture.dialogs.fileNames.push_back(
+                QFINDTESTDATA(QStringLiteral("../spreadsheet/workbooks/") + file));
+            import->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+            import->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Trigger(window, "mnuImport");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("已导入 3 行下料尺寸。"));
+        const TStringGrid& parts = window.EleGrid()->Grid();
+        const auto row = [&parts](int r) {
+            QStringList cells;
+            for (int c = 1; c <= 5; ++c)
+                cells << parts.Cell(c, r);
+            return cells;
+        };
+        const QString point = QString(LocaleDecimalPoint());
+        QCOMPARE(row(1), (QStringList{"门板", "600" + point + "5", "400", "2", "有"}));
+        QCOMPARE(row(2), (QStringList{"侧板 两侧", "1200", "300", "4", "无"}));
+        QCOMPARE(row(3), (QStringList{"", "800", "450", "1", "有"}));
+    }
+
     void csvExportAndImportRoundTrip()
     {
         TWindowFixture fixture;
