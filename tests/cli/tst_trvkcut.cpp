@@ -7,6 +7,7 @@
 
 #include "CliRun.h"
 #include "SchemeCheck.h"
+#include "WorkbookCorpus.h"
 #include "optimizer/D2RectThread.h"
 #include "results/UnitD2RectDisp.h"
 #include "spreadsheet/Workbook.h"

@@ -17,6 +17,7 @@
 
 #include "QueryRows.h"
 #include "WindowFixture.h"
+#include "WorkbookCorpus.h"
 #include "WorkbookMaking.h"
 #include "WorkbookReaders.h"
 #include "stock/StockCatalogue.h"
@@ -422,11 +423,8 @@ private slots:
     void corpusIntoTheCatalogue_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char* file :
-             {"libreoffice.ods", "libreoffice.xlsx", "libreoffice.xls", "gnumeric.xlsx", "gnumeric.xls",
-              "xlsxwriter.xlsx", "sheetjs.xlsx", "sheetjs.xls", "openpyxl.xlsx", "xlwt.xls",
-              "excel-utf8-bom.csv", "excel-gb18030.csv", "excel-utf16.txt"})
-            QTest::newRow(file) << QString::fromLatin1(file);
+        for (const QString& file : CorpusWorkbooks)
+            QTest::newRow(qPrintable(file)) << file;
     }
 
     void corpusIntoTheCatalogue()
@@ -435,7 +433,7 @@ private slots:
         TWindowFixture fixture;
         Fill();
         TfrmImportYl dialog(nullptr);
-        fixture.dialogs.fileNames = {QFINDTESTDATA(QStringLiteral("../spreadsheet/workbooks/") + file)};
+        fixture.dialogs.fileNames = {CorpusWorkbook(file)};
         Click(dialog, "btnView"); // its header names 名称, 长度, 宽度, 数量 and 单价
         dialog.cbCateName->setCurrentIndex(0);
         Click(dialog, "btnOK");

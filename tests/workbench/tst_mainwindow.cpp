@@ -23,6 +23,7 @@
 #include "FileSizeLimit.h"
 #include "JobMaking.h"
 #include "WindowFixture.h"
+#include "WorkbookCorpus.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
 #include "platform/NumberText.h"
@@ -467,11 +468,8 @@ private slots:
     void corpusIntoThePartGrid_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char* file :
-             {"libreoffice.ods", "libreoffice.xlsx", "libreoffice.xls", "gnumeric.xlsx", "gnumeric.xls",
-              "xlsxwriter.xlsx", "sheetjs.xlsx", "sheetjs.xls", "openpyxl.xlsx", "xlwt.xls",
-              "excel-utf8-bom.csv", "excel-gb18030.csv", "excel-utf16.txt"})
-            QTest::newRow(file) << QString::fromLatin1(file);
+        for (const QString& file : CorpusWorkbooks)
+            QTest::newRow(qPrintable(file)) << file;
     }
 
     void corpusIntoThePartGrid()
@@ -481,8 +479,7 @@ private slots:
         TfrmMain window;
         OnNextDialog([&](QWidget* dialog) {
             auto* import = qobject_cast<TfrmImportJob*>(dialog);
-            fixture.dialogs.fileNames.push_back(
-                QFINDTESTDATA(QStringLiteral("../spreadsheet/workbooks/") + file));
+            fixture.dialogs.fileNames.push_back(CorpusWorkbook(file));
             import->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
             import->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
