@@ -2,9 +2,9 @@
 
 #include <clocale>
 
-// The C libraries of workbooks (libxlsxwriter, liborcus) print and read numbers with the C
-// library, which follows the program's locale: "0,7" in a German one, which no other
-// program takes. While the object lives, this thread prints and reads them as C does.
+// libxlsxwriter prints numbers with the C library, which follows the program's locale:
+// "0,7" in a German one, which no other program takes. While the object lives, this
+// thread prints them as C does.
 class TCNumbers
 {
 public:
