@@ -162,7 +162,9 @@ TInputGrid::TInputGrid(Kind kind, QWidget* parent)
     view->verticalHeader()->setDefaultSectionSize(RowHeight);
     view->horizontalHeader()->setHighlightSections(false);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // as a spreadsheet: a click selects, typing replaces the cell, F2 or a double click edits it
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     view->setTabKeyNavigation(true);
 
     dropDown = new QComboBox(view->viewport());

@@ -16,5 +16,5 @@ inline const QStringList CorpusWorkbooks{
 
 inline QString CorpusWorkbook(const QString& file)
 {
-    return qEnvironmentVariable("TRVK_SOURCE_DIR") + QStringLiteral("/tests/spreadsheet/workbooks/") + file;
+    return QStringLiteral(TRVK_TESTS_DIR "/spreadsheet/workbooks/") + file;
 }

@@ -26,16 +26,24 @@ public:
 
     bool Ready() { return QTest::qWaitForWindowActive(&grid); }
 
-    // The editor of cell (col, row), as clicking it opens it.
+    // The editor of cell (col, row), as a double click opens it.
     QLineEdit* Edit(int col, int row)
     {
         QTableView* view = grid.View();
         view->setFocus();
         const QModelIndex cell = view->model()->index(row - 1, col);
-        if (view->currentIndex() == cell)
-            view->edit(cell); // already current: open it as a click would
-        view->setCurrentIndex(cell);
+        view->scrollTo(cell);
         const QPoint centre = view->visualRect(cell).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        return Editor(col, row);
+    }
+
+    // The open editor of cell (col, row), if any.
+    QLineEdit* Editor(int col, int row)
+    {
+        QTableView* view = grid.View();
+        const QPoint centre = view->visualRect(view->model()->index(row - 1, col)).center();
         for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
             if (editor->isVisible() && editor->geometry().contains(centre)) {
                 editor->setFocus();
@@ -102,6 +110,46 @@ private slots:
         QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(shown.Current(), to);
         QCOMPARE(shown.Cell(from.x(), from.y()), QStringLiteral("7"));
+    }
+
+    // As in a spreadsheet: a click selects, dragging and Shift+arrows extend the selection,
+    // typing replaces the cell, F2 and a double click edit it in place.
+    void selectingAndEditingLikeASpreadsheet()
+    {
+        TScriptedDialogs dialogs;
+        TShownGrid shown;
+        QVERIFY(shown.Ready());
+        QTableView* view = shown.grid.View();
+        shown.grid.Grid().SetCell(2, 1, QStringLiteral("白玻"));
+        const auto centre = [view](int col, int row) {
+            return view->visualRect(view->model()->index(row - 1, col)).center();
+        };
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QCOMPARE(shown.Current(), QPoint(2, 1));
+        QVERIFY(!shown.Editor(2, 1)); // selected, not opened
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QTest::mouseMove(view->viewport(), centre(4, 3));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(4, 3));
+        QCOMPARE(view->selectionModel()->selectedIndexes().size(), 9);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(view->selectionModel()->selectedIndexes().size(), 4);
+        QVERIFY(shown.grid.BlockSelected());
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QTest::keyClicks(view, QStringLiteral("G"));
+        QTest::keyClicks(shown.Focus(), QStringLiteral("4"));
+        QCOMPARE(shown.Cell(2, 1), QStringLiteral("G4")); // typing replaced the cell
+        QTest::keyClick(shown.Focus(), Qt::Key_Return);
+        QCOMPARE(shown.Current(), QPoint(2, 2));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QTest::keyClick(view, Qt::Key_F2);
+        QLineEdit* editor = shown.Editor(2, 1);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, QStringLiteral("8"));
+        QCOMPARE(shown.Cell(2, 1), QStringLiteral("G48")); // F2 edits in place
     }
 
     void blocksPasteCopyAndDelete()

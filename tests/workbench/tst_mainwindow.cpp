@@ -75,13 +75,14 @@ QStringList ToolCaptions(const QToolBar* bar)
     return captions;
 }
 
-// The editor of cell (col, row), opened as clicking it would.
+// The editor of cell (col, row), opened as a double click does.
 QLineEdit* OpenEditor(QTableView* view, int row, int col)
 {
     view->setFocus();
     const QModelIndex cell = view->model()->index(row - 1, col);
-    view->setCurrentIndex(cell);
     const QPoint centre = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
         if (editor->isVisible() && editor->geometry().contains(centre))
             return editor;
@@ -482,6 +483,8 @@ private slots:
             fixture.dialogs.fileNames.push_back(CorpusWorkbook(file));
             import->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
             import->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            if (import->isVisible()) // refused: the test goes on to say why
+                import->reject();
         });
         Trigger(window, "mnuImport");
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
