@@ -40,6 +40,7 @@ public:
     QString Error() const { return error; }
 
     TRunProgress& Progress() { return progress; }
+    const TRunProgress& Progress() const { return progress; }
 
     std::uint64_t Seed() const { return seed; }
     // Threads the builds run on; one runs them on the search's own thread.

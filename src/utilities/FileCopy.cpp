@@ -54,12 +54,6 @@ bool CopyInChunks(const QString& source, const QString& target,
 
 QString DefaultBackupName(const QDateTime& instant)
 {
-    const QDate d = instant.date();
-    const QTime t = instant.time();
-    return QStringLiteral("%1%2%3%4%5.bak")
-        .arg(d.year())
-        .arg(d.month())
-        .arg(d.day())
-        .arg(t.hour())
-        .arg(t.minute());
+    return QStringLiteral("TRVKDB-") + instant.toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
+           QStringLiteral(".bak");
 }

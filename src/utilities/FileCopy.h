@@ -13,6 +13,7 @@
 bool CopyInChunks(const QString& source, const QString& target,
                   const std::function<void(int progress, qint64 bytes)>& chunk, QString* reason = nullptr);
 
-// The name of a backup taken at `instant`: year, month, day, hour and minute without
-// leading zeros, ".bak" (3 April 2016, 09:05: "20164395.bak").
+// The name of a backup taken at `instant`: "TRVKDB-2016-04-03-0905.bak" (one reading
+// only, unlike the digits without separators older backups were named with; restore
+// takes any name).
 QString DefaultBackupName(const QDateTime& instant);

@@ -82,21 +82,18 @@ double TPerformance::GetMS(int i) const
 
 QString TPerformance::Report() const
 {
-    QStringList lines{QString(), QStringLiteral("---------------------------"),
-                      QStringLiteral("-- timers                --"),
-                      QStringLiteral("---------------------------")};
+    QStringList lines{QStringLiteral("性能计时")};
     double total = 0;
     for (int i = 1; i <= FCount; ++i) {
         const double ms = GetMS(i);
         total += ms;
-        lines << QStringLiteral("%1:%2 calls:%3 time:%4ms")
+        lines << QStringLiteral("%1：%2，调用 %3 次，用时 %4 毫秒")
                      .arg(i)
                      .arg(FNames[i])
                      .arg(FCalls[i])
-                     .arg(ms, 0, 'f', 8);
+                     .arg(ms, 0, 'f', 3);
     }
-    lines << QStringLiteral("------------------------------------------------");
-    lines << QStringLiteral("Total: ") + QString::number(total, 'f', 8);
+    lines << QStringLiteral("合计：%1 毫秒").arg(total, 0, 'f', 3);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -80,6 +80,7 @@ void TComputeWorkflow::Compute(bool deep)
     view.Refresh(); // before a save that may fail
     if (!accepted)
         return;
+    view.FitToWindow(); // a new scheme is seen whole; the user's zoom holds while browsing it
     emit SchemeShown();
     if (!job.curFileName.isEmpty())
         saveCurrent();
@@ -187,6 +188,7 @@ bool TComputeWorkflow::Accepts(bool inputChanged) const
 
 void TComputeWorkflow::ReciveResult(TD2Rect* run)
 {
+    lastProgress = run->Progress().Snapshot();
     job.tmpSchame = run->BestSchame;
     job.tmpSchRslt = TD2Result().GetResult(job.tmpSchame, job.prm, job.eleArr);
     if (controller) {

@@ -42,6 +42,8 @@ public:
 
     // The controller of the run under way (null between runs).
     TfrmCulcControler* Controller() const;
+    // How far the last run that ended with a scheme got.
+    const TProgressSnapshot& LastRunProgress() const { return lastProgress; }
 
 signals:
     void Notice(const QString& text); // for the status bar
@@ -71,5 +73,6 @@ private:
     std::unique_ptr<TD2Rect> d2Ga;                   // the current run
     std::vector<std::unique_ptr<TD2Rect>> finishing; // cancelled runs not yet ended
     QString failure;
+    TProgressSnapshot lastProgress;
     QPointer<TfrmCulcControler> controller;
 };

@@ -39,6 +39,10 @@ TResultReports::TResultReports(TJobState& job, TResultView& view, QWidget* windo
 
 void TResultReports::tlPrintClick()
 {
+    if (job.Schame.isEmpty()) {
+        Dialogs().InfoBox(QStringLiteral("尚未计算，没有可打印的排版图"));
+        return;
+    }
     TfrmPrintSelPbt dialog(window);
     const QListWidget& thumbnails = view.Thumbnails();
     for (int i = 0; i < thumbnails.count() && i < job.Schame.size(); ++i)

@@ -87,8 +87,14 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     grid->addWidget(ProgressBar2, 0, 1, 1, 3);
     grid->addWidget(Named(new QLabel, "Label6", QStringLiteral("总进度：")), 1, 0);
     grid->addWidget(ProgressBar1, 1, 1, 1, 3);
-    grid->addWidget(Label4, 2, 0);
-    grid->addWidget(Label5, 2, 1, 1, 3);
+    // each figure with its caption: the time used, and the best utilisation : patterns
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(Named(new QLabel, "Label7", QStringLiteral("用时：")));
+    figures->addWidget(Label4);
+    figures->addSpacing(12);
+    figures->addWidget(Named(new QLabel, "Label8", QStringLiteral("最佳：")));
+    figures->addWidget(Label5, 1);
+    grid->addLayout(figures, 2, 0, 1, 4);
     auto* accept = new QHBoxLayout;
     accept->addWidget(clickable("Image2", QStyle::SP_DialogApplyButton, &TfrmCulcControler::Image2Click));
     accept->addWidget(caption("Label2", QStringLiteral("接受当前方案"), &TfrmCulcControler::Image2Click));

@@ -25,6 +25,7 @@ public:
 
     // The run it shows and stops; it outlives the controller.
     void Follow(TD2Rect* run);
+    const TD2Rect* Followed() const { return run; }
     void SetPasses(int passes); // maximum of the lower bar
     // A deep search of this many seconds follows the passes: the lower bar then shows
     // the time used of it.

@@ -67,7 +67,19 @@ double SmallestSheetSide(const TStringGrid& sheets)
     return smallest;
 }
 
+TUrlOpener urlOpener;
+
 } // namespace
+
+void SetUrlOpenerForTesting(TUrlOpener opener)
+{
+    urlOpener = std::move(opener);
+}
+
+bool OpenUrl(const QUrl& url)
+{
+    return urlOpener ? urlOpener(url) : QDesktopServices::openUrl(url);
+}
 
 TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(parent), arguments(arguments)
 {
@@ -458,7 +470,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 void TfrmMain::tlNewClick()
 {
-    if (!MaySaveEdits() || !Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
+    // one question: whether to save the edits, or else whether to start anew
+    if (unsaved ? !MaySaveEdits() : !Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
         return;
     ClearJob();
 }
@@ -524,6 +537,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.schemeFitsLists = true;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
     resultView->Refresh(!job.Schame.isEmpty()); // a job saved before its calculation has nothing uncut yet
+    resultView->FitToWindow();
     if (complete) {
         SetCurrentFile(fileName);
         SetUnsaved(false);
@@ -747,7 +761,9 @@ void TfrmMain::TimersClick()
 
 void TfrmMain::HomeClick()
 {
-    QDesktopServices::openUrl(QUrl(HomePageAddress));
+    if (!OpenUrl(QUrl(HomePageAddress)))
+        Dialogs().InfoBox(
+            QStringLiteral("无法打开浏览器。请将网址复制到浏览器中打开：\n%1").arg(HomePageAddress));
 }
 
 void TfrmMain::AboutClick()

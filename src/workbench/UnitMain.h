@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QMainWindow>
+#include <QUrl>
 
 #include "projectfile/ProjectXml.h"
 #include "workbench/JobState.h"
@@ -17,6 +20,11 @@ class TStockCommands;
 
 // The web site the Home button opens.
 inline const QString HomePageAddress = QStringLiteral("https://trvkcut.example.com/");
+
+// How the Home button opens an address (the desktop's browser); tests give their own.
+using TUrlOpener = std::function<bool(const QUrl&)>;
+void SetUrlOpenerForTesting(TUrlOpener opener); // empty: the desktop's again
+bool OpenUrl(const QUrl& url);
 
 // The workbench: owner of the current job, the two input grids, the result views, the
 // toolbar and the menus. The grids, the result view and the file commands do the work;

@@ -105,12 +105,12 @@ private slots:
                  QStringList{QStringLiteral("target")}); // no leftovers
     }
 
-    void defaultNameHasNoLeadingZeros()
+    void defaultNameReadsOneWay()
     {
         QCOMPARE(DefaultBackupName(QDateTime(QDate(2016, 4, 3), QTime(9, 5))),
-                 QStringLiteral("20164395.bak"));
-        QCOMPARE(DefaultBackupName(QDateTime(QDate(2026, 12, 13), QTime(23, 59))),
-                 QStringLiteral("202612132359.bak"));
+                 QStringLiteral("TRVKDB-2016-04-03-0905.bak"));
+        QCOMPARE(DefaultBackupName(QDateTime(QDate(2026, 12, 13), QTime(12, 0))),
+                 QStringLiteral("TRVKDB-2026-12-13-1200.bak")); // not 13120 (1 Dec 3:12? 13 Dec 12:0?)
     }
 
     void backupCopiesTheDatabase()
@@ -124,11 +124,13 @@ private slots:
         SetNowForTesting(QDateTime());
         backup.show();
         QVERIFY(!data.myCon().isOpen()); // let go while the dialog is open
-        const QString expected = QDir::toNativeSeparators(folder.File(QStringLiteral("20164395.bak")));
+        const QString expected =
+            QDir::toNativeSeparators(folder.File(QStringLiteral("TRVKDB-2016-04-03-0905.bak")));
         QCOMPARE(backup.findChild<QLineEdit*>(QStringLiteral("txtPath"))->text(), expected);
         Click(backup, "btnOK");
         QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据备份成功!")});
-        QCOMPARE(Bytes(folder.File(QStringLiteral("20164395.bak"))), Bytes(data.DatabaseFile()));
+        QCOMPARE(Bytes(folder.File(QStringLiteral("TRVKDB-2016-04-03-0905.bak"))),
+                 Bytes(data.DatabaseFile()));
         QCOMPARE(backup.findChild<QProgressBar*>(QStringLiteral("prsBar"))->value(), 0);
 
         SetPath(backup, QStringLiteral("  "));
@@ -257,14 +259,11 @@ private slots:
         timers.ClearTimer(3);
         timers.SetName(7, QStringLiteral("seven"));
         const QStringList lines = timers.Report().split(QLatin1Char('\n'));
-        QCOMPARE(lines.mid(0, 4), (QStringList{QString(), QStringLiteral("---------------------------"),
-                                               QStringLiteral("-- timers                --"),
-                                               QStringLiteral("---------------------------")}));
-        QCOMPARE(lines[4], QStringLiteral("1: calls:0 time:0.00000000ms"));
-        QCOMPARE(lines[6], QStringLiteral("3: calls:2 time:0.00000000ms")); // the calls stay
-        QCOMPARE(lines[10], QStringLiteral("7:seven calls:0 time:0.00000000ms"));
-        QCOMPARE(lines[11], QStringLiteral("------------------------------------------------"));
-        QCOMPARE(lines[12], QStringLiteral("Total: 0.00000000"));
+        QCOMPARE(lines[0], QStringLiteral("性能计时"));
+        QCOMPARE(lines[1], QStringLiteral("1：，调用 0 次，用时 0.000 毫秒"));
+        QCOMPARE(lines[3], QStringLiteral("3：，调用 2 次，用时 0.000 毫秒")); // the calls stay
+        QCOMPARE(lines[7], QStringLiteral("7：seven，调用 0 次，用时 0.000 毫秒"));
+        QCOMPARE(lines[8], QStringLiteral("合计：0.000 毫秒"));
     }
 };
 

@@ -136,6 +136,9 @@ private slots:
         fixture.Exec(
             QStringLiteral("UPDATE fxPrm SET OptTm=2,Blade=4,EdgT=10,EdgB=10,EdgL=10,EdgR=10,lingyin=1"));
         TfrmMain window;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         TypeJob(window, Sheets, Parts);
         Trigger(window, "tlOpt");
 
@@ -151,10 +154,13 @@ private slots:
         auto* thumbs = window.Results()->ThumbnailTabs();
         QCOMPARE(thumbs->tabText(0), QStringLiteral("缩略图:%1").arg(window.job.Schame.size()));
         QCOMPARE(window.job.pbID, 0);
-        QCOMPARE(window.job.dv, 2440.0 / 490);
         const QImage large = window.Results()->LargeImage();
-        QCOMPARE(large.width(), TResultView::StartWidth);
-        QVERIFY(large.pixelColor(50, 100) != large.pixelColor(0, 0) || large.height() > 200);
+        QCOMPARE(large.width(), window.Results()->LargeWidth()); // fitted to the window
+        QCOMPARE(window.job.dv, 2440.0 / (large.width() - 10));
+        bool drawn = false; // the sheet and its parts, not a blank image
+        for (int x = 0; x < large.width() && !drawn; ++x)
+            drawn = large.pixelColor(x, large.height() / 2) != large.pixelColor(0, 0);
+        QVERIFY(drawn);
         auto* summary = window.findChild<QTreeView*>(QStringLiteral("treeResult"));
         QCOMPARE(summary->model()->index(0, 0).data().toString(), QStringLiteral("成品面积："));
         auto cell = [&](int row, int col) { return summary->model()->index(row, col).data().toString(); };
@@ -296,15 +302,17 @@ private slots:
         OnController([&](TfrmCulcControler* c) {
             auto* poll = new QTimer(c);
             connect(poll, &QTimer::timeout, c, [&, c] {
-                passesAtEnd = c->Shown().passesDone;
-                if (acceptedAt < 0 && c->Shown().passesDone >= 2) {
-                    acceptedAt = c->Shown().passesDone;
-                    Accept(c); // the controller stays open until the run's last notice
+                // the run's own count: the controller shows it within 40 ms
+                const int done = c->Followed()->Progress().Snapshot().passesDone;
+                if (acceptedAt < 0 && done >= 2) {
+                    acceptedAt = done;
+                    Accept(c); // the controller stays open until the run has ended
                 }
             });
             poll->start(0);
         });
         Trigger(window, "tlOpt");
+        passesAtEnd = window.Workflow()->LastRunProgress().passesDone;
         QVERIFY(acceptedAt >= 2);
         QVERIFY2(passesAtEnd <= acceptedAt + 1,
                  qPrintable(QString::number(passesAtEnd))); // stopped at the next check
@@ -606,7 +614,8 @@ private slots:
         QTRY_COMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->value(), 17);
         QCOMPARE(controller.Shown().passesDone, 1);
         QCOMPARE(controller.Shown().best, text);
-        QVERIFY(Performance().Report().contains(QStringLiteral("1:一遍搜索 calls:1 "))); // the pass was timed
+        QVERIFY(
+            Performance().Report().contains(QStringLiteral("1：一遍搜索，调用 1 次"))); // the pass was timed
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 1);
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->maximum(), 40);
         QCOMPARE(controller.findChild<QLabel*>(QStringLiteral("Label5"))->text(), text);
@@ -666,15 +675,24 @@ private slots:
         TResultView* view = window.Results();
         Trigger(window, "tlZoomMax"); // nothing shown: nothing happens
         QCOMPARE(view->LargeWidth(), 500);
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         TypeJob(window, Sheets, Parts);
+        Trigger(window, "tlZoomMin"); // nothing shown yet
         Trigger(window, "tlOpt");
+        const int fitted = view->LargeWidth(); // a new scheme is fitted to the window
+        Trigger(window, "tlZoomFit");
+        QCOMPARE(view->LargeWidth(), fitted);
         Trigger(window, "tlZoomMax");
-        QCOMPARE(view->LargeWidth(), 600);
-        QCOMPARE(view->LargeImage().width(), 600);
+        QCOMPARE(view->LargeWidth(), static_cast<int>(fitted * 1.2));
+        QCOMPARE(view->LargeImage().width(), view->LargeWidth());
+        const int zoomed = view->LargeWidth();
+        window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"))->setCurrentRow(1); // another layout
+        QCOMPARE(view->LargeWidth(), zoomed);                                             // keeps the zoom
         Trigger(window, "tlZoomMin");
-        QCOMPARE(view->LargeWidth(), 500);
         Trigger(window, "tlZoomMin");
-        QCOMPARE(view->LargeWidth(), 416);
+        QCOMPARE(view->LargeWidth(), static_cast<int>(static_cast<int>(zoomed / 1.2) / 1.2));
         for (int i = 0; i < 30; ++i)
             Trigger(window, "tlZoomMin");
         QVERIFY(view->LargeWidth() >= 100);

@@ -639,6 +639,31 @@ private slots:
         QCOMPARE(window.RawGrid()->Grid().Cell(0, 1), QStringLiteral("1"));
     }
 
+    // 新建 with edits asks only whether to save them; 打印 without a scheme and 主页 without
+    // a browser say so.
+    void oneQuestionAndCommandsThatSayWhy()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        window.EleGrid()->Grid().SetCell(1, 1, QStringLiteral("门板"));
+        fixture.dialogs.answers = {TDialogs::TAnswer::No};
+        Trigger(window, "tlNew");
+        QCOMPARE(fixture.dialogs.shown.size(), 1);
+        QCOMPARE(fixture.dialogs.shown[0].text, QStringLiteral("是否保存对当前下料单的修改？"));
+        QVERIFY(window.EleGrid()->Grid().Cell(1, 1).isEmpty());
+
+        Trigger(window, "tlPrint");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("尚未计算，没有可打印的排版图"));
+        QUrl opened;
+        SetUrlOpenerForTesting([&](const QUrl& url) { return opened = url, false; });
+        Trigger(window, "tlHome");
+        SetUrlOpenerForTesting({});
+        QCOMPARE(opened, QUrl(HomePageAddress));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                 QStringLiteral("无法打开浏览器。请将网址复制到浏览器中打开：\n") + HomePageAddress);
+    }
+
     void commandLineJoinsASplitPath()
     {
         TWindowFixture fixture;
@@ -786,7 +811,9 @@ private slots:
         TfrmMain window;
         Trigger(window, "mnuTimers");
         QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral("性能计时"));
-        QVERIFY(fixture.dialogs.shown.last().text.contains(QStringLiteral("-- timers")));
+        QVERIFY(fixture.dialogs.shown.last().text.contains(QStringLiteral("合计：")));
+        QVERIFY(
+            !fixture.dialogs.shown.last().text.contains(QStringLiteral("timers"))); // Chinese, like the rest
     }
 
     void settingsReloadTheWindow()

@@ -162,8 +162,13 @@ private slots:
         QFETCH(QString, button);
         TSchemeWindow scheme;
         scheme.fixture.dialogs.confirmations = {true};
-        if (!withScheme)
+        if (!withScheme) { // said at once, no list to choose from
             Trigger(scheme.window, "mnuNew");
+            Trigger(scheme.window, "mnuPrintLayouts");
+            QCOMPARE(scheme.fixture.dialogs.Texts(QStringLiteral("info")),
+                     QStringList{QStringLiteral("尚未计算，没有可打印的排版图")});
+            return;
+        }
         int listed = -1;
         OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
             listed = dialog.List()->count();
@@ -175,7 +180,7 @@ private slots:
             Press(dialog, "ToolButton5");
         });
         Trigger(scheme.window, "mnuPrintLayouts");
-        QCOMPARE(listed, withScheme ? 4 : 0);
+        QCOMPARE(listed, 4);
         for (const TScriptedDialogs::Shown& shown : scheme.fixture.dialogs.shown)
             QVERIFY(shown.kind != QLatin1String("print"));
     }
