@@ -118,9 +118,9 @@ QString ShowSetTable()
 
 } // namespace
 
-QString ImportMapTable()
+QString RememberedTable()
 {
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS fxImportMap (kind TEXT PRIMARY KEY, fields TEXT NOT "
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS fxRemembered (name TEXT PRIMARY KEY, value TEXT NOT "
                           "NULL DEFAULT '') STRICT");
 }
 
@@ -184,7 +184,7 @@ QStringList DatabaseSchema()
         QStringLiteral("CREATE VIEW vYuliao AS SELECT y.ID AS ID, i.ylCode AS ylCode, i.ylName AS ylName, "
                        "y.length AS length, y.width AS width, y.kcl AS kcl, y.ylID AS ylID "
                        "FROM fxYuliao y LEFT JOIN fxYlinfo i ON y.ylID = i.ylID"),
-        ImportMapTable(),
+        RememberedTable(),
         QStringLiteral("INSERT INTO DispSet DEFAULT VALUES"),
         QStringLiteral("INSERT INTO fxPrm DEFAULT VALUES"),
         QStringLiteral("INSERT INTO ShowSet DEFAULT VALUES"),

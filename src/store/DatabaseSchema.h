@@ -6,9 +6,9 @@
 // rows (settings at their defaults, one label template).
 QStringList DatabaseSchema();
 
-// The columns an import took last, by what it imported (a database made before it has it
-// made when first needed).
-QString ImportMapTable();
+// What the windows remember of their last use (an import's columns, a panel's width), by
+// name; a database made before it has it made when first needed.
+QString RememberedTable();
 
 // What a label template's stored values may be: the label window's own bounds.
 namespace LabelLimits {

@@ -313,37 +313,29 @@ void TBLL::SetPanelWidth(int _w) const
     data.ExecSql();
 }
 
-QList<int> TBLL::GetImportChoices(const QString& kind) const
+QString TBLL::Remembered(const QString& name) const
 {
     TsysData& data = TsysData::Instance();
     try {
-        data.SetSql(ImportMapTable());
+        data.SetSql(RememberedTable());
         data.ExecSql();
     } catch (const TDataError&) {
-        return {};
+        return QString();
     }
-    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT fields FROM fxImportMap WHERE kind=:kind"),
-                                     {{QStringLiteral(":kind"), kind}});
-    QList<int> choices;
-    if (query.next()) {
-        for (const QString& choice : query.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-            choices << choice.toInt();
-    }
-    return choices;
+    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT value FROM fxRemembered WHERE name=:name"),
+                                     {{QStringLiteral(":name"), name}});
+    return query.next() ? query.value(0).toString() : QString();
 }
 
-void TBLL::SetImportChoices(const QString& kind, const QList<int>& choices) const
+void TBLL::Remember(const QString& name, const QString& value) const
 {
-    QStringList texts;
-    for (const int choice : choices)
-        texts << QString::number(choice);
     TsysData& data = TsysData::Instance();
-    try { // a mapping not remembered is asked again next time, nothing more
-        data.SetSql(ImportMapTable());
+    try { // what is not remembered is chosen again next time, nothing more
+        data.SetSql(RememberedTable());
         data.ExecSql();
-        data.SetSql(QStringLiteral("INSERT OR REPLACE INTO fxImportMap(kind,fields) VALUES(:kind,:fields)"));
-        data.SetParam(QStringLiteral("kind"), kind);
-        data.SetParam(QStringLiteral("fields"), texts.join(QLatin1Char(',')));
+        data.SetSql(QStringLiteral("INSERT OR REPLACE INTO fxRemembered(name,value) VALUES(:name,:value)"));
+        data.SetParam(QStringLiteral("name"), name);
+        data.SetParam(QStringLiteral("value"), value);
         data.ExecSql();
     } catch (const TDataError&) {
     }

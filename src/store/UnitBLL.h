@@ -78,10 +78,10 @@ public:
     void SetPanelWidth(int _w) const;
     // Stores the kerf, trims, first cut, layout style and priority of prm as the settings.
     void SetCuttingPrm(const TD2RPrm& prm) const;
-    // What each column held the last time a list of this kind ("parts", "sheets") was
-    // imported, as the choosers' numbers; empty before the first. Kept when it can be.
-    QList<int> GetImportChoices(const QString& kind) const;
-    void SetImportChoices(const QString& kind, const QList<int>& choices) const;
+    // What a window remembers under a name ("import.parts", "panel.right"): empty before
+    // it was first remembered. Remembered when it can be; a failure forgets quietly.
+    QString Remembered(const QString& name) const;
+    void Remember(const QString& name, const QString& value) const;
 
     // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with
     // some but not all of its size cells shows a message naming it and gives false; a cell

@@ -179,6 +179,7 @@ TInputGrid::TInputGrid(Kind kind, QWidget* parent)
             [this](const QModelIndex& current) { CurrentCellChanged(current); });
     connect(&grid, &TStringGrid::CurrentChanged, this, &TInputGrid::SyncCurrentCell);
     connect(&grid, &TStringGrid::ColWidthChanged, this, &TInputGrid::ApplyWidths);
+    connect(&grid, &TStringGrid::Reset, this, &TInputGrid::FitColumnsToContent); // a paste, a fill, a file
     connect(model, &QAbstractItemModel::modelReset, this, &TInputGrid::ApplyWidths);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, dropDown, &QWidget::hide);
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, dropDown, &QWidget::hide);
@@ -407,13 +408,41 @@ void TInputGrid::ApplyLayout(const TConfig& c)
         for (int col = 0; col < 9; ++col)
             grid.SetCell(col, 0, columns[size_t(col)].title);
     }
-    for (int col = 0; col < 9; ++col)
-        grid.SetColWidth(col, columns[size_t(col)].shown ? columns[size_t(col)].width : Hidden);
+    for (int col = 0; col < 9; ++col) {
+        configuredWidths[size_t(col)] = columns[size_t(col)].shown ? columns[size_t(col)].width : Hidden;
+        grid.SetColWidth(col, configuredWidths[size_t(col)]);
+    }
     if (!sheets) {
         grainYes->setVisible(c.eleShowWL == 1);
         grainNo->setVisible(c.eleShowWL == 1);
     }
     ApplyWidths();
+    FitColumnsToContent();
+}
+
+void TInputGrid::FitColumnsToContent()
+{
+    constexpr int Widest = 240; // px: a long note scrolls rather than pushes the drawing away
+    const QFontMetrics metrics = view->fontMetrics();
+    bool changed = false;
+    for (int col = 0; col < grid.ColCount() && col < int(configuredWidths.size()); ++col) {
+        const int configured = configuredWidths[size_t(col)];
+        if (configured == Hidden)
+            continue;
+        int needed = configured;
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            const QString& text = grid.Cell(col, row);
+            if (!text.isEmpty())
+                needed = std::max(needed, metrics.horizontalAdvance(text) + 12);
+        }
+        const int width = std::min(needed, std::max(configured, Widest));
+        if (width != grid.ColWidth(col)) {
+            grid.SetColWidth(col, width);
+            changed = true;
+        }
+    }
+    if (changed)
+        emit ColumnsResized();
 }
 
 int TInputGrid::ContentWidth() const

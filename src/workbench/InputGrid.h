@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <QTableView>
@@ -40,6 +41,9 @@ public:
     void ApplyLayout(const TConfig& config);
     // The width that shows every visible column without scrolling sideways.
     int ContentWidth() const;
+    // Columns as wide as their texts (at least as configured, at most 240 px); after a
+    // paste, an import or a file opened.
+    void FitColumnsToContent();
 
     // Ends any edit in progress and makes column 1 of the current row current, so that
     // typed text is in the grid.
@@ -64,6 +68,7 @@ public:
 
 signals:
     void StockPickRequested(); // 选择原材 of the sheet grid
+    void ColumnsResized();     // the grid needs another width
 
 private:
     QToolBar* BuildToolBar();
@@ -88,4 +93,5 @@ private:
     QAction* grainYes = nullptr;
     QAction* grainNo = nullptr;
     int dropDownColumn = 0;
+    std::array<int, 9> configuredWidths{};
 };

@@ -209,6 +209,7 @@ void TResultView::OutResult()
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
     for (int tab = 0; tab < listTabs->count(); ++tab)
         FitColumns(static_cast<QTreeView*>(listTabs->widget(tab)));
+    FitColumns(treeResultView); // every figure whole: "上10 下10 左10 右10"
     if (!job.SchRslt.NoCutArr.isEmpty())
         listTabs->setCurrentIndex(1);
 }

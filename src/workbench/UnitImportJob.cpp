@@ -13,7 +13,7 @@ namespace {
 
 QString SettingOf(TJobListKind kind)
 {
-    return kind == TJobListKind::Parts ? QStringLiteral("parts") : QStringLiteral("sheets");
+    return kind == TJobListKind::Parts ? QStringLiteral("import.parts") : QStringLiteral("import.sheets");
 }
 
 } // namespace
@@ -47,9 +47,10 @@ void TfrmImportJob::KindChanged()
     for (const TJobField field : JobFieldsOf(Kind()))
         captions << JobFieldCaption(field);
     SetChoices(captions);
-    const QList<int> remembered = TBLL().GetImportChoices(SettingOf(Kind()));
+    const QStringList remembered =
+        TBLL().Remembered(SettingOf(Kind())).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int c = 0; c < remembered.size() && c < cbCol.size(); ++c)
-        cbCol[c]->setCurrentIndex(std::clamp(remembered[c], 0, int(captions.size()) - 1));
+        cbCol[c]->setCurrentIndex(std::clamp(remembered[c].toInt(), 0, int(captions.size()) - 1));
 }
 
 void TfrmImportJob::SheetChosen(const TWorksheetTexts& sheet)
@@ -94,6 +95,9 @@ void TfrmImportJob::btnOKClick()
                                : QStringLiteral("\n") + result.skipped.join(QLatin1Char('\n'))));
         return;
     }
-    TBLL().SetImportChoices(SettingOf(Kind()), Choices());
+    QStringList choices;
+    for (const int choice : Choices())
+        choices << QString::number(choice);
+    TBLL().Remember(SettingOf(Kind()), choices.join(QLatin1Char(',')));
     accept();
 }

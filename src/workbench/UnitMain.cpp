@@ -50,6 +50,8 @@ const QString WindowCaption = QStringLiteral("TRVKCut 板材切割优化");
 const QString BrandLeft = QStringLiteral("TRVKCut 下料优化系统");
 const QString BrandRight = QStringLiteral("技术支持：trvkcut.example.com");
 const QString CsvFilter = QStringLiteral("CSV|*.csv");
+const QString RightPanelSetting = QStringLiteral("panel.right");
+constexpr int RightPanelWidth = 290; // px
 const QString CsvSuffix = QStringLiteral("csv");
 
 // The shorter side of the smallest sheet typed into the sheet grid (0: none).
@@ -90,6 +92,8 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     reports = new TResultReports(job, *resultView, this);
     stockCommands = new TStockCommands(job, *sgRaw, this);
     connect(sgRaw, &TInputGrid::StockPickRequested, stockCommands, &TStockCommands::ToolButton2Click);
+    for (TInputGrid* grid : {sgRaw, sgEle})
+        connect(grid, &TInputGrid::ColumnsResized, this, [this] { ApplyPanelWidth(); });
     workflow = new TComputeWorkflow(
         job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
     connect(workflow, &TComputeWorkflow::Notice, this,
@@ -299,7 +303,7 @@ void TfrmMain::BuildLayout()
 
     pnlRight = new QWidget;
     pnlRight->setObjectName(QStringLiteral("pnlRight"));
-    pnlRight->setFixedWidth(214);
+    pnlRight->setMinimumWidth(214); // three tabs' captions whole by default, wider by a drag
     auto* rightSplit = new QSplitter(Qt::Vertical);
     rightSplit->addWidget(resultView->ThumbnailTabs());
     rightSplit->addWidget(resultView->ListTabs());
@@ -316,6 +320,7 @@ void TfrmMain::BuildLayout()
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setStretchFactor(2, 0);
     Splitter1->setCollapsible(0, false);
+    Splitter1->setCollapsible(2, false);
     connect(Splitter1, &QSplitter::splitterMoved, this, &TfrmMain::Splitter1Moved);
     setCentralWidget(Splitter1);
 
@@ -386,9 +391,9 @@ void TfrmMain::ApplyConfig()
     const auto restore = qScopeGuard([&] { SetUnsaved(edited); });
     try {
         job.Config = TBLL().GetConfig();
-        ApplyPanelWidth();
         sgRaw->ApplyLayout(job.Config);
         sgEle->ApplyLayout(job.Config);
+        ApplyPanelWidth(); // as wide as the columns now shown
         resultView->SetSwitchCaptions(job.Config);
     } catch (const std::exception&) {
         Dialogs().MessageBox(QStringLiteral("信息提示！"),
@@ -398,11 +403,14 @@ void TfrmMain::ApplyConfig()
 
 void TfrmMain::ApplyPanelWidth()
 {
-    // as stored, but wide enough for every visible column
+    if (!Splitter1) // laid out later
+        return;
+    // as stored, but wide enough for every visible column; the right panel as it was left
     const int left = std::max({job.Config.PnlWidth, sgRaw->ContentWidth(), sgEle->ContentWidth()});
-    const int total = std::max(Splitter1->width(), left + pnlRight->width() + 400);
+    const int right = std::max(TBLL().Remembered(RightPanelSetting).toInt(), RightPanelWidth);
+    const int total = std::max(Splitter1->width(), left + right + 400);
     const QSignalBlocker blocker(Splitter1);
-    Splitter1->setSizes({left, total - left - pnlRight->width(), pnlRight->width()});
+    Splitter1->setSizes({left, total - left - right, right});
 }
 
 void TfrmMain::LoadShowSet()
@@ -731,6 +739,7 @@ void TfrmMain::Splitter1Moved()
     } catch (const TDataError&) {
         // a database that takes nothing: the width is not remembered, and the drag goes on
     }
+    TBLL().Remember(RightPanelSetting, QString::number(pnlRight->width()));
 }
 
 void TfrmMain::ToolButton1Click()

@@ -119,7 +119,7 @@ private slots:
             menus << menu->text();
         QCOMPARE(menus, (QStringList{"文件(&F)", "计算(&E)", "视图(&V)", "打印(&P)", "报表(&R)", "物料(&O)",
                                      "工具(&T)", "数据维护(&D)", "设置(&S)", "帮助(&H)"}));
-        QCOMPARE(window.findChild<QWidget*>(QStringLiteral("pnlRight"))->width(), 214);
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("pnlRight"))->width() >= 214);
         QVERIFY(window.findChild<QTableView*>(QStringLiteral("sgRaw")));
         QVERIFY(window.findChild<QTableView*>(QStringLiteral("sgEle")));
         QVERIFY(window.findChild<QWidget*>(QStringLiteral("treeResult")));
@@ -820,16 +820,42 @@ private slots:
     {
         TWindowFixture fixture;
         TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int leftBefore = window.findChild<QWidget*>(QStringLiteral("pnlLeft"))->width();
         OnNextDialog([](QWidget* dialog) {
             auto* settings = qobject_cast<TfrmSettings*>(dialog);
             settings->findChild<QLineEdit*>(QStringLiteral("txtBinL"))->setText(QStringLiteral("321"));
-            settings->findChild<QCheckBox*>(QStringLiteral("chkRawPrice"))->click();
+            for (const char* box : {"chkRawPrice", "chkEleShowDemo", "chkEleShowDemo2", "chkEleShowDemo3"})
+                settings->findChild<QCheckBox*>(QLatin1String(box))->click();
             settings->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
         Trigger(window, "tlSetting");
         QCOMPARE(window.job.tmpPrm.Bin.Length, 321);
         QCOMPARE(window.RawGrid()->Grid().ColWidth(5), 50); // price column shown after the reload
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("设置成功！")});
+        // the panel follows the columns now shown, at once
+        const int left = window.findChild<QWidget*>(QStringLiteral("pnlLeft"))->width();
+        QVERIFY2(left > leftBefore, qPrintable(QStringLiteral("%1 %2").arg(leftBefore).arg(left)));
+    }
+
+    // Columns as wide as what a paste put in them, within a bound.
+    void columnsFitTheirTexts()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        const int before = sheets.ColWidth(6);
+        sheets.SetCol(2);
+        sheets.SetRow(1);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("很长很长很长的板材名称\t2440\t1220\t9999999999\r\n"));
+        Trigger(window, "tlRawPaste");
+        QVERIFY(sheets.ColWidth(6) > before);
+        const QFontMetrics metrics = window.RawGrid()->View()->fontMetrics();
+        QVERIFY(sheets.ColWidth(6) >= metrics.horizontalAdvance(QStringLiteral("9999999999")));
+        QVERIFY(sheets.ColWidth(2) >= metrics.horizontalAdvance(QStringLiteral("很长很长很长的板材名称")));
+        QVERIFY(sheets.ColWidth(2) <= 240);
     }
 
     void openingAFileMadeWithOtherParametersAsks_data()
@@ -945,6 +971,18 @@ private slots:
         QCOMPARE(fixture.Scalar(QStringLiteral("SELECT PnlWidth FROM DispSet")).toInt(),
                  window.findChild<QWidget*>(QStringLiteral("pnlLeft"))->width());
         QCOMPARE(fixture.Scalar(QStringLiteral("SELECT PnlWidth FROM DispSet")).toInt(), 300);
+
+        sizes = splitter->sizes(); // the right panel, wider for its tabs
+        sizes[1] -= 100;
+        sizes[2] += 100;
+        splitter->setSizes(sizes);
+        window.Splitter1Moved();
+        const int right = window.findChild<QWidget*>(QStringLiteral("pnlRight"))->width();
+        QCOMPARE(TBLL().Remembered(QStringLiteral("panel.right")).toInt(), right);
+        TfrmMain again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(again.findChild<QWidget*>(QStringLiteral("pnlRight"))->width() > 300); // wider than at first
     }
 };
 
