@@ -194,52 +194,112 @@ class TPartTexts
 {
 public:
     TPartTexts(TCanvas& canvas, int x1, int y1, int x2, int y2)
-        : canvas(canvas), x1(x1), y1(y1), x2(x2), y2(y2), box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))
+        : canvas(canvas), x1(x1), y1(y1), x2(x2), y2(y2),
+          box(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2)) // clear of the part's lines
     {}
 
     bool Draw(int x, int y, const QString& text)
     {
-        const QRect cell(x, y, canvas.TextWidth(text), canvas.TextHeight(text));
-        if (text.isEmpty() || !box.contains(cell) ||
-            std::any_of(drawn.begin(), drawn.end(),
-                        [&](const QRect& r) { return r.adjusted(-Gap, 0, Gap, 0).intersects(cell); }))
+        if (!Fits(x, y, text))
             return false;
         canvas.TextOut(x, y, text);
-        drawn.append(cell);
+        drawn.append(Cell(x, y, text));
         return true;
     }
 
+    // The size along the top edge and the size down the left edge, each where it fits.
     void Sizes(double length, double width)
     {
-        const QString l = SizeText(length);
-        const QString w = SizeText(width);
-        Draw((x1 + x2 - canvas.TextWidth(l)) / 2, y1 + 1, l);
-        Draw(x1 + 1, (y1 + y2 - canvas.TextHeight(w)) / 2, w);
+        for (const auto& [x, y, text] : SizePlaces(length, width))
+            Draw(x, y, text);
     }
 
-    // Placed by the part's shape: a low long part has it against its right edge, a narrow
-    // tall one against its bottom edge, any other centred.
-    void Label(const QString& label, bool lying)
+    // The label's pieces (number, name, notes) as far as they fit, and the sizes: the part
+    // number comes first, then the sizes, then the name and notes; a piece is never cut
+    // but the first, shortened with "…" where nothing else fits.
+    void SizesAndLabel(const QStringList& pieces, bool showSizes, double length, double width, bool lying)
     {
-        for (qsizetype keep = label.size(); keep > 0; --keep) {
-            const QString text = keep == label.size() ? label : label.left(keep) + QStringLiteral("…");
-            const int tw = canvas.TextWidth(text);
-            const int th = canvas.TextHeight(text);
-            int x = (x1 + x2 - tw) / 2;
-            int y = (y1 + y2 - th) / 2;
-            if (lying) {
-                if (th > 0 && double(y2 - y1) / th < 3)
-                    x = x2 - tw - 1;
-            } else if (tw > 0 && double(x2 - x1) / tw < 4) {
-                y = y2 - th - 1;
+        QStringList candidates; // the longest first
+        for (qsizetype keep = pieces.size(); keep > 0; --keep)
+            candidates << pieces.mid(0, keep).join(QLatin1Char('-'));
+        const QList<TPlaced> sizes = showSizes ? SizePlaces(length, width) : QList<TPlaced>();
+        for (const QString& label : candidates) { // with both sizes
+            const QList<QRect> before = drawn;
+            bool sizesFit = true;
+            for (const auto& [x, y, text] : sizes) {
+                sizesFit = sizesFit && Fits(x, y, text);
+                drawn.append(Cell(x, y, text));
             }
-            if (Draw(x, y, text))
+            const std::optional<QPoint> at = sizesFit ? LabelPlace(label, lying) : std::nullopt;
+            drawn = before;
+            if (at) {
+                Sizes(length, width);
+                Draw(at->x(), at->y(), label);
                 return;
+            }
         }
+        if (!candidates.isEmpty()) { // the number alone, then whatever size still fits
+            for (qsizetype keep = candidates.last().size(); keep > 0; --keep) {
+                const QString text = keep == candidates.last().size()
+                                         ? candidates.last()
+                                         : candidates.last().left(keep) + QStringLiteral("…");
+                if (const std::optional<QPoint> at = LabelPlace(text, lying)) {
+                    Draw(at->x(), at->y(), text);
+                    break;
+                }
+            }
+        }
+        if (showSizes)
+            Sizes(length, width);
     }
 
 private:
     static constexpr int Gap = 4; // pixels beside a text drawn before
+
+    struct TPlaced
+    {
+        int x;
+        int y;
+        QString text;
+    };
+
+    QRect Cell(int x, int y, const QString& text) const
+    {
+        return QRect(x, y, canvas.TextWidth(text), canvas.TextHeight(text));
+    }
+
+    bool Fits(int x, int y, const QString& text) const
+    {
+        const QRect cell = Cell(x, y, text);
+        return !text.isEmpty() && box.contains(cell) &&
+               std::none_of(drawn.begin(), drawn.end(),
+                            [&](const QRect& r) { return r.adjusted(-Gap, 0, Gap, 0).intersects(cell); });
+    }
+
+    QList<TPlaced> SizePlaces(double length, double width) const
+    {
+        const QString l = SizeText(length);
+        const QString w = SizeText(width);
+        return {{(x1 + x2 - canvas.TextWidth(l)) / 2, y1 + 1, l},
+                {x1 + 1, (y1 + y2 - canvas.TextHeight(w)) / 2, w}};
+    }
+
+    // Placed by the part's shape: a low long part has it against its right edge, a narrow
+    // tall one against its bottom edge, any other centred.
+    std::optional<QPoint> LabelPlace(const QString& text, bool lying) const
+    {
+        const int tw = canvas.TextWidth(text);
+        const int th = canvas.TextHeight(text);
+        int x = (x1 + x2 - tw) / 2;
+        int y = (y1 + y2 - th) / 2;
+        if (lying) {
+            if (th > 0 && double(y2 - y1) / th < 3)
+                x = x2 - tw - 1;
+        } else if (tw > 0 && double(x2 - x1) / tw < 4) {
+            y = y2 - th - 1;
+        }
+        return Fits(x, y, text) ? std::optional(QPoint(x, y)) : std::nullopt;
+    }
 
     TCanvas& canvas;
     const int x1, y1, x2, y2;
@@ -249,19 +309,25 @@ private:
 
 } // namespace
 
-// The texts the switches show, joined with "-"; an empty name or note adds nothing.
-QString PartLabel(const TRectEle& e, const TShowSet& show)
+QStringList PartLabelPieces(const TRectEle& e, const TShowSet& show)
 {
-    QString label = show.ShowXH == 1 ? QString::number(e.XH) : QString();
+    QStringList pieces;
+    if (show.ShowXH == 1)
+        pieces << QString::number(e.XH);
     const std::pair<int, const QString*> texts[] = {{show.ShowName, &e.Name},
                                                     {show.ShowDemo1, &e.Demo1},
                                                     {show.ShowDemo2, &e.Demo2},
                                                     {show.ShowDemo3, &e.Demo3}};
     for (const auto& [on, text] : texts) {
         if (on == 1 && !text->isEmpty())
-            label = label.isEmpty() ? *text : label + QLatin1Char('-') + *text;
+            pieces << *text;
     }
-    return label;
+    return pieces;
+}
+
+QString PartLabel(const TRectEle& e, const TShowSet& show)
+{
+    return PartLabelPieces(e, show).join(QLatin1Char('-'));
 }
 
 int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& gene, TCanvas& _canvas,
@@ -309,9 +375,8 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
         c.Rectangle(x1, y1, x2, y2);
         c.SetBrushStyle(TCanvas::BrushStyle::Clear);
         TPartTexts texts(c, x1, y1, x2, y2);
-        if (showSet.ShowSize == 1)
-            texts.Sizes(e.Length, e.Width);
-        texts.Label(PartLabel(e, showSet), e.Length >= e.Width);
+        texts.SizesAndLabel(PartLabelPieces(e, showSet), showSet.ShowSize == 1, e.Length, e.Width,
+                            e.Length >= e.Width);
     }
 
     if (showSet.ShowBin == 1) {

@@ -19,6 +19,8 @@ QString PatternTitle(int pbID, const TD2RGene& gene);
 
 // A part's label as the display switches ask: number, name and notes joined with "-".
 QString PartLabel(const TRectEle& e, const TShowSet& show);
+// The same texts one by one: the number, the name, the notes.
+QStringList PartLabelPieces(const TRectEle& e, const TShowSet& show);
 
 // An offcut worth keeping: at least the smallest reusable offcut in both directions.
 bool IsReusableOffcut(const TRectR& offcut, const TBin& bin);

@@ -135,9 +135,10 @@ private slots:
         const QStringList texts = canvas.Ops(QStringLiteral("text")).mid(2);
         QCOMPARE(texts, (QStringList{// long part: sizes, then the label against the right edge (25 / 13 < 3)
                                      "text 139,44 1200", "text 6,49 100", "text 272,49 5-侧板",
-                                     // tall part, 25 pixels wide: its width (32) does not fit, its
-                                     // label (40) only shortened, against the bottom edge
-                                     "text 328,44 100", "text 328,329 3-…",
+                                     // tall part, 25 pixels wide: neither its sizes (24 and 32 wide)
+                                     // nor its label (40) fit beside its lines; its number does,
+                                     // against the bottom edge
+                                     "text 336,329 3",
                                      // roomy part: centred
                                      "text 441,167 600", "text 379,209 400", "text 437,209 3-门板"}));
     }
