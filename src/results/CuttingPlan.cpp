@@ -160,7 +160,8 @@ QList<QStringList> PlanRows(const TCuttingPlan& plan)
     return rows;
 }
 
-QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSizeF(const TPlanCut&)>& sizeOf)
+QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSizeF(const TPlanCut&)>& sizeOf,
+                             const QList<QRectF>& keepClear)
 {
     QList<QSizeF> sizes;
     double cell = 1;
@@ -169,28 +170,56 @@ QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSize
         cell = std::max({cell, sizes.last().width(), sizes.last().height()});
     }
     TPlacedBoxes placed(cell);
-    QList<QRectF> boxes;
-    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
-        const TPlanCut& cut = plan.cuts[i];
-        const QSizeF size = sizes[i];
+    TPlacedBoxes texts(cell);
+    for (const QRectF& text : keepClear)
+        texts.Add(text);
+    const auto firstFree = [&](const TPlanCut& cut, QSizeF size, bool clearOfTexts) {
         const double along = cut.vertical ? size.height() : size.width();
         const double gap = along / 8;
-        QRectF found;
         for (double start = cut.from + gap; along > 0 && start + along <= cut.to; start += along + gap) {
             const QRectF box = cut.vertical ? QRectF(QPointF(cut.at - size.width() / 2, start), size)
                                             : QRectF(QPointF(start, cut.at - size.height() / 2), size);
-            if (placed.IsFree(box)) {
-                found = box;
-                placed.Add(box);
-                break;
-            }
+            if (placed.IsFree(box) && (!clearOfTexts || texts.IsFree(box)))
+                return box;
         }
-        boxes.append(found);
+        return QRectF();
+    };
+    QList<QRectF> boxes;
+    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
+        QRectF box = firstFree(plan.cuts[i], sizes[i], true);
+        if (box.isEmpty()) // a number over a label rather than none
+            box = firstFree(plan.cuts[i], sizes[i], false);
+        if (!box.isEmpty())
+            placed.Add(box);
+        boxes.append(box);
     }
     return boxes;
 }
 
-void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv)
+QList<QRect> CutNumberCells(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv,
+                            const QList<QRect>& keepClear)
+{
+    const auto sizeOf = [&](const TPlanCut& cut) {
+        const QString number = QString::number(cut.number);
+        return QSize(canvas.TextWidth(number) + 4, canvas.TextHeight(number) + 2);
+    };
+    QList<QRectF> texts;
+    for (const QRect& text : keepClear)
+        texts.append(QRectF(QPointF(text.x() - x0, text.y() - yTop) * dv, QSizeF(text.size()) * dv));
+    const QList<QRectF> boxes = CutNumberBoxes(
+        plan, [&](const TPlanCut& cut) { return QSizeF(sizeOf(cut)) * dv; }, texts);
+    QList<QRect> cells;
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        cells.append(boxes[i].isEmpty() ? QRect()
+                                        : QRect(QPoint(x0 + ToPixels(boxes[i].left(), dv),
+                                                       yTop + ToPixels(boxes[i].top(), dv)),
+                                                sizeOf(plan.cuts[i])));
+    }
+    return cells;
+}
+
+void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv,
+                 const QList<QRect>& numberCells)
 {
     const TColor red{220, 0, 0};
     canvas.SetPenColor(red);
@@ -200,20 +229,14 @@ void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, do
         canvas.Line(x0 + ToPixels(line.x1(), dv), yTop + ToPixels(line.y1(), dv),
                     x0 + ToPixels(line.x2(), dv), yTop + ToPixels(line.y2(), dv));
     }
-    const QList<QRectF> boxes = CutNumberBoxes(plan, [&](const TPlanCut& cut) {
-        const QString number = QString::number(cut.number);
-        return QSizeF(canvas.TextWidth(number) + 4, canvas.TextHeight(number) + 2) * dv;
-    });
     canvas.SetBrushColor(TColor{255, 255, 255});
     canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
-    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
-        if (boxes[i].isEmpty())
+    for (qsizetype i = 0; i < plan.cuts.size() && i < numberCells.size(); ++i) {
+        const QRect& cell = numberCells[i];
+        if (cell.isEmpty())
             continue;
-        const QString number = QString::number(plan.cuts[i].number);
-        const int left = x0 + ToPixels(boxes[i].left(), dv);
-        const int top = yTop + ToPixels(boxes[i].top(), dv);
-        canvas.Rectangle(left, top, left + canvas.TextWidth(number) + 4, top + canvas.TextHeight(number) + 2);
-        canvas.TextOut(left + 2, top + 1, number);
+        canvas.Rectangle(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1);
+        canvas.TextOut(cell.left() + 2, cell.top() + 1, QString::number(plan.cuts[i].number));
     }
     canvas.SetPenColor(TColor{0, 0, 0});
 }

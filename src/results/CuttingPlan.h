@@ -51,10 +51,19 @@ const QStringList PlanCaptions{QStringLiteral("步骤"), QStringLiteral("方向"
 QList<QStringList> PlanRows(const TCuttingPlan& plan);
 
 // Where each cut's number goes, in the sheet's millimetres: a box of the size `sizeOf` gives,
-// on the cut near its start, moved along the cut past the numbers of earlier cuts; an empty
-// box where the cut has no free room for it (its number is left out).
-QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSizeF(const TPlanCut&)>& sizeOf);
+// on the cut near its start, moved along the cut past the numbers of earlier cuts and, where
+// the cut has room, past the texts `keepClear` holds (the parts' labels); an empty box where
+// the cut has no free room for it (its number is left out).
+QList<QRectF> CutNumberBoxes(const TCuttingPlan& plan, const std::function<QSizeF(const TPlanCut&)>& sizeOf,
+                             const QList<QRectF>& keepClear = {});
 
-// The cuts over a layout drawn with its sheet's top-left corner at (x0, yTop), dv mm per
-// pixel: each a red line with its number in a box near its start.
-void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv);
+// The boxes of the cut numbers over a layout drawn with its sheet's top-left corner at
+// (x0, yTop), dv mm per pixel, in the canvas's pixels: as CutNumberBoxes places them, clear
+// of the texts `keepClear` holds where the cuts have room.
+QList<QRect> CutNumberCells(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv,
+                            const QList<QRect>& keepClear);
+
+// The cuts over a layout drawn with its sheet's top-left corner at (x0, yTop): each a red
+// line, with its number in its cell where it has one.
+void DrawCutPlan(TCanvas& canvas, const TCuttingPlan& plan, int x0, int yTop, double dv,
+                 const QList<QRect>& numberCells);

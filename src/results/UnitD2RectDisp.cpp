@@ -179,23 +179,16 @@ QString SummaryItem(const TEleCut& e, bool n7, bool n8, bool n9)
     return t.isEmpty() ? t : t + QStringLiteral("  ");
 }
 
-void DrawSizes(TCanvas& canvas, int x1, int y1, int x2, int y2, double length, double width)
-{
-    const QString l = SizeText(length);
-    const QString w = SizeText(width);
-    canvas.TextOut((x1 + x2 - canvas.TextWidth(l)) / 2, y1 + 1, l);
-    canvas.TextOut(x1 + 1, (y1 + y2 - canvas.TextHeight(w)) / 2, w);
-}
-
-// The texts of one part: each is drawn only inside the part and clear of the texts drawn
-// in it before, a gap between them so two never read as one; a label that does not fit is
-// shortened, or left out.
+// The texts of one part or offcut: each is drawn only inside it, off the cells `keepClear`
+// holds and clear of the texts drawn in it before, a gap between them so two never read as
+// one; a label that does not fit is shortened, or left out.
 class TPartTexts
 {
 public:
-    TPartTexts(TCanvas& canvas, int x1, int y1, int x2, int y2)
+    TPartTexts(TCanvas& canvas, int x1, int y1, int x2, int y2, const QList<QRect>& keepClear)
         : canvas(canvas), x1(x1), y1(y1), x2(x2), y2(y2),
-          box(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2)) // clear of the part's lines
+          box(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2)), // clear of the part's lines
+          keepClear(keepClear)
     {}
 
     bool Draw(int x, int y, const QString& text)
@@ -213,6 +206,8 @@ public:
         for (const auto& [x, y, text] : SizePlaces(length, width))
             Draw(x, y, text);
     }
+
+    const QList<QRect>& Drawn() const { return drawn; }
 
     // The label's pieces (number, name, notes) as far as they fit, and the sizes: the part
     // number comes first, then the sizes, then the name and notes; a piece is never cut
@@ -273,7 +268,9 @@ private:
         const QRect cell = Cell(x, y, text);
         return !text.isEmpty() && box.contains(cell) &&
                std::none_of(drawn.begin(), drawn.end(),
-                            [&](const QRect& r) { return r.adjusted(-Gap, 0, Gap, 0).intersects(cell); });
+                            [&](const QRect& r) { return r.adjusted(-Gap, 0, Gap, 0).intersects(cell); }) &&
+               std::none_of(keepClear.begin(), keepClear.end(),
+                            [&](const QRect& r) { return r.intersects(cell); });
     }
 
     QList<TPlaced> SizePlaces(double length, double width) const
@@ -304,6 +301,7 @@ private:
     TCanvas& canvas;
     const int x1, y1, x2, y2;
     const QRect box;
+    const QList<QRect>& keepClear;
     QList<QRect> drawn;
 };
 
@@ -332,7 +330,7 @@ QString PartLabel(const TRectEle& e, const TShowSet& show)
 
 int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& gene, TCanvas& _canvas,
                        const TD2Rslt& _schReslt, double dv, int binL, int binW, const TShowSet& showSet,
-                       bool n7, bool n8, bool n9, int _fontSize) const
+                       bool n7, bool n8, bool n9, int _fontSize, TDrawnTexts* sheetTexts) const
 {
     TCanvas& c = _canvas;
     c.SetPenWidth(1);
@@ -365,6 +363,7 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
 
     const int yTop = y;
     const int yB = yTop + ToPixels(gene.RawWidth, dv);
+    const QList<QRect> keepClear = sheetTexts ? sheetTexts->keepClear : QList<QRect>();
     c.Rectangle(x0, yTop, x0 + ToPixels(gene.RawLength, dv), yB);
 
     for (const TRectEle& e : gene.EleList) {
@@ -374,9 +373,11 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
         const int y2 = yTop + ToPixels(e.py + e.Width, dv);
         c.Rectangle(x1, y1, x2, y2);
         c.SetBrushStyle(TCanvas::BrushStyle::Clear);
-        TPartTexts texts(c, x1, y1, x2, y2);
+        TPartTexts texts(c, x1, y1, x2, y2, keepClear);
         texts.SizesAndLabel(PartLabelPieces(e, showSet), showSet.ShowSize == 1, e.Length, e.Width,
                             e.Length >= e.Width);
+        if (sheetTexts)
+            sheetTexts->drawn.append(texts.Drawn());
     }
 
     if (showSet.ShowBin == 1) {
@@ -391,7 +392,10 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
             c.SetBrushStyle(TCanvas::BrushStyle::FDiagonal);
             c.Rectangle(x1, y1, x2, y2);
             if (r.Length > binL && r.Width > binW) {
-                DrawSizes(c, x1, y1, x2, y2, r.Length, r.Width);
+                TPartTexts texts(c, x1, y1, x2, y2, keepClear);
+                texts.Sizes(r.Length, r.Width);
+                if (sheetTexts)
+                    sheetTexts->drawn.append(texts.Drawn());
                 c.SetBrushStyle(TCanvas::BrushStyle::Clear);
             }
         }

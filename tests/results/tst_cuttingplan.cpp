@@ -120,6 +120,23 @@ private slots:
         QVERIFY(std::ranges::all_of(tooLarge, &QRectF::isEmpty));
     }
 
+    // A number moves along its cut past a label; where the cut has no room clear of labels it
+    // still gets its number.
+    void numbersMovePastLabels()
+    {
+        const TD2RGene strips = PatternOf(1000, 500, {{0, 0, 50, 500}, {50, 0, 950, 500}});
+        const TCuttingPlan plan = CuttingPlan(strips, SawParams(0));
+        QCOMPARE(plan.cuts.size(), 1);
+        const auto size = [](const TPlanCut&) { return QSizeF(60, 40); };
+        const QRectF label(20, 0, 80, 100);
+        const QList<QRectF> moved = CutNumberBoxes(plan, size, {label});
+        QVERIFY(!moved[0].isEmpty());
+        QVERIFY(!moved[0].intersects(label));
+        QCOMPARE(moved[0].center().x(), 50.0);
+        const QList<QRectF> covered = CutNumberBoxes(plan, size, {QRectF(0, 0, 1000, 500)});
+        QCOMPARE(covered, CutNumberBoxes(plan, size));
+    }
+
     void theDrawingOrderDoesNotMatter()
     {
         std::mt19937 gen(7);

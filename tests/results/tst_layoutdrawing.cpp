@@ -200,6 +200,53 @@ private slots:
         QVERIFY(!cells.isEmpty() || dv > 6); // roomy parts have their texts
     }
 
+    void cutNumbersKeepClearOfTheLabels_data()
+    {
+        QTest::addColumn<double>("dv");
+        QTest::newRow("numbers move along their cuts") << 3.0;
+        QTest::newRow("cramped: the labels give way") << 7.0;
+    }
+
+    void cutNumbersKeepClearOfTheLabels()
+    {
+        QFETCH(double, dv);
+        TD2REleArr parts;
+        for (int i = 0; i < 6; ++i)
+            parts << Part(300 + 40 * i, 200 + 25 * i, 4, 1, i + 31, QStringLiteral("件%1").arg(i + 31));
+        TD2Rect optimizer({Sheet(2440, 1220, 5)}, parts, TD2RPrm(), 3);
+        optimizer.Execute();
+        TLayoutStyle style;
+        style.showSet = Switches(1, 1, 0, 0);
+        style.showPlan = true;
+        TRecordingCanvas canvas(2000, 2000);
+        DrawLayout(canvas, 0, 0, 0, 1, optimizer.BestSchame.first(),
+                   TD2Result().GetResult(optimizer.BestSchame, TD2RPrm(), parts), dv, style);
+        const qsizetype plan = canvas.ops.indexOf(QStringLiteral("pencolor #dc0000"));
+        QVERIFY(plan > 0);
+        const auto cellOf = [&](const QString& op) {
+            const QStringList at = op.section(QLatin1Char(' '), 1, 1).split(QLatin1Char(','));
+            return QRect(at[0].toInt(), at[1].toInt(),
+                         canvas.charWidth * int(op.section(QLatin1Char(' '), 2).size()), canvas.textHeight);
+        };
+        QList<QRect> labels;
+        for (const QString& op : canvas.ops.mid(0, plan)) {
+            if (op.startsWith(QStringLiteral("text ")))
+                labels << cellOf(op);
+        }
+        QVERIFY(!labels.isEmpty());
+        int numbers = 0;
+        for (const QString& op : canvas.ops.mid(plan)) {
+            if (!op.startsWith(QStringLiteral("rect ")))
+                continue;
+            const QStringList c = op.section(QLatin1Char(' '), 1, 1).split(QLatin1Char(','));
+            const QRect box(QPoint(c[0].toInt(), c[1].toInt()), QPoint(c[2].toInt() - 1, c[3].toInt() - 1));
+            for (const QRect& label : labels)
+                QVERIFY2(!label.intersects(box), qPrintable(op));
+            ++numbers;
+        }
+        QVERIFY(numbers > 5);
+    }
+
     void offcuts()
     {
         TRecordingCanvas canvas;

@@ -34,6 +34,29 @@ private:
     QFont font;
 };
 
+// Measures text as another canvas does and paints nothing.
+class TTextMeasuringCanvas final : public TCanvas
+{
+public:
+    explicit TTextMeasuringCanvas(TCanvas& canvas) : canvas(canvas) {}
+
+    void SetPenWidth(int) override {}
+    void SetPenColor(TColor) override {}
+    void Line(int, int, int, int) override {}
+    void SetFontSize(int points) override { canvas.SetFontSize(points); }
+    void SetBrushColor(TColor) override {}
+    void SetBrushStyle(BrushStyle) override {}
+    int TextWidth(const QString& text) override { return canvas.TextWidth(text); }
+    int TextHeight(const QString& text) override { return canvas.TextHeight(text); }
+    void TextOut(int, int, const QString&) override {}
+    void Rectangle(int, int, int, int) override {}
+    QRect ClipRect() const override { return canvas.ClipRect(); }
+    void StretchDraw(const QRect&, const QString&) override {}
+
+private:
+    TCanvas& canvas;
+};
+
 QImage WhiteImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -46,16 +69,28 @@ QImage WhiteImage(int width, int height)
 int DrawLayout(TCanvas& canvas, int pbID, int posX, int posY, int dpi, const TD2RGene& gene,
                const TD2Rslt& result, double dv, const TLayoutStyle& style)
 {
-    // parts filled white whatever the canvas drew before (the hatch of another layout)
-    canvas.SetBrushColor(TColor{});
-    canvas.SetBrushStyle(TCanvas::BrushStyle::Solid);
-    canvas.SetPenColor(TColor{0, 0, 0});
-    const int bottom =
-        TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, canvas, result, dv, style.bin.Length,
-                            style.bin.Width, style.showSet, style.n7, style.n8, style.n9, style.fontSize);
-    if (style.showPlan)
-        DrawCutPlan(canvas, CuttingPlan(gene, style.sawPrm), posX * dpi, bottom - ToPixels(gene.RawWidth, dv),
-                    dv);
+    const auto draw = [&](TCanvas& on, TDrawnTexts* texts) {
+        // parts filled white whatever the canvas drew before (the hatch of another layout)
+        on.SetBrushColor(TColor{});
+        on.SetBrushStyle(TCanvas::BrushStyle::Solid);
+        on.SetPenColor(TColor{0, 0, 0});
+        return TD2Result().DrawPBT(pbID, posX, posY, dpi, gene, on, result, dv, style.bin.Length,
+                                   style.bin.Width, style.showSet, style.n7, style.n8, style.n9,
+                                   style.fontSize, texts);
+    };
+    if (!style.showPlan)
+        return draw(canvas, nullptr);
+    // where the texts would go, the cut numbers clear of them where their cuts have room,
+    // then the texts drawn clear of every number
+    TTextMeasuringCanvas measuring(canvas);
+    TDrawnTexts texts;
+    const int bottom = draw(measuring, &texts);
+    const TCuttingPlan plan = CuttingPlan(gene, style.sawPrm);
+    const int x0 = posX * dpi;
+    const int yTop = bottom - ToPixels(gene.RawWidth, dv);
+    texts.keepClear = CutNumberCells(canvas, plan, x0, yTop, dv, texts.drawn);
+    draw(canvas, &texts);
+    DrawCutPlan(canvas, plan, x0, yTop, dv, texts.keepClear);
     return bottom;
 }
 

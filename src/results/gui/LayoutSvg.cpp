@@ -27,44 +27,86 @@ QPen Pen(const QColor& color, double widthMm, Qt::PenStyle style = Qt::SolidLine
     return pen;
 }
 
-// The text centred in the box, as large as fits: a font of 100 units scaled down.
-void DrawText(QPainter& painter, const QRectF& box, const QString& text)
+double NumberHeight(const TPlanCut& cut, double sheetSide)
+{
+    return std::clamp(std::min(sheetSide / 60, cut.Length() / 3), 1.0, 100.0);
+}
+
+// A text centred in its box, as large as fits: a font of 100 units scaled by size / 100.
+struct TSvgText
+{
+    QRectF box;
+    QString text;
+    double size = 0;
+
+    QRectF Cell() const
+    {
+        const QSizeF cell(QFontMetrics(Font()).horizontalAdvance(text) * size / 100, size);
+        return QRectF(box.center() - QPointF(cell.width(), cell.height()) / 2, cell);
+    }
+
+    static QFont Font()
+    {
+        QFont font = TQtCanvas::DrawingFont(10);
+        font.setPixelSize(100);
+        return font;
+    }
+};
+
+void AddText(QList<TSvgText>& texts, const QRectF& box, const QString& text)
 {
     if (text.isEmpty())
         return;
-    QFont font = TQtCanvas::DrawingFont(10);
-    font.setPixelSize(100);
-    const double textWidth = std::max(1, QFontMetrics(font).horizontalAdvance(text));
+    const double textWidth = std::max(1, QFontMetrics(TSvgText::Font()).horizontalAdvance(text));
     const double size = std::min({box.height() / 3, box.width() * 0.9 * 100 / textWidth, 60.0});
-    if (size < 1)
-        return;
-    painter.save();
-    painter.translate(box.center());
-    painter.scale(size / 100, size / 100);
-    painter.setFont(font);
-    painter.drawText(QRectF(-box.width() * 50 / size, -50, box.width() * 100 / size, 100), Qt::AlignCenter,
-                     text);
-    painter.restore();
+    if (size >= 1)
+        texts.append({box, text, size});
 }
 
-void DrawParts(QPainter& painter, const TD2RGene& gene, const TShowSet& showSet)
+// The parts' labels and sizes: the label over the size where both are shown.
+QList<TSvgText> PartTexts(const TD2RGene& gene, const TShowSet& showSet)
 {
+    QList<TSvgText> texts;
     for (const TRectEle& e : gene.EleList) {
         const QRectF box(e.px, e.py, e.Length, e.Width);
-        painter.setPen(Pen(Qt::black, 0.5));
-        painter.setBrush(PartFill);
-        painter.drawRect(box);
         const QString label = PartLabel(e, showSet);
         const QString size = showSet.ShowSize == 1 ? QStringLiteral("%1×%2").arg(QString::number(e.Length),
                                                                                  QString::number(e.Width))
                                                    : QString();
         const double half = e.Width / 2;
         if (label.isEmpty() || size.isEmpty()) {
-            DrawText(painter, box, label + size);
+            AddText(texts, box, label + size);
         } else {
-            DrawText(painter, QRectF(e.px, e.py, e.Length, half), label);
-            DrawText(painter, QRectF(e.px, e.py + half, e.Length, half), size);
+            AddText(texts, QRectF(e.px, e.py, e.Length, half), label);
+            AddText(texts, QRectF(e.px, e.py + half, e.Length, half), size);
         }
+    }
+    return texts;
+}
+
+void DrawParts(QPainter& painter, const TD2RGene& gene)
+{
+    painter.setPen(Pen(Qt::black, 0.5));
+    painter.setBrush(PartFill);
+    for (const TRectEle& e : gene.EleList)
+        painter.drawRect(QRectF(e.px, e.py, e.Length, e.Width));
+}
+
+// The texts but those a cut number covers.
+void DrawTexts(QPainter& painter, const QList<TSvgText>& texts, const QList<QRectF>& numbers)
+{
+    painter.setPen(Pen(Qt::black, 0.5));
+    painter.setFont(TSvgText::Font());
+    for (const TSvgText& t : texts) {
+        const QRectF cell = t.Cell();
+        if (std::ranges::any_of(numbers, [&](const QRectF& n) { return n.intersects(cell); }))
+            continue;
+        painter.save();
+        painter.translate(t.box.center());
+        painter.scale(t.size / 100, t.size / 100);
+        painter.drawText(QRectF(-t.box.width() * 50 / t.size, -50, t.box.width() * 100 / t.size, 100),
+                         Qt::AlignCenter, t.text);
+        painter.restore();
     }
 }
 
@@ -78,25 +120,31 @@ void DrawOffcuts(QPainter& painter, const TD2RGene& gene)
     }
 }
 
-// Each cut a red line, its number in a box near its start: a sixtieth of the sheet's longer
-// side tall, less on a cut too short for that.
-void DrawCuts(QPainter& painter, const TCuttingPlan& plan, double sheetSide)
+// Where each cut's number goes: a box a sixtieth of the sheet's longer side tall, less on a
+// cut too short for that, clear of the texts where the cut has room.
+QList<QRectF> NumberBoxes(const TCuttingPlan& plan, double sheetSide, const QList<TSvgText>& texts)
+{
+    const QFontMetricsF metrics(TSvgText::Font());
+    QList<QRectF> cells;
+    for (const TSvgText& t : texts)
+        cells.append(t.Cell());
+    return CutNumberBoxes(
+        plan,
+        [&](const TPlanCut& cut) {
+            const double height = NumberHeight(cut, sheetSide);
+            return QSizeF(metrics.horizontalAdvance(QString::number(cut.number)) * height / 100 + height / 2,
+                          height * 1.2);
+        },
+        cells);
+}
+
+// Each cut a red line, its number in its box.
+void DrawCuts(QPainter& painter, const TCuttingPlan& plan, double sheetSide, const QList<QRectF>& boxes)
 {
     painter.setPen(Pen(CutColor, 0.8));
     for (const TPlanCut& cut : plan.cuts)
         painter.drawLine(cut.Line());
-    QFont font = TQtCanvas::DrawingFont(10);
-    font.setPixelSize(100); // scaled to each number's height
-    const QFontMetricsF metrics(font);
-    const auto heightOf = [&](const TPlanCut& cut) {
-        return std::clamp(std::min(sheetSide / 60, cut.Length() / 3), 1.0, 100.0);
-    };
-    const QList<QRectF> boxes = CutNumberBoxes(plan, [&](const TPlanCut& cut) {
-        const double height = heightOf(cut);
-        return QSizeF(metrics.horizontalAdvance(QString::number(cut.number)) * height / 100 + height / 2,
-                      height * 1.2);
-    });
-    painter.setFont(font);
+    painter.setFont(TSvgText::Font());
     for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
         const QRectF& box = boxes[i];
         if (box.isEmpty())
@@ -104,7 +152,7 @@ void DrawCuts(QPainter& painter, const TCuttingPlan& plan, double sheetSide)
         painter.setPen(Pen(CutColor, 0.5));
         painter.setBrush(Qt::white);
         painter.drawRect(box);
-        const double scale = heightOf(plan.cuts[i]) / 100;
+        const double scale = NumberHeight(plan.cuts[i], sheetSide) / 100;
         painter.save();
         painter.translate(box.center());
         painter.scale(scale, scale);
@@ -140,8 +188,13 @@ QByteArray LayoutSvg(const TD2RGene& gene, const TD2RPrm& prm, const TShowSet& s
             QRectF(e.Left, e.Top, gene.RawLength - e.Left - e.Right, gene.RawWidth - e.Top - e.Bottom));
     }
     DrawOffcuts(painter, gene);
-    DrawParts(painter, gene, showSet);
-    DrawCuts(painter, CuttingPlan(gene, prm), std::max(gene.RawLength, gene.RawWidth));
+    DrawParts(painter, gene);
+    const TCuttingPlan plan = CuttingPlan(gene, prm);
+    const double sheetSide = std::max(gene.RawLength, gene.RawWidth);
+    const QList<TSvgText> texts = PartTexts(gene, showSet);
+    const QList<QRectF> numbers = NumberBoxes(plan, sheetSide, texts);
+    DrawTexts(painter, texts, numbers);
+    DrawCuts(painter, plan, sheetSide, numbers);
     painter.end();
     return svg;
 }
