@@ -125,6 +125,8 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     listTabs->addTab(TreeView(treeBin, "treeBin", listTabs), QStringLiteral("余料尺寸"));
     listTabs->addTab(TreeView(treeNoCutEle, "treeNoCutEle", listTabs), QStringLiteral("未切割尺寸"));
     listTabs->addTab(TreeView(treePlan, "treePlan", listTabs), QStringLiteral("切割顺序"));
+    for (int tab = 0; tab < listTabs->count(); ++tab) // the headers whole before any scheme
+        FitColumns(static_cast<QTreeView*>(listTabs->widget(tab)));
 
     BuildSwitchMenu();
     connect(lstGrapSmall, &QListWidget::currentRowChanged, this, &TResultView::ShowLayout);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -209,7 +210,6 @@ QTableWidget* TfrmSettings::BuildGrid(const QString& name)
     grid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("当前名称"),
                                      QStringLiteral("修改为"), QStringLiteral("是否显示")});
     grid->verticalHeader()->hide();
-    grid->setMinimumSize(330, 24 + DataRows * 26);
     for (int r = 0; r < DataRows; ++r) {
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(c == 0 ? QString::number(r + 1) : QString());
@@ -218,6 +218,17 @@ QTableWidget* TfrmSettings::BuildGrid(const QString& name)
             grid->setItem(r, c, item);
         }
     }
+    // every header whole, the new names given the room that is left
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TargetColumn, QHeaderView::Stretch);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width() + 120;
+    for (int c = 0; c < 4; ++c) {
+        if (c != TargetColumn)
+            width += header->sectionSizeHint(c);
+    }
+    grid->setMinimumSize(std::max(330, width), 24 + DataRows * 26);
     return grid;
 }
 

@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("message")), (QStringList{"导出完毕!", "导出完毕!"}));
         QCOMPARE(ReadBackIndependently(materials).rows,
                  (QJsonArray{QJsonArray{"类别", "代码", "名称", "原材长", "原材宽", "厚度", "颜色",
-                                        "单张价格", "库存量", "备注"},
+                                        "单价(元/㎡)", "库存量", "备注"},
                              QJsonArray{"玻璃", "C1", "白玻", 2440, 1220, 5, "", 35.5, 20, ""},
                              QJsonArray{"玻璃", "C1", "灰玻", 1830, 1220, 5, "", 35.5, 5, ""}}));
         QCOMPARE(ReadBackIndependently(offcuts).rows,

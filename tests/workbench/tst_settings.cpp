@@ -1,10 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -58,6 +60,22 @@ private slots:
         QCOMPARE(Find<QTableWidget>(dialog, "GridView2")->item(7, 2)->text(), QStringLiteral("封边"));
         QCOMPARE(raw->horizontalHeaderItem(3)->text(), QStringLiteral("是否显示"));
         QVERIFY(!(raw->item(0, 1)->flags() & Qt::ItemIsEditable));
+    }
+
+    void everyGridHeaderIsWhole()
+    {
+        TWindowFixture fixture;
+        TfrmSettings dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Find<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(1);
+        for (const char* name : {"GridView1", "GridView2"}) {
+            auto* grid = Find<QTableWidget>(dialog, name);
+            QHeaderView* header = grid->horizontalHeader();
+            QVERIFY2(header->length() <= grid->viewport()->width(), name);
+            for (int c = 0; c < header->count(); ++c)
+                QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), name);
+        }
     }
 
     void savingEmptyCellsStoresTheDefaults()

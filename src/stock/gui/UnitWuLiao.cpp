@@ -65,7 +65,7 @@ const QList<std::pair<const char*, QString>> MaterialFields{
     {"cateName", QStringLiteral("类别")}, {"ylCode", QStringLiteral("代码")},
     {"ylName", QStringLiteral("名称")},   {"length", QStringLiteral("原材长")},
     {"width", QStringLiteral("原材宽")},  {"houdu", QStringLiteral("厚度")},
-    {"color", QStringLiteral("颜色")},    {"price", QStringLiteral("单张价格")},
+    {"color", QStringLiteral("颜色")},    {"price", QStringLiteral("单价(元/㎡)")},
     {"kcl", QStringLiteral("库存量")},    {"bz", QStringLiteral("备注")}};
 const QList<std::pair<const char*, QString>> OffcutFields{{"ylCode", QStringLiteral("原料代码")},
                                                           {"ylName", QStringLiteral("原料名称")},
