@@ -56,6 +56,11 @@ int DrawBarcode(TCanvas& canvas, int left, int top, int modul, double ratio, int
     return width;
 }
 
+QString LabelDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 TLabelPainter::TLabelPainter(TCanvas& canvas, const TLabelRows& rows, double barcodeRatio, int dpiX, int dpiY)
     : today(Now().date()), canvas(canvas), rows(rows), barcodeRatio(barcodeRatio), dpiX(dpiX), dpiY(dpiY)
 {}
@@ -94,7 +99,7 @@ void TLabelPainter::PrintLable(int fl, int x1, int y1, int x2, int y2, int curRo
         break;
     case LabelKind::Date:
         canvas.SetFontSize(_fsize);
-        canvas.TextOut(x1, y1, today.toString(QStringLiteral("yyyy-MM-dd")));
+        canvas.TextOut(x1, y1, LabelDateText(today));
         break;
     case LabelKind::Barcode:
         canvas.SetFontSize(_fsize);

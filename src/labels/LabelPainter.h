@@ -19,6 +19,9 @@ std::optional<QString> LabelPicturePath(const QString& name);
 // would be, and the text below it. Returns the width drawn.
 int DrawBarcode(TCanvas& canvas, int left, int top, int modul, double ratio, int height, const QString& text);
 
+// A date element's text: "2026-12-13".
+QString LabelDateText(const QDate& date);
+
 // Draws the elements of labels on a printer's page (PrintLable): positions in printer
 // pixels, sizes from the printer's resolution.
 class TLabelPainter

@@ -91,7 +91,8 @@ private slots:
         Place(designer, "BitBtn1", {50, 40});
         Place(designer, "BitBtn6", {20, 60});
         Place(designer, "BitBtn5", {5, 5});
-        QCOMPARE(designer.psArr[1], (QStringList{"5", "20", "60", "120", "90", "条码", "9"}));
+        QCOMPARE(designer.psArr[1].mid(0, 3), (QStringList{"5", "20", "60"}));
+        QCOMPARE(designer.psArr[1].mid(5), (QStringList{"条码", "9"}));
         const TLabelElements placed = designer.psArr;
         QVERIFY(placed[0][px2].toInt() > 50 && placed[0][px2] != QLatin1String("80")); // the text's own box
 
@@ -257,6 +258,94 @@ private slots:
         QTest::keyClicks(designer.txtL, QStringLiteral("5"));
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
                  QStringLiteral("请鼠标选择要修改的对象后，再修改属性值！"));
+    }
+
+    // The property bar follows a drag; Enter finishes a value, never saves the template; a
+    // barcode's box is its own area, so a text beside it is picked as itself.
+    void designerLikeADrawingTool()
+    {
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, {}, {}, TBin());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TLabelDesigner& designer = *window.designer;
+        designer.SetElements({});
+        Place(designer, "BitBtn6", {20, 30});
+        const TLabelElement barcode = designer.psArr[0];
+        const int right = ElementNumber(barcode, px2);
+        const int bottom = ElementNumber(barcode, py2);
+        const int barsBottom = 30 + static_cast<int>(std::lround(10 * designer.PixelsPerMm()));
+        const QImage drawn = designer.imgLabel->pixmap().toImage();
+        int lastBar = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, 40) == QColor(Qt::black))
+                lastBar = x;
+        }
+        QVERIFY2(lastBar > 40 && right - lastBar <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(lastBar).arg(right)));
+        QVERIFY(bottom > barsBottom && bottom < barsBottom + 30); // the bars and the text under them
+
+        Place(designer, "BitBtn1", {right + 4, 35});
+        Press(designer, {right + 6, 38});
+        QCOMPARE(designer.cSubIndex, 1);
+        QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, {right + 6, 38});
+
+        Press(designer, {right + 6, 38});
+        QTest::mouseMove(designer.imgLabel, {right + 16, 58});
+        QCOMPARE(designer.txtL->text(), QString::number(right + 14));
+        QCOMPARE(designer.txtT->text(), QStringLiteral("55"));
+        QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, {right + 16, 58});
+        QCOMPARE(designer.psArr[1][px1], QString::number(right + 14));
+        QCOMPARE(designer.txtT->text(), QStringLiteral("55"));
+
+        designer.txtDisText->setFocus();
+        QTest::keyClicks(designer.txtDisText, QStringLiteral("A"));
+        QTest::keyClick(designer.txtDisText, Qt::Key_Return);
+        QTest::keyClick(designer.txtL, Qt::Key_Enter);
+        QCOMPARE(designer.psArr[1][content], QStringLiteral("文字A"));
+        QVERIFY(fixture.dialogs.Texts(QStringLiteral("confirm")).isEmpty()); // no 保存模板 question
+        QVERIFY(window.isVisible());
+    }
+
+    void sheetsThatHoldTheLayout_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("3 × 66 mm") << 3 << "66"
+                                   << "A4 纸可排 3 列 × 12 行" << false;
+        QTest::newRow("3 × 80 mm") << 3 << "80"
+                                   << "A4 纸只能排 2 列 × 12 行，多出的标签会被裁掉" << true;
+        QTest::newRow("wider than the sheet") << 1 << "250"
+                                              << "A4 纸只能排 0 列 × 12 行，多出的标签会被裁掉" << true;
+    }
+
+    // The designer says how many labels a sheet holds, and asks before printing a layout
+    // that does not fit.
+    void sheetsThatHoldTheLayout()
+    {
+        QFETCH(int, columns);
+        QFETCH(QString, width);
+        QFETCH(QString, said);
+        QFETCH(bool, asked);
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, TwoSheets(), FourLayoutParts(), TBin{100, 100});
+        window.show();
+        window.txtLJ->setText(QStringLiteral("4"));
+        window.txtTJ->setText(QStringLiteral("4"));
+        window.txtH->setText(QStringLiteral("24"));
+        window.spHS->setValue(12);
+        window.spLS->setValue(columns);
+        window.txtW->setText(width);
+        QCOMPARE(window.lblFit->text(), said);
+        QCOMPARE(window.designer->rctW, width.toInt()); // the label redrawn at once
+        QTemporaryDir dir;
+        fixture.dialogs.printFiles = {dir.filePath(QStringLiteral("labels.pdf"))};
+        fixture.dialogs.confirmations = {false};
+        Click(window, "btnPrint");
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")).size(), asked ? 1 : 0);
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("labels.pdf"))), !asked);
     }
 
     void dataGridFromTheScheme()

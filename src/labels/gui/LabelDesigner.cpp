@@ -8,8 +8,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -133,6 +133,8 @@ QWidget* TLabelDesigner::BuildPropertyBar()
     txtB = edit("txtB", 44);
     for (QLineEdit* geometry : {txtL, txtT, txtR, txtB})
         connect(geometry, &QLineEdit::textEdited, this, &TLabelDesigner::txtLChange);
+    for (QLineEdit* property : {txtDisText, txtL, txtT, txtR, txtB})
+        property->installEventFilter(this);
 
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
@@ -157,6 +159,12 @@ bool TLabelDesigner::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == SpinEdit1 && event->type() == QEvent::KeyRelease)
         SpinEdit1KeyUp();
+    if (event->type() == QEvent::KeyPress) {
+        // Enter finishes the value typed (it is taken as it is typed), never the dialog's default button
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -224,15 +232,17 @@ bool TLabelDesigner::DrawElement(TQtCanvas& canvas, TLabelElement& e)
         break;
     }
     case LabelKind::Date:
-        e[px2] = QString::number(x1 + canvas.TextWidth(e.value(content)));
-        e[py2] = QString::number(y1 + canvas.TextHeight(e.value(content)));
-        canvas.TextOut(x1, y1, QLocale::system().toString(Now().date(), QLocale::ShortFormat));
+        textBox(LabelDateText(Now().date()));
         break;
-    case LabelKind::Barcode: {
+    case LabelKind::Barcode: { // at the printed size: a 0.5 mm module, 10 mm bars
         QString text = LabelFieldValue(rows, 0, e.value(content), true);
         if (text.isEmpty())
             text = QStringLiteral("123456");
-        DrawBarcode(canvas, x1, y1, 2, barcodeRatio, 30, text);
+        const int module = std::max(1, static_cast<int>(std::lround(0.5 * PixelsPerMm())));
+        const int height = static_cast<int>(std::lround(10 * PixelsPerMm()));
+        const int width = DrawBarcode(canvas, x1, y1, module, barcodeRatio, height, text);
+        e[px2] = QString::number(x1 + std::max(width, canvas.TextWidth(text)));
+        e[py2] = QString::number(y1 + height + canvas.TextHeight(text));
         break;
     }
     default:
@@ -346,6 +356,8 @@ void TLabelDesigner::imgLabelMouseMove(QPoint at)
     if (cSubIndex < 0)
         return;
     const TLabelElement& e = psArr[cSubIndex];
+    txtL->setText(QString::number(ElementNumber(e, px1) + tmpPx));
+    txtT->setText(QString::number(ElementNumber(e, py1) + tmpPy));
     QImage moving = bmp;
     QPainter painter(&moving);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -372,6 +384,7 @@ void TLabelDesigner::imgLabelMouseUp(QPoint at, Qt::MouseButton button)
         e[py1] = QString::number(ElementNumber(e, py1) + tmpPy);
         e[py2] = QString::number(ElementNumber(e, py2) + tmpPy);
         PSObject();
+        ShowProperties(e);
     }
     bmp = QImage();
 }

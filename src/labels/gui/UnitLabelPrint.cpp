@@ -114,7 +114,10 @@ QWidget* TfrmLabelPrint::BuildParameters()
     for (const auto& [edit, text] :
          {std::pair{txtLJ, "4"}, std::pair{txtTJ, "4"}, std::pair{txtW, "42"}, std::pair{txtH, "24"}}) {
         edit->setText(QLatin1String(text));
-        connect(edit, &QLineEdit::textChanged, this, [this, edit = edit] { txtPLChange(edit); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit = edit] {
+            txtPLChange(edit);
+            spLSChange();
+        });
     }
     cbTMBL = new QComboBox;
     cbTMBL->setObjectName(QStringLiteral("cbTMBL"));
@@ -133,6 +136,10 @@ QWidget* TfrmLabelPrint::BuildParameters()
     form->addRow(QStringLiteral("左间距："), txtLJ);
     form->addRow(QStringLiteral("上间距："), txtTJ);
     form->addRow(QStringLiteral("条码宽度比率："), cbTMBL);
+    lblFit = new QLabel;
+    lblFit->setObjectName(QStringLiteral("lblFit"));
+    lblFit->setWordWrap(true);
+    form->addRow(lblFit);
     auto* legend = new QGroupBox(QStringLiteral("标签参数设置图例"));
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("imgLegend"));
@@ -198,7 +205,7 @@ void TfrmLabelPrint::LoadTemplates(const QString& chooseId)
     const int chosen = static_cast<int>(cb2.indexOf(chooseId));
     cb1->setCurrentIndex(chosen >= 0 ? chosen : (cb2.isEmpty() ? -1 : 0));
     if (cb1->currentIndex() < 0) // no template to load: an empty label of the fields' size
-        designer->DrawPhoto(txtW->text(), txtH->text());
+        spLSChange();
 }
 
 QString TfrmLabelPrint::TemplateId() const
@@ -211,8 +218,8 @@ void TfrmLabelPrint::cb1Change()
     const QString id = TemplateId();
     TLabelStore store;
     if (const std::optional<TLabelTemplate> loaded = store.LoadTemplate(id)) {
-        const QSignalBlocker rows(spHS);
-        const QSignalBlocker columns(spLS);
+        const QSignalBlocker blockers[] = {QSignalBlocker(spHS),  QSignalBlocker(spLS), QSignalBlocker(txtLJ),
+                                           QSignalBlocker(txtTJ), QSignalBlocker(txtW), QSignalBlocker(txtH)};
         spHS->setValue(loaded->lbRow);
         spLS->setValue(loaded->lbCol);
         txtLJ->setText(loaded->marLeft);
@@ -223,7 +230,7 @@ void TfrmLabelPrint::cb1Change()
         designer->barcodeRatio = loaded->tmbl.toDouble();
     }
     designer->SetElements(store.LoadElements(id));
-    designer->DrawPhoto(txtW->text(), txtH->text());
+    spLSChange();
 }
 
 void TfrmLabelPrint::btnSaveModalClick()
@@ -303,7 +310,16 @@ void TfrmLabelPrint::cbTMBLChange()
 
 void TfrmLabelPrint::spLSChange()
 {
+    if (!cb1)
+        return; // still being built
     designer->DrawPhoto(txtW->text(), txtH->text());
+    const TLabelSheetFit fit = LabelsOnASheet(Parameters());
+    const bool holds = fit.Holds(Parameters());
+    lblFit->setText(
+        holds
+            ? QStringLiteral("A4 纸可排 %1 列 × %2 行").arg(fit.columns).arg(fit.rows)
+            : QStringLiteral("A4 纸只能排 %1 列 × %2 行，多出的标签会被裁掉").arg(fit.columns).arg(fit.rows));
+    lblFit->setStyleSheet(holds ? QString() : QStringLiteral("color: red;"));
 }
 
 void TfrmLabelPrint::InitData()
@@ -350,18 +366,25 @@ TLabelRows TfrmLabelPrint::DataRows() const
     return rows;
 }
 
+TLabelTemplate TfrmLabelPrint::Parameters() const
+{
+    TLabelTemplate parameters;
+    parameters.mdID = TemplateId();
+    parameters.mdName = cb1->currentText();
+    parameters.lbRow = spHS->value();
+    parameters.lbCol = spLS->value();
+    parameters.marLeft = txtLJ->text();
+    parameters.marTop = txtTJ->text();
+    parameters.spCol = txtW->text();
+    parameters.spRow = txtH->text();
+    parameters.tmbl = cbTMBL->currentText().trimmed();
+    return parameters;
+}
+
 TLabelRun TfrmLabelPrint::Run() const
 {
     TLabelRun run;
-    run.parameters.mdID = TemplateId();
-    run.parameters.mdName = cb1->currentText();
-    run.parameters.lbRow = spHS->value();
-    run.parameters.lbCol = spLS->value();
-    run.parameters.marLeft = txtLJ->text();
-    run.parameters.marTop = txtTJ->text();
-    run.parameters.spCol = txtW->text();
-    run.parameters.spRow = txtH->text();
-    run.parameters.tmbl = cbTMBL->currentText().trimmed();
+    run.parameters = Parameters();
     run.elements = designer->psArr;
     run.rows = DataRows();
     run.designPixelsPerMm = designer->PixelsPerMm();
@@ -376,6 +399,16 @@ void TfrmLabelPrint::btnPrintClick()
         TsysData::InfoBox(QStringLiteral("没有要打印的标签！"));
         return;
     }
+    const TLabelSheetFit fit = LabelsOnASheet(run.parameters);
+    if (run.printer == TLabelPrinterKind::Ordinary && !fit.Holds(run.parameters) &&
+        !TsysData::ConfirmBox(
+            QStringLiteral("A4 纸只能排 %1 列 × %2 行标签，现设为 %3 列 × %4 行，多出的标签会被裁掉。\n"
+                           "仍要打印吗？")
+                .arg(fit.columns)
+                .arg(fit.rows)
+                .arg(run.parameters.lbCol)
+                .arg(run.parameters.lbRow)))
+        return;
     QSet<QString> missing;
     Dialogs().PrintPreview(
         windowTitle(), [&](QPagedPaintDevice& device) { missing = PrintLabels(device, run); },

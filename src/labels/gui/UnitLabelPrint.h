@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -31,6 +32,7 @@ public:
     void btnDelModalClick();
     void txtPLChange(QLineEdit* edit);
     void cbTMBLChange();
+    // The label redrawn at its size, and what an A4 sheet holds.
     void spLSChange();
     // The data grid from the scheme: cut pieces, or offcuts when asked.
     void InitData();
@@ -49,6 +51,7 @@ public:
     QLineEdit* txtLJ = nullptr;
     QLineEdit* txtTJ = nullptr;
     QComboBox* cbTMBL = nullptr;
+    QLabel* lblFit = nullptr; // how many labels an A4 sheet holds
     QRadioButton* opt1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
     QComboBox* cbSource = nullptr; // 零件标签 / 余料标签
@@ -65,6 +68,7 @@ private:
     void LoadTemplates(const QString& chooseId);
     QString TemplateId() const;
     QStringList FirstDataRow() const;
+    TLabelTemplate Parameters() const;
     TLabelRows DataRows() const;
 
     const TD2RSchame Schame;

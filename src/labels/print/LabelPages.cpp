@@ -26,6 +26,17 @@ QSizeF LabelSizeMm(const TLabelTemplate& parameters)
     return QSizeF(Mm(parameters.spCol, 210), Mm(parameters.spRow, 297));
 }
 
+TLabelSheetFit LabelsOnASheet(const TLabelTemplate& parameters)
+{
+    const QSizeF sheet = TPrintPage().sizeMm;
+    const QSizeF label = LabelSizeMm(parameters);
+    const auto fit = [](double room, double size) {
+        return size > 0 && room >= size ? static_cast<int>(std::min(room / size + 1e-9, 1000.0)) : 0;
+    };
+    return {fit(sheet.width() - Mm(parameters.marLeft, 0), label.width()),
+            fit(sheet.height() - Mm(parameters.marTop, 0), label.height())};
+}
+
 TPrintPage LabelPage(const TLabelRun& run)
 {
     TPrintPage page;

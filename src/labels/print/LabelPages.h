@@ -39,3 +39,16 @@ QImage RenderLabelImage(const TLabelRun& run, int row, double dotsPerInch);
 
 // The label's size in millimetres from the template's texts (210 × 297 when empty).
 QSizeF LabelSizeMm(const TLabelTemplate& parameters);
+
+// How many whole labels an ordinary printer's sheet holds across and down after the gaps.
+struct TLabelSheetFit
+{
+    int columns = 0;
+    int rows = 0;
+
+    bool Holds(const TLabelTemplate& parameters) const
+    {
+        return parameters.lbCol <= columns && parameters.lbRow <= rows;
+    }
+};
+TLabelSheetFit LabelsOnASheet(const TLabelTemplate& parameters);
