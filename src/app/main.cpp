@@ -1,7 +1,4 @@
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
+#include "app/QtTranslations.h"
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
 #include "platform/gui/QtDialogs.h"
@@ -11,19 +8,14 @@
 
 int main(int argc, char* argv[])
 {
-    // The plain Unix event loop answers the optimizer's synchronous messages several times
-    // sooner than the GLib one, so a calculation in the window runs nearly as fast as alone.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
     TrvkApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRVKCut"));
     QApplication::setApplicationDisplayName(QStringLiteral("[Tarvek]系列软件"));
     QApplication::setApplicationVersion(QStringLiteral(TRVK_VERSION));
     QApplication::setFont(TQtCanvas::DrawingFont(9));
     // Qt's own dialogs and buttons speak Chinese like the rest of the program.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    TQtTranslations qtTexts;
+    if (qtTexts.Load())
         QApplication::installTranslator(&qtTexts);
 
     TQtDialogs dialogs;

@@ -1,5 +1,9 @@
 #include <stdexcept>
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -7,6 +11,7 @@
 #include <QTimer>
 
 #include "ScriptedDialogs.h"
+#include "app/QtTranslations.h"
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
 #include "platform/gui/QtDialogs.h"
@@ -31,6 +36,25 @@ class TestApplication : public QObject
     Q_OBJECT
 
 private slots:
+    void qtDialogsSpeakChinese()
+    {
+        TQtTranslations texts;
+        QVERIFY(texts.Load());
+        QCoreApplication::installTranslator(&texts);
+        const QFileIconProvider icons;
+        QCOMPARE(icons.type(QFileInfo(QDir::tempPath())), QStringLiteral("文件夹"));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        QVERIFY(lookIn);
+        QCOMPARE(lookIn->text(), QStringLiteral("查找范围："));
+        QCOMPARE(QMessageBox(QMessageBox::Question, QString(), QString(), QMessageBox::Yes)
+                     .button(QMessageBox::Yes)
+                     ->text(),
+                 QStringLiteral("是(&Y)"));
+        QCoreApplication::removeTranslator(&texts);
+    }
+
     void uncaughtErrorsEndInTheErrorBox()
     {
         TScriptedDialogs dialogs;

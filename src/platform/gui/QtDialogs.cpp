@@ -38,8 +38,10 @@ int Show(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QSt
 
 QString Run(QFileDialog& dialog)
 {
-    // Qt's own dialog: native ones may need the GLib event loop the program does not run
+    // Qt's own dialog, in the program's language whatever the desktop's, wide enough for
+    // whole dates
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(860, 500)));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                ? dialog.selectedFiles().first()
                : QString();
