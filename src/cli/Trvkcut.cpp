@@ -282,7 +282,7 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
     run.elements = store.LoadElements(ids[chosen]);
     bool cut = false;
     run.rows = options.exportList == TExportList::Offcuts
-                   ? OffcutLabelRows(solved.schame, solved.prm.Bin, &cut)
+                   ? OffcutLabelRows(solved.schame, solved.prm.Bin, {}, &cut)
                    : PartLabelRows(solved.schame, solved.job.eles, &cut);
     if (cut)
         err << "trvkcut: only the first " << MaxLabelRows << " labels are printed\n";

@@ -45,8 +45,19 @@ TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool
     return rows;
 }
 
-TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, bool* cut)
+TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QList<TBookedOffcut>& booked,
+                           bool* cut)
 {
+    QHash<QString, int> pieces; // labelled so far of each stock row
+    const auto code = [&](qsizetype layout, qsizetype number, int sheet, const TD2RGene& gene,
+                          const TRectR& r) {
+        const auto row = std::find_if(booked.begin(), booked.end(), [&](const TBookedOffcut& b) {
+            return b.rawDbID == gene.RawDbID && b.length == r.Length && b.width == r.Width;
+        });
+        if (row == booked.end())
+            return QStringLiteral("Y%1-%2-%3").arg(layout + 1).arg(number + 1).arg(sheet + 1);
+        return QStringLiteral("%1-%2").arg(row->stockID).arg(++pieces[row->stockID]);
+    };
     TLabelRows rows;
     for (qsizetype n = 0; n < schame.size(); ++n) {
         const TD2RGene& gene = schame[n];
@@ -59,7 +70,7 @@ TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, bool* cut)
             for (qsizetype k = 0; k < kept.size(); ++k) {
                 if (Full(rows, cut))
                     return rows;
-                rows.append({QString::number(n + 1), QString::number(k + 1), gene.RawName,
+                rows.append({QString::number(n + 1), code(n, k, sheet, gene, kept[k]), gene.RawName,
                              NumberText(kept[k].Length), NumberText(kept[k].Width), QStringLiteral("1"),
                              QString(), QString(), QString(), QString()});
             }
@@ -75,4 +86,17 @@ QString LabelFieldValue(const TLabelRows& rows, int row, const QString& name, bo
         return name;
     const QString cell = trimmed ? rows[row].value(column).trimmed() : rows[row].value(column);
     return cell.isEmpty() ? name : cell;
+}
+
+QString LabelQrText(const TLabelRows& rows, int row, const QString& content)
+{
+    if (content != NameAndSizeField)
+        return LabelFieldValue(rows, row, content, true);
+    if (row < 0 || row >= rows.size())
+        return content;
+    const QStringList& cells = rows[row];
+    return QStringLiteral("%1 %2×%3")
+        .arg(cells.value(FieldColumn(QStringLiteral("名称"))), cells.value(FieldColumn(QStringLiteral("长"))),
+             cells.value(FieldColumn(QStringLiteral("宽"))))
+        .trimmed();
 }

@@ -26,9 +26,28 @@ constexpr qsizetype MaxLabelRows = 1000000;
 // Labels beyond MaxLabelRows are left out and `cut` (when given) set.
 TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool* cut = nullptr);
 
-// One label per reusable offcut per sheet: layout, the offcut's number on the layout, the
-// sheet's material as 名称, length and width, 1.
-TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, bool* cut = nullptr);
+// The stock row offcuts of a size cut from a sheet row were booked into ("Y12").
+struct TBookedOffcut
+{
+    QString rawDbID;
+    double length = 0;
+    double width = 0;
+    QString stockID;
+};
+
+// One label per reusable offcut per sheet: layout, the offcut's code, the sheet's material
+// as 名称, length and width, 1. The code tells one offcut from every other: the stock row
+// it was booked into and its piece there ("Y12-3", what a scan finds in the stock list),
+// or before booking its layout, its number on the layout and its sheet ("Y3-2-1").
+TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QList<TBookedOffcut>& booked = {},
+                           bool* cut = nullptr);
+
+// What a QR code holds by default: the part's name and size, "门板 600×400".
+const QString NameAndSizeField = QStringLiteral("名称 长×宽");
+
+// The text a QR code element encodes: the name and size for NameAndSizeField, else as a
+// field's value.
+QString LabelQrText(const TLabelRows& rows, int row, const QString& content);
 
 // The value a field or barcode element shows for a label: the named field's cell of the
 // row when it is not empty (trimmed first when asked), else the element's own text.

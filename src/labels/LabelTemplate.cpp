@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QSqlQuery>
 
+#include "labels/LabelData.h"
 #include "store/DatabaseSchema.h"
 
 namespace {
@@ -34,10 +35,10 @@ TLabelElement NewLabelElement(int kind, int x, int y)
 {
     static const QStringList contents{QStringLiteral("文字"), QStringLiteral("[字段]"),
                                       QStringLiteral("图片"), QStringLiteral("[日期]"),
-                                      QStringLiteral("条码")};
-    const QSize box = kind == LabelKind::Image     ? QSize(20, 20)
-                      : kind == LabelKind::Barcode ? QSize(100, 30)
-                                                   : QSize(30, 10);
+                                      QStringLiteral("条码"), NameAndSizeField};
+    const QSize box = kind == LabelKind::Image                                  ? QSize(20, 20)
+                      : kind == LabelKind::Barcode || kind == LabelKind::QrCode ? QSize(100, 30)
+                                                                                : QSize(30, 10);
     return {QString::number(kind),
             QString::number(x),
             QString::number(y),

@@ -26,7 +26,7 @@ using TLabelElement = QStringList;
 using TLabelElements = QList<TLabelElement>;
 
 namespace LabelKind {
-constexpr int Static = 1, Field = 2, Image = 3, Date = 4, Barcode = 5;
+constexpr int Static = 1, Field = 2, Image = 3, Date = 4, Barcode = 5, QrCode = 6;
 }
 enum LabelElementField { lbType, px1, py1, px2, py2, content, fsize };
 

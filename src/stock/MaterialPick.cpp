@@ -1,5 +1,6 @@
 #include "stock/MaterialPick.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include "platform/NumberText.h"
@@ -20,18 +21,34 @@ QString LikePattern(const QString& key)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
+// The stock row an offcut label's code names ("Y12-3": row 12, its third piece), if any.
+std::optional<qlonglong> OffcutCode(const QString& key)
+{
+    static const QRegularExpression code(QStringLiteral("^[Yy](\\d{1,18})(-\\d+)?$"));
+    const QRegularExpressionMatch match = code.match(key.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong();
+}
+
 } // namespace
 
 QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
 {
     // an offcut row of the view is the one stock row of its material and size
-    QSqlQuery query = data.OpenQuery(
+    const QString columns =
         QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color,"
                        "CASE WHEN YI=1 THEN (SELECT MIN(y.ID) FROM fxYuliao y WHERE y.ylID=v.ylID AND "
-                       "y.length=v.length AND y.width=v.width) END FROM %1 v "
-                       "WHERE ylName LIKE :key ESCAPE '\\' ORDER BY YI,length DESC")
-            .arg(rawOnly ? QStringLiteral("vYuanliao") : QStringLiteral("vYCKC")),
-        {{QStringLiteral(":key"), LikePattern(key)}});
+                       "y.length=v.length AND y.width=v.width) END AS offcutID FROM %1 v ");
+    const std::optional<qlonglong> scanned = OffcutCode(key);
+    QSqlQuery query =
+        scanned
+            ? data.OpenQuery(QStringLiteral("SELECT * FROM (") + columns.arg(QStringLiteral("vYCKC")) +
+                                 QStringLiteral(") WHERE offcutID=:id"),
+                             {{QStringLiteral(":id"), *scanned}})
+            : data.OpenQuery(columns.arg(rawOnly ? QStringLiteral("vYuanliao") : QStringLiteral("vYCKC")) +
+                                 QStringLiteral("WHERE ylName LIKE :key ESCAPE '\\' ORDER BY YI,length DESC"),
+                             {{QStringLiteral(":key"), LikePattern(key)}});
     QList<TStockItem> items;
     while (query.next()) {
         const auto text = [&query](int col) { return query.value(col).toString(); };

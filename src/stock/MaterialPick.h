@@ -24,7 +24,7 @@ struct TStockItem
 
 // The stock whose name holds `key` (blanks around it dropped, taken literally: % and _
 // are no wildcards), raw materials only or with their offcuts, preferred ones first and
-// the longest first.
+// the longest first; an offcut label's code scanned in ("Y12-3") finds its stock row.
 QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data = TsysData::Instance());
 
 // The sheet grid's columns the picker writes.

@@ -111,8 +111,8 @@ void TStockCatalogue::BookOffcuts(const QString& ylID, const QString& length, co
     data.RunAtomically([&] { AddOffcuts(ylID, length, width, count); });
 }
 
-void TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
-                                 const QVariant& count)
+qlonglong TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
+                                      const QVariant& count)
 {
     const QList<std::pair<QString, QVariant>> params{{QStringLiteral("ylID"), ylID},
                                                      {QStringLiteral("kcl"), count},
@@ -123,6 +123,12 @@ void TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& length, c
              params))
         Run(QStringLiteral("INSERT INTO fxYuliao(ylID,kcl,length,width) VALUES(:ylID,:kcl,:length,:width)"),
             params);
+    QSqlQuery row = data.OpenQuery(
+        QStringLiteral("SELECT MIN(ID) FROM fxYuliao WHERE ylID=:ylID AND length=:length AND width=:width"),
+        {{QStringLiteral(":ylID"), ylID},
+         {QStringLiteral(":length"), length},
+         {QStringLiteral(":width"), width}});
+    return row.next() ? row.value(0).toLongLong() : 0;
 }
 
 bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count)

@@ -50,9 +50,9 @@ public:
     // them, or a new row is made. Both statements as one.
     void BookOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count);
     // The same statements inside a command that runs several as one; values are texts as
-    // typed or numbers.
-    void AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
-                    const QVariant& count);
+    // typed or numbers. Returns the id of the stock row that holds them.
+    qlonglong AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
+                         const QVariant& count);
     bool SetOffcutCount(const QString& id, const QString& count);
     bool DeleteOffcut(const QString& id);
 

@@ -64,19 +64,25 @@ void DeductStock(const QList<TStockUse>& uses, TsysData& data)
     });
 }
 
-void BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data)
+QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data)
 {
     TStockCatalogue catalogue(data);
+    QStringList stockIDs;
     data.RunAtomically([&] {
+        stockIDs.clear(); // a command tried again starts afresh
         for (const TBinSize& offcut : offcuts) {
             const TStockRef ref = TStockRef::Of(offcut.rawDbID);
-            if (!ref.FromStock())
+            if (!ref.FromStock()) {
+                stockIDs << QString();
                 continue;
+            }
             const std::optional<TStockRow> cutFrom = FindStockRow(ref, data);
             if (!cutFrom)
                 throw TDataError(
                     QStringLiteral("%1：它的原材已不在库存中，余料无法入库").arg(offcut.rawName));
-            catalogue.AddOffcuts(cutFrom->materialID, offcut.length, offcut.width, offcut.count);
+            stockIDs << TStockRef::OffcutStockID(
+                catalogue.AddOffcuts(cutFrom->materialID, offcut.length, offcut.width, offcut.count));
         }
     });
+    return stockIDs;
 }

@@ -31,5 +31,6 @@ QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data = TsysD
 void DeductStock(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
 
 // Adds a scheme's offcuts to the offcut stock of the raw materials they were cut from, all
-// as one; offcuts of sheets not from stock are left out.
-void BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data = TsysData::Instance());
+// as one; offcuts of sheets not from stock are left out. Returns, for each offcut size, the
+// stock id of the row that took it ("Y12"; empty for one left out).
+QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data = TsysData::Instance());

@@ -188,16 +188,18 @@ QStringList DatabaseSchema()
         QStringLiteral("INSERT INTO DispSet DEFAULT VALUES"),
         QStringLiteral("INSERT INTO fxPrm DEFAULT VALUES"),
         QStringLiteral("INSERT INTO ShowSet DEFAULT VALUES"),
+        // A 42 × 24 mm label: everything inside it, the barcode of quarter-millimetre modules
+        // with its ten modules of white on either side.
         QStringLiteral(
             "INSERT INTO labmdal (mdID, mdName, lbRow, lbCol, marLeft, marTop, spCol, spRow, tmbl) "
-            "VALUES (1, '默认模板', 8, 3, 4, 4, 42, 24, 2.0)"),
+            "VALUES (1, '默认模板', 8, 3, 4, 4, 42, 24, 1.0)"),
         QStringLiteral("INSERT INTO lblmx (mdID, lbType, px1, py1, px2, py2, content, fsize) VALUES "
-                       "(1, '2', 6, 4, 36, 14, '名称', 9), "
-                       "(1, '1', 6, 20, 26, 30, '尺寸:', 9), "
-                       "(1, '2', 40, 20, 70, 30, '长', 9), "
-                       "(1, '1', 72, 20, 80, 30, '×', 9), "
-                       "(1, '2', 82, 20, 112, 30, '宽', 9), "
-                       "(1, '4', 100, 4, 130, 14, '[日期]', 9), "
-                       "(1, '5', 6, 40, 150, 80, '板件序号', 9)"),
+                       "(1, '2', 6, 3, 36, 13, '名称', 9), "
+                       "(1, '4', 92, 3, 122, 13, '[日期]', 9), "
+                       "(1, '1', 6, 19, 26, 29, '尺寸:', 9), "
+                       "(1, '2', 34, 19, 64, 29, '长', 9), "
+                       "(1, '1', 66, 19, 74, 29, '×', 9), "
+                       "(1, '2', 76, 19, 106, 29, '宽', 9), "
+                       "(1, '5', 14, 36, 114, 66, '板件序号', 9)"),
     };
 }

@@ -56,19 +56,34 @@ void TStockCommands::N21Click()
                                                : QStringLiteral("当前方案没有可入库的余料。"));
         return;
     }
-    const bool again = booked.contains(offcuts);
+    const bool again = !BookedOffcuts(offcuts).isEmpty();
     if (!TsysData::ConfirmBox(again ? QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")
                                     : QStringLiteral("确定要将余料入库吗？")))
         return;
+    QStringList stockIDs;
     try {
-        BookSchemeOffcuts(offcuts);
+        stockIDs = BookSchemeOffcuts(offcuts);
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    if (!again)
-        booked << offcuts;
+    booked.removeIf([&](const auto& entry) { return entry.first == offcuts; });
+    booked.append({offcuts, stockIDs});
     TsysData::InfoBox(QStringLiteral("余料入库完毕！请勿重复操作！"));
+}
+
+QList<TBookedOffcut> TStockCommands::BookedOffcuts(const TBinSizeArr& offcuts) const
+{
+    QList<TBookedOffcut> rows;
+    for (const auto& [sizes, stockIDs] : booked) {
+        if (sizes != offcuts)
+            continue;
+        for (qsizetype i = 0; i < sizes.size() && i < stockIDs.size(); ++i) {
+            if (!stockIDs[i].isEmpty())
+                rows.append({sizes[i].rawDbID, sizes[i].length, sizes[i].width, stockIDs[i]});
+        }
+    }
+    return rows;
 }
 
 void TStockCommands::ToolButton2Click()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "labels/LabelData.h"
 #include "workbench/JobState.h"
 
 class TInputGrid;
@@ -22,10 +23,13 @@ public:
     void N21Click();         // 余料入库
     void ToolButton2Click(); // 选择原材
 
+    // The stock rows the offcuts were booked into in this run; none when not booked.
+    QList<TBookedOffcut> BookedOffcuts(const TBinSizeArr& offcuts) const;
+
 private:
     const TJobState& job;
     TInputGrid& sheets;
     QWidget* window;
     QList<TD2RSchame> deducted;
-    QList<TBinSizeArr> booked;
+    QList<std::pair<TBinSizeArr, QStringList>> booked; // the offcuts, the rows that took them
 };

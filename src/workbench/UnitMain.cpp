@@ -744,7 +744,9 @@ void TfrmMain::Splitter1Moved()
 
 void TfrmMain::ToolButton1Click()
 {
-    TfrmLabelPrint(this, job.Schame, job.eleArr, job.SchamePrm.Bin).exec();
+    TfrmLabelPrint(this, job.Schame, job.eleArr, job.SchamePrm.Bin,
+                   stockCommands->BookedOffcuts(job.SchRslt.BinSizeArr))
+        .exec();
 }
 
 void TfrmMain::M1Click()

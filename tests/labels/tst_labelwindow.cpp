@@ -18,6 +18,7 @@
 #include "JobMaking.h"
 #include "PdfText.h"
 #include "RecordingCanvas.h"
+#include "SymbolReading.h"
 #include "WindowFixture.h"
 #include "labels/LabelPainter.h"
 #include "labels/gui/LabelDesigner.h"
@@ -307,6 +308,78 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // Every label of a full run with the template a new database holds, parts and offcuts:
+    // everything inside the label, each barcode read back by a scanner at 300 dpi with white
+    // quiet zones, no two offcuts alike.
+    void theDefaultTemplateScans()
+    {
+        TWindowFixture fixture;
+        TD2RSchame schame = TwoSheets();
+        schame[0].EleList[0].XH = 7; // part numbers of one to four digits
+        schame[0].EleList[1].XH = 123;
+        schame[0].EleList[2].XH = 4567;
+        schame[0].RectArr = {TRectR{700.5, 0, 299.5, 500}, TRectR{0, 350, 400, 150}};
+        TfrmLabelPrint window(nullptr, schame, FourLayoutParts(), TBin{100, 100});
+        window.show();
+        QCOMPARE(window.cb1->currentText(), QStringLiteral("默认模板"));
+        QCOMPARE(window.designer->lblStatus->text(), QString()); // nothing outside, no quiet zone cut
+        const auto barcodeBand = [&window](const TLabelRun& run) {
+            const TLabelElement& barcode =
+                *std::find_if(run.elements.begin(), run.elements.end(), [](const TLabelElement& e) {
+                    return ElementNumber(e, lbType) == LabelKind::Barcode;
+                });
+            const double pixelsPerDesignPixel = 300 / 25.4 / run.designPixelsPerMm;
+            const int top = static_cast<int>(ElementNumber(barcode, py1) * pixelsPerDesignPixel);
+            return QRect(0, top + 2, 10000, static_cast<int>(9 * 300 / 25.4));
+        };
+        for (int source : {0, 1}) {
+            window.cbSource->setCurrentIndex(source);
+            const TLabelRun run = window.Run();
+            QCOMPARE(run.rows.size(), source == 0 ? 6 : 4);
+            const int quiet =
+                10 *
+                static_cast<int>(std::lround(BarcodeModuleMm(run.parameters.tmbl.toDouble()) * 300 / 25.4));
+            QSet<QString> codes;
+            for (int r = 0; r < run.rows.size(); ++r) {
+                const QImage label = RenderLabelImage(run, r, 300);
+                const QString code = run.rows[r][1];
+                QCOMPARE(ReadTexts(label), QStringList{QStringLiteral("Code128:") + code});
+                QVERIFY2(QuietZonesWhite(label, barcodeBand(run), quiet), qPrintable(code));
+                codes.insert(code);
+            }
+            if (source == 1)
+                QCOMPARE(codes.size(), run.rows.size());
+        }
+    }
+
+    // The designer dashes a symbol's quiet zone, says in its status line when that zone
+    // leaves the label or meets another element, and keeps a dropped element inside.
+    void quietZonesAndTheLabelsEdge()
+    {
+        TWindowFixture fixture;
+        TfrmLabelPrint window(nullptr, {}, {}, TBin());
+        window.show();
+        TLabelDesigner& designer = *window.designer;
+        designer.SetElements({});
+        Place(designer, "BitBtn6", {30, 20});
+        QCOMPARE(designer.lblStatus->text(), QString());
+        Place(designer, "BitBtn1", {ElementNumber(designer.psArr[0], px2) + 2, 25});
+        QCOMPARE(designer.lblStatus->text(), QStringLiteral("条码两旁的空白区与其他元素重叠，扫描可能失败"));
+        designer.SetElements({designer.psArr[0]}); // the barcode alone again
+        designer.PSObject();
+        Drag(designer, {32, 22}, {5, 22}); // the bars to the label's edge: their white leaves it
+        QCOMPARE(ElementNumber(designer.psArr[0], px1), 3);
+        QCOMPARE(designer.lblStatus->text(), QStringLiteral("条码两旁的空白区超出了标签，扫描可能失败"));
+        Drag(designer, {5, 22}, {600, 400}); // dropped past the corner: kept inside
+        const QRect label = designer.imgLabel->pixmap().rect();
+        QVERIFY(label.contains(QRect(
+            QPoint(ElementNumber(designer.psArr[0], px1), ElementNumber(designer.psArr[0], py1)),
+            QPoint(ElementNumber(designer.psArr[0], px2) - 1, ElementNumber(designer.psArr[0], py2) - 1))));
+        Place(designer, "btnQrCode", {20, 20});
+        QCOMPARE(designer.psArr.last()[content], NameAndSizeField);
+        QVERIFY(designer.lblStatus->text().contains(QStringLiteral("空白区")));
+    }
+
     void sheetsThatHoldTheLayout_data()
     {
         QTest::addColumn<int>("columns");
@@ -383,9 +456,20 @@ private slots:
                 cells << offcuts.sgD->item(r, c)->text();
             return cells;
         };
-        QCOMPARE(offcut(1), (QStringList{"1", "1", "白板", "299.5", "500", "1"}));
-        QCOMPARE(offcut(2), (QStringList{"2", "1", "白板", "200", "500", "1"}));
-        QCOMPARE(offcut(3), offcut(2));
+        // each offcut its own code: layout, number on the layout, sheet
+        QCOMPARE(offcut(1), (QStringList{"1", "Y1-1-1", "白板", "299.5", "500", "1"}));
+        QCOMPARE(offcut(2), (QStringList{"2", "Y2-1-1", "白板", "200", "500", "1"}));
+        QCOMPARE(offcut(3), (QStringList{"2", "Y2-1-2", "白板", "200", "500", "1"}));
+
+        // booked into stock row 7: that row and the piece
+        const QString sheetRef = twoLayouts[1].RawDbID;
+        TfrmLabelPrint booked(nullptr, twoLayouts, FourLayoutParts(), TBin{100, 100},
+                              {TBookedOffcut{sheetRef, 200, 500, QStringLiteral("Y7")}});
+        booked.show();
+        booked.cbSource->setCurrentIndex(1);
+        QCOMPARE(booked.sgD->item(1, 1)->text(), QStringLiteral("Y1-1-1")); // another size, not booked
+        QCOMPARE(booked.sgD->item(2, 1)->text(), QStringLiteral("Y7-1"));
+        QCOMPARE(booked.sgD->item(3, 1)->text(), QStringLiteral("Y7-2"));
 
         TfrmLabelPrint empty(nullptr, {}, {}, TBin());
         empty.show();

@@ -139,8 +139,11 @@ private slots:
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo ORDER BY ylID")), (Rows{{"20"}, {"0"}}));
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "1"}}));
 
-        BookSchemeOffcuts(
-            {{"2", "灰玻", 500, 300, 4}, {"Y1", "灰玻", 400, 301.5, 1}, {"-1", "白板", 800, 600, 6}}, f.data);
+        // the rows that took them, for the offcut labels: the existing one, a new one, none
+        QCOMPARE(BookSchemeOffcuts(
+                     {{"2", "灰玻", 500, 300, 4}, {"Y1", "灰玻", 400, 301.5, 1}, {"-1", "白板", 800, 600, 6}},
+                     f.data),
+                 (QStringList{"Y1", "Y2", ""}));
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "5"}, {"2", "400", "301.5", "1"}}));
     }
 
@@ -260,6 +263,12 @@ private slots:
         QCOMPARE(names(StockItems(QStringLiteral(" 白 "), true, f.data)), (QStringList{"玻璃:白玻:2440"}));
         QCOMPARE(names(StockItems(QStringLiteral("%_'"), false, f.data)), (QStringList{"玻璃:50%_'玻:900"}));
         QCOMPARE(names(StockItems(QStringLiteral("_"), false, f.data)).size(), 1); // no wildcard
+        // an offcut label scanned in: its stock row, raw materials ticked or not
+        for (const char* scanned : {"Y1-2", "y1", " Y1-15 "})
+            QCOMPARE(names(StockItems(QLatin1String(scanned), true, f.data)), (QStringList{"余料:白玻:800"}));
+        QCOMPARE(StockItems(QStringLiteral("Y1-2"), false, f.data).first().stockID, QStringLiteral("Y1"));
+        QVERIFY(StockItems(QStringLiteral("Y9-1"), false, f.data).isEmpty());
+        QVERIFY(StockItems(QStringLiteral("Y1-2-1"), false, f.data).isEmpty()); // not booked yet: no row
 
         TStringGrid grid(9, 9);
         for (int r = 1; r < 9; ++r)

@@ -58,7 +58,7 @@ private slots:
                             "SELECT mdName||','||lbRow||','||lbCol||','||marLeft||','||marTop||','||spCol||"
                             "','||spRow||','||tmbl FROM labmdal"))
                      .toString(),
-                 QStringLiteral("默认模板,8,3,4.0,4.0,42.0,24.0,2.0"));
+                 QStringLiteral("默认模板,8,3,4.0,4.0,42.0,24.0,1.0"));
         QVERIFY(Scalar(QStringLiteral("SELECT COUNT(*) FROM lblmx WHERE mdID=1")).toInt() >= 3);
         for (const char* view : {"vYuanliao", "vYCKC"}) {
             QVERIFY(TsysData::Instance()

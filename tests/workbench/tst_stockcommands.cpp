@@ -1,14 +1,17 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "JobMaking.h"
 #include "WindowFixture.h"
+#include "labels/gui/UnitLabelPrint.h"
 #include "projectfile/UnitFileOpt.h"
 #include "stock/StockCatalogue.h"
 #include "stock/gui/UnitWuLiao.h"
@@ -165,6 +168,17 @@ private slots:
                  QStringLiteral("2")); // "-1" left out
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(),
                  QStringLiteral("余料入库完毕！请勿重复操作！"));
+        // the offcut labels now name the stock rows that took them, piece by piece
+        QStringList codes;
+        OnModal<TfrmLabelPrint>([&codes](TfrmLabelPrint& labels) {
+            labels.cbSource->setCurrentIndex(1);
+            for (int r = 1; r + 1 < labels.sgD->rowCount(); ++r)
+                codes << labels.sgD->item(r, 1)->text();
+            labels.reject();
+        });
+        Trigger(window, "ToolButton1");
+        QCOMPARE(codes, (QStringList{"Y1-1", "Y1-2", "Y1-3", "Y2-1", "Y2-2", // the sheet typed by hand's:
+                                     "Y3-1-1", "Y3-1-2"}));
         Trigger(window, "N21");
         QCOMPARE(dialogs.Texts(QStringLiteral("confirm")).last(),
                  QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？"));

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "labels/Barcode.h"
 #include "labels/LabelData.h"
 #include "labels/LabelPainter.h"
 #include "platform/OutputFiles.h"
@@ -71,6 +72,10 @@ TLabelDesigner::TLabelDesigner(std::function<QStringList()> firstDataRow, QWidge
     inside->addWidget(scroll, 0, 0);
     inside->addWidget(BuildTools(), 0, 1);
     inside->addWidget(BuildPropertyBar(), 1, 0, 1, 2);
+    lblStatus = new QLabel;
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setStyleSheet(QStringLiteral("color: red;"));
+    inside->addWidget(lblStatus, 2, 0, 1, 2);
     inside->setColumnStretch(0, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +92,7 @@ QWidget* TLabelDesigner::BuildTools()
                                              std::tuple{"BitBtn2", QStringLiteral("动态字段"), 2},
                                              std::tuple{"BitBtn3", QStringLiteral("图像"), 3},
                                              std::tuple{"BitBtn6", QStringLiteral("【条码】"), 5},
+                                             std::tuple{"btnQrCode", QStringLiteral("【二维码】"), 6},
                                              std::tuple{"BitBtn5", QStringLiteral("当前日期"), 4}}) {
         auto* button = new QPushButton(caption);
         button->setObjectName(QLatin1String(name));
@@ -234,15 +240,23 @@ bool TLabelDesigner::DrawElement(TQtCanvas& canvas, TLabelElement& e)
     case LabelKind::Date:
         textBox(LabelDateText(Now().date()));
         break;
-    case LabelKind::Barcode: { // at the printed size: a 0.5 mm module, 10 mm bars
-        QString text = LabelFieldValue(rows, 0, e.value(content), true);
+    case LabelKind::Barcode:
+    case LabelKind::QrCode: { // at the printed size
+        const int kind = ElementNumber(e, lbType);
+        QString text = kind == LabelKind::QrCode ? LabelQrText(rows, 0, e.value(content))
+                                                 : LabelFieldValue(rows, 0, e.value(content), true);
         if (text.isEmpty())
             text = QStringLiteral("123456");
-        const int module = std::max(1, static_cast<int>(std::lround(0.5 * PixelsPerMm())));
-        const int height = static_cast<int>(std::lround(10 * PixelsPerMm()));
-        const int width = DrawBarcode(canvas, x1, y1, module, barcodeRatio, height, text);
-        e[px2] = QString::number(x1 + std::max(width, canvas.TextWidth(text)));
-        e[py2] = QString::number(y1 + height + canvas.TextHeight(text));
+        const int module =
+            std::max(1, static_cast<int>(std::lround(BarcodeModuleMm(barcodeRatio) * PixelsPerMm())));
+        const TDrawnSymbol drawn =
+            kind == LabelKind::QrCode
+                ? DrawQrCode(canvas, x1, y1, module, text)
+                : DrawBarcode(canvas, x1, y1, module,
+                              static_cast<int>(std::lround(BarcodeHeightMm * PixelsPerMm())), text);
+        e[px2] = QString::number(drawn.box.right() + 1);
+        e[py2] = QString::number(drawn.box.bottom() + 1);
+        quietZones.last() = QuietZone(kind, drawn.symbol, module);
         break;
     }
     default:
@@ -255,17 +269,21 @@ void TLabelDesigner::PSObject()
 {
     DisplayLabel();
     bool complete = true;
+    quietZones.clear();
     {
         TQtCanvas canvas(&image);
         for (TLabelElement& element : psArr) {
             while (element.size() < 7)
                 element << QString();
+            quietZones << QRect();
             if (!DrawElement(canvas, element)) {
                 complete = false;
                 break;
             }
         }
     }
+    if (complete)
+        ShowQuietZones();
     if (complete && cSubIndex >= 0 && cSubIndex < psArr.size()) {
         const TLabelElement& e = psArr[cSubIndex];
         QPainter painter(&image);
@@ -274,6 +292,39 @@ void TLabelDesigner::PSObject()
                                QPoint(ElementNumber(e, px2), ElementNumber(e, py2))));
     }
     SetImage(image);
+}
+
+QRect TLabelDesigner::BoxOf(const TLabelElement& e)
+{
+    return QRect(QPoint(ElementNumber(e, px1), ElementNumber(e, py1)),
+                 QPoint(ElementNumber(e, px2) - 1, ElementNumber(e, py2) - 1));
+}
+
+void TLabelDesigner::ShowQuietZones()
+{
+    const QRect label = image.rect();
+    QStringList said;
+    const auto say = [&said](const QString& warning) {
+        if (!said.contains(warning))
+            said << warning;
+    };
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    for (qsizetype i = 0; i < psArr.size() && i < quietZones.size(); ++i) {
+        if (!label.contains(BoxOf(psArr[i])))
+            say(QStringLiteral("有元素超出了标签，打印时会被裁掉"));
+        const QRect& quiet = quietZones[i];
+        if (quiet.isNull())
+            continue;
+        painter.drawRect(quiet.adjusted(0, 0, -1, -1));
+        if (!label.contains(quiet))
+            say(QStringLiteral("条码两旁的空白区超出了标签，扫描可能失败"));
+        for (qsizetype j = 0; j < psArr.size(); ++j) {
+            if (j != i && quiet.intersects(BoxOf(psArr[j])))
+                say(QStringLiteral("条码两旁的空白区与其他元素重叠，扫描可能失败"));
+        }
+    }
+    lblStatus->setText(said.join(QStringLiteral("；")));
 }
 
 void TLabelDesigner::SetImage(const QImage& picture)
@@ -306,7 +357,13 @@ void TLabelDesigner::ShowProperties(const TLabelElement& e)
 {
     const int kind = ElementNumber(e, lbType);
     const bool text = kind == LabelKind::Static;
-    const bool field = kind == LabelKind::Field || kind == LabelKind::Barcode;
+    const bool field = kind == LabelKind::Field || kind == LabelKind::Barcode || kind == LabelKind::QrCode;
+    if (field) {
+        const QSignalBlocker blocker(cbFiled);
+        cbFiled->clear();
+        cbFiled->addItems(kind == LabelKind::QrCode ? LabelFields + QStringList{NameAndSizeField}
+                                                    : LabelFields);
+    }
     txtDisText->setVisible(!field);
     txtDisText->setEnabled(text);
     if (text)
@@ -379,10 +436,14 @@ void TLabelDesigner::imgLabelMouseUp(QPoint at, Qt::MouseButton button)
     isPress = false;
     if (cSubIndex >= 0) {
         TLabelElement& e = psArr[cSubIndex];
-        e[px1] = QString::number(ElementNumber(e, px1) + tmpPx);
-        e[px2] = QString::number(ElementNumber(e, px2) + tmpPx);
-        e[py1] = QString::number(ElementNumber(e, py1) + tmpPy);
-        e[py2] = QString::number(ElementNumber(e, py2) + tmpPy);
+        // dropped inside the label where it fits
+        const QRect box = BoxOf(e);
+        const int dx = std::clamp(tmpPx, -box.left(), std::max(-box.left(), image.width() - 1 - box.right()));
+        const int dy = std::clamp(tmpPy, -box.top(), std::max(-box.top(), image.height() - 1 - box.bottom()));
+        e[px1] = QString::number(ElementNumber(e, px1) + dx);
+        e[px2] = QString::number(ElementNumber(e, px2) + dx);
+        e[py1] = QString::number(ElementNumber(e, py1) + dy);
+        e[py2] = QString::number(ElementNumber(e, py2) + dy);
         PSObject();
         ShowProperties(e);
     }

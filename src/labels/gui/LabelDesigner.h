@@ -85,6 +85,7 @@ public:
     QLineEdit* txtT = nullptr;
     QLineEdit* txtR = nullptr;
     QLineEdit* txtB = nullptr;
+    QLabel* lblStatus = nullptr; // what would spoil a print: a barcode's quiet zone, an element outside
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,8 +98,12 @@ private:
     void SetImage(const QImage& picture);
     // Draws element i; false when a missing picture stops the redraw.
     bool DrawElement(class TQtCanvas& canvas, TLabelElement& element);
+    static QRect BoxOf(const TLabelElement& element);
+    // The quiet zones dashed around the symbols, and the status line's warnings.
+    void ShowQuietZones();
 
     std::function<QStringList()> firstDataRow;
     QImage image;
-    QImage bmp; // the picture at the press, put back while dragging
+    QImage bmp;              // the picture at the press, put back while dragging
+    QList<QRect> quietZones; // of the symbols drawn, one entry an element
 };

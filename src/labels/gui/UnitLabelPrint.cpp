@@ -40,8 +40,8 @@ QLineEdit* SizeEdit(const char* name)
 } // namespace
 
 TfrmLabelPrint::TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const TD2REleArr& tmpEles,
-                               const TBin& bin)
-    : QDialog(parent), Schame(schame), tmpEles(tmpEles), bin(bin)
+                               const TBin& bin, const QList<TBookedOffcut>& booked)
+    : QDialog(parent), Schame(schame), tmpEles(tmpEles), bin(bin), booked(booked)
 {
     setObjectName(QStringLiteral("frmLabelPrint"));
     setWindowTitle(QStringLiteral("打印标签"));
@@ -325,7 +325,7 @@ void TfrmLabelPrint::spLSChange()
 void TfrmLabelPrint::InitData()
 {
     bool cut = false;
-    const TLabelRows rows = cbSource->currentIndex() == 1 ? OffcutLabelRows(Schame, bin, &cut)
+    const TLabelRows rows = cbSource->currentIndex() == 1 ? OffcutLabelRows(Schame, bin, booked, &cut)
                                                           : PartLabelRows(Schame, tmpEles, &cut);
     sgD->setRowCount(static_cast<int>(rows.size()) + 2);
     for (int r = 0; r < rows.size(); ++r) {

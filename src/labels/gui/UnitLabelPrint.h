@@ -23,7 +23,9 @@ class TfrmLabelPrint : public QDialog
     Q_OBJECT
 
 public:
-    TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const TD2REleArr& tmpEles, const TBin& bin);
+    // booked: where the scheme's offcuts went into stock, for the offcut labels' codes.
+    TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const TD2REleArr& tmpEles, const TBin& bin,
+                   const QList<TBookedOffcut>& booked = {});
 
     void cb1Change();
     void btnSaveModalClick();
@@ -74,5 +76,6 @@ private:
     const TD2RSchame Schame;
     const TD2REleArr tmpEles;
     const TBin bin;
+    const QList<TBookedOffcut> booked;
     bool shown = false;
 };
