@@ -69,7 +69,18 @@ class TestLayoutFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void dxfReadBack_data() { Layouts(); }
+    void dxfReadBack_data()
+    {
+        Layouts();
+        // small parts: the number alone where the size does not fit, nothing on a crumb
+        TD2RGene small;
+        small.RawLength = 200;
+        small.RawWidth = 100;
+        small.RawCount = 1;
+        small.EleList = {Placed(1, QString(), 0, 0, 100, 50), Placed(2, QString(), 100, 0, 6, 20),
+                         Placed(3, QString(), 106, 0, 1.5, 1.5)};
+        QTest::newRow("small parts") << small << TD2RPrm() << QStringList{"#1 100x50", "#2"};
+    }
     void svgReadBack_data() { Layouts(); }
 
     // Read back by ezdxf: every part, offcut, the sheet and the trims a closed polyline at
@@ -89,7 +100,7 @@ private slots:
 
         QMap<QString, QStringList> rectsByLayer;
         QStringList lines;
-        QStringList texts;
+        QStringList drawnTexts;
         for (const QJsonValue& value : entities) {
             const QJsonObject e = value.toObject();
             const QString layer = e[QStringLiteral("layer")].toString();
@@ -117,7 +128,18 @@ private slots:
             } else {
                 QCOMPARE(type, QStringLiteral("TEXT"));
                 QCOMPARE(layer, QStringLiteral("TEXTS"));
-                texts << e[QStringLiteral("text")].toString();
+                const QString text = e[QStringLiteral("text")].toString();
+                drawnTexts << text;
+                // inside the part it names, by the reader's own measure
+                const QJsonArray box = e[QStringLiteral("box")].toArray();
+                const QRectF cell(QPointF(box[0].toDouble(), gene.RawWidth - box[3].toDouble()),
+                                  QPointF(box[2].toDouble(), gene.RawWidth - box[1].toDouble()));
+                const int xh = text.mid(1).section(QLatin1Char(' '), 0, 0).toInt();
+                const auto part = std::find_if(gene.EleList.begin(), gene.EleList.end(),
+                                               [xh](const TRectEle& p) { return p.XH == xh; });
+                QVERIFY(part != gene.EleList.end());
+                QVERIFY2(QRectF(part->px, part->py, part->Length, part->Width).contains(cell),
+                         qPrintable(text));
             }
         }
         QStringList parts;
@@ -138,11 +160,8 @@ private slots:
                                 : QStringLiteral("%2,%1-%3,%1").arg(c.at).arg(c.from).arg(c.to));
         QVERIFY(!cuts.isEmpty());
         QCOMPARE(lines, cuts);
-        QCOMPARE(texts.size(), gene.EleList.size());
-        QCOMPARE(texts.first(), QStringLiteral("#%1 %2x%3")
-                                    .arg(gene.EleList[0].XH)
-                                    .arg(gene.EleList[0].Length)
-                                    .arg(gene.EleList[0].Width));
+        QFETCH(QStringList, texts);
+        QCOMPARE(drawnTexts, texts);
     }
 
     // Parsed as XML: a drawing of the sheet's size in millimetres whose view box counts
@@ -198,8 +217,10 @@ private:
     {
         QTest::addColumn<TD2RGene>("gene");
         QTest::addColumn<TD2RPrm>("prm");
-        QTest::newRow("trimmed, kerf 4") << TrimmedSheet() << TrimsAndKerf();
-        QTest::newRow("offcut beside a part") << FourLayouts()[2] << TD2RPrm();
+        QTest::addColumn<QStringList>("texts"); // the DXF's
+        QTest::newRow("trimmed, kerf 4")
+            << TrimmedSheet() << TrimsAndKerf() << QStringList{"#1 600x400", "#2 615.5x400", "#3 300x796"};
+        QTest::newRow("offcut beside a part") << FourLayouts()[2] << TD2RPrm() << QStringList{"#2 800x450"};
     }
 };
 
