@@ -1,12 +1,15 @@
 #include <stdexcept>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +102,29 @@ private slots:
         TQtDialogs().InfoBox(QStringLiteral(
             "锯缝宽度应为 0 到 20 之间的数字（mm）！这是一段相当长的说明文字，用来检查它不会被截断。"));
         QVERIFY(longText.textWhole);
+    }
+
+    // The preview fills the screen with the first page as wide as the window.
+    void printPreviewOpensLargeAndFitsTheWidth()
+    {
+        bool maximised = false;
+        bool fitWidth = false;
+        bool painted = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            maximised = preview->windowState().testFlag(Qt::WindowMaximized) &&
+                        preview->geometry().size() == preview->screen()->availableGeometry().size();
+            const auto* action = preview->findChild<QAction*>(QStringLiteral("fitWidthAction"));
+            fitWidth = action && action->isChecked();
+            preview->reject();
+        });
+        TQtDialogs().PrintPreview(
+            QStringLiteral("预览"), [&painted](QPagedPaintDevice&) { painted = true; }, TPrintPage());
+        QVERIFY(painted);
+        QVERIFY(maximised);
+        QVERIFY(fitWidth);
     }
 
     void aboutBoxIsOnePicture()

@@ -1,13 +1,17 @@
+#include <QPdfWriter>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include "DrawingReaders.h"
 #include "JobMaking.h"
+#include "PdfText.h"
 #include "results/CuttingPlan.h"
 #include "results/LayoutDxf.h"
 #include "results/gui/LayoutSvg.h"
+#include "results/gui/SchemePages.h"
 
 namespace {
 
@@ -173,6 +177,7 @@ private slots:
         QXmlStreamReader xml(LayoutSvg(gene, prm, TShowSet{}));
         QStringList rects;
         int numberBoxes = 0; // outlined in the cuts' red
+        int fonts = 0;
         QStringList texts;
         QStringList strokes; // of the groups around the element
         while (!xml.atEnd()) {
@@ -182,6 +187,11 @@ private slots:
             if (token != QXmlStreamReader::StartElement)
                 continue;
             const QXmlStreamAttributes a = xml.attributes();
+            if (a.hasAttribute(QLatin1String("font-family"))) { // a viewer without the first still shows
+                QCOMPARE(a.value(QLatin1String("font-family")).toString(),
+                         QStringLiteral("'WenQuanYi Micro Hei', 'Noto Sans CJK SC', sans-serif"));
+                ++fonts;
+            }
             if (xml.name() == QLatin1String("g")) {
                 const QString stroke = a.value(QLatin1String("stroke")).toString();
                 strokes << (stroke.isEmpty() && !strokes.isEmpty() ? strokes.last() : stroke);
@@ -210,6 +220,53 @@ private slots:
             QVERIFY(texts.contains(QStringLiteral("%1×%2").arg(p.Length).arg(p.Width)));
         QVERIFY(texts.contains(QStringLiteral("1"))); // the first cut's number
         QVERIFY(numberBoxes > 0 && numberBoxes <= CuttingPlan(gene, prm).cuts.size());
+        QVERIFY(fonts > 0);
+    }
+
+    // A part list and a cutting order that run over several pages carry their captions on
+    // each; no row is split.
+    void pdfTablesCarryTheirCaptions()
+    {
+        TD2RGene gene; // 15 × 12 strips of 160 × 100
+        gene.RawLength = 2440;
+        gene.RawWidth = 1220;
+        gene.RawCount = 2;
+        for (int column = 0; column < 15; ++column) {
+            for (int row = 0; row < 12; ++row) {
+                const int xh = column * 12 + row + 1;
+                gene.EleList << Placed(xh, QStringLiteral("件%1").arg(xh), column * 160, row * 100, 160, 100);
+            }
+        }
+        TSchemePages extras;
+        extras.details = true;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scheme.pdf"));
+        {
+            QPdfWriter pdf(path);
+            SetUpSchemePdf(pdf, QStringLiteral("切割方案"));
+            PrintLayouts(pdf, {0}, {gene}, TD2Rslt(), TLayoutStyle(), extras);
+        }
+        const QStringList pages = PdfPages(path, true);
+        QVERIFY(pages.size() >= 3);
+        const QRegularExpression partRow(QStringLiteral("^\\s*\\d+\\s+件\\d+\\s+160×100\\s+1\\s+2\\s*$"));
+        const QRegularExpression planRow(QStringLiteral("^\\s*\\d+\\s+[横竖]\\d"));
+        int partRows = 0;
+        for (const QString& page : pages) {
+            QString captionSeen;
+            for (const QString& line : page.split(QLatin1Char('\n'))) {
+                if (line.contains(QStringLiteral("每张件数")))
+                    captionSeen = QStringLiteral("parts");
+                else if (line.contains(QStringLiteral("靠尺位置")))
+                    captionSeen = QStringLiteral("plan");
+                if (partRow.match(line).hasMatch()) {
+                    QCOMPARE(captionSeen, QStringLiteral("parts"));
+                    ++partRows;
+                } else if (planRow.match(line).hasMatch()) {
+                    QCOMPARE(captionSeen, QStringLiteral("plan"));
+                }
+            }
+        }
+        QCOMPARE(partRows, 180); // every row whole
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/gui/QtDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -163,11 +164,12 @@ void TQtDialogs::PrintPreview(const QString& documentName, const TPagePainter& p
     printer.setPageSize(QPageSize(page.sizeMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
     printer.setPageMargins(page.marginsMm, QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, Owner(parent));
-    if (const QScreen* screen = preview.screen()) { // large, also where no window manager maximises
-        const QRect room = screen->availableGeometry();
-        preview.resize(room.size() * 9 / 10);
-        preview.move(room.center() - preview.rect().center());
-    }
+    if (const QScreen* screen = preview.screen()) // the whole screen, also where no window manager maximises
+        preview.setGeometry(screen->availableGeometry());
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    // the first page as wide as the window, the toolbar's button pressed with it
+    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* device) { paint(*device); });
     preview.exec();

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include "results/CuttingPlan.h"
@@ -163,6 +164,17 @@ void DrawCuts(QPainter& painter, const TCuttingPlan& plan, double sheetSide, con
     }
 }
 
+// QSvgGenerator names the first family of a font only; a viewer without it would show no
+// Chinese at all, so every text names the usual CJK fonts and a generic family after it.
+QByteArray WithFallbackFonts(const QByteArray& svg)
+{
+    static const QRegularExpression family(QStringLiteral("font-family=\"[^\"]*\""));
+    return QString::fromUtf8(svg)
+        .replace(family,
+                 QStringLiteral("font-family=\"'WenQuanYi Micro Hei', 'Noto Sans CJK SC', sans-serif\""))
+        .toUtf8();
+}
+
 } // namespace
 
 QByteArray LayoutSvg(const TD2RGene& gene, const TD2RPrm& prm, const TShowSet& showSet)
@@ -196,5 +208,5 @@ QByteArray LayoutSvg(const TD2RGene& gene, const TD2RPrm& prm, const TShowSet& s
     DrawTexts(painter, texts, numbers);
     DrawCuts(painter, plan, sheetSide, numbers);
     painter.end();
-    return svg;
+    return WithFallbackFonts(svg);
 }

@@ -31,10 +31,12 @@ public:
         if (y > 0 && y + height > device.height()) {
             device.newPage();
             y = 0;
+            ++page;
         }
     }
 
     void Gap() { y += gap; }
+    int Page() const { return page; }
     int Width() const { return device.width(); }
     int Height() const { return device.height(); }
 
@@ -42,6 +44,7 @@ private:
     QPagedPaintDevice& device;
     const int gap;
     int y = 0;
+    int page = 0;
 };
 
 // `text` shortened with "…" until it is at most `width` pixels wide.
@@ -57,10 +60,14 @@ QString Elided(TCanvas& canvas, const QString& text, int width)
     return QString();
 }
 
+enum class TCaptions { None, FirstRow };
+
 // Rows of texts in ruled cells, as wide as their texts need or, when that is wider than the
 // page, narrowed in proportion (texts too long for a cell are shortened). A row that does
-// not fit on the page starts the next.
-void DrawTable(TCanvas& canvas, TPageFlow& flow, const QList<QStringList>& rows, int pad)
+// not fit on the page starts the next, under the captions again when the first row holds
+// them.
+void DrawTable(TCanvas& canvas, TPageFlow& flow, const QList<QStringList>& rows, int pad,
+               TCaptions captions = TCaptions::FirstRow)
 {
     qsizetype columns = 0;
     for (const QStringList& row : rows)
@@ -79,9 +86,7 @@ void DrawTable(TCanvas& canvas, TPageFlow& flow, const QList<QStringList>& rows,
     }
     const int height = canvas.TextHeight(QStringLiteral("序")) + 2 * pad;
     canvas.SetBrushStyle(TCanvas::BrushStyle::Clear);
-    flow.KeepRoom(2 * height); // the first row under the captions
-    for (const QStringList& row : rows) {
-        const int top = flow.Place(height);
+    const auto drawRow = [&](const QStringList& row, int top) {
         int x = 0;
         for (qsizetype c = 0; c < columns; ++c) {
             canvas.Rectangle(x, top, x + widths[c] + 1, top + height + 1);
@@ -89,6 +94,16 @@ void DrawTable(TCanvas& canvas, TPageFlow& flow, const QList<QStringList>& rows,
             canvas.TextOut(x + pad, top + pad, text);
             x += widths[c];
         }
+    };
+    flow.KeepRoom(2 * height); // the first row under the captions
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const int page = flow.Page();
+        int top = flow.Place(height);
+        if (r > 0 && flow.Page() != page && captions == TCaptions::FirstRow) {
+            drawRow(rows.first(), top);
+            top = flow.Place(height);
+        }
+        drawRow(rows[r], top);
     }
 }
 
@@ -134,7 +149,7 @@ void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD
     }
     if (!extras.summary.isEmpty()) {
         canvas.SetFontSize(style.fontSize);
-        DrawTable(canvas, flow, extras.summary, pad);
+        DrawTable(canvas, flow, extras.summary, pad, TCaptions::None);
         flow.Gap();
     }
     for (const int pbID : indexes) {
