@@ -82,8 +82,13 @@ private slots:
                 at = text.indexOf(QStringLiteral("图[%1]").arg(i), at);
                 QVERIFY(at >= 0);
             }
-            QCOMPARE(text.count(QStringLiteral("每张件数")), details ? images.size() : 0);
-            QCOMPARE(text.count(QStringLiteral("靠尺位置")), details ? images.size() : 0); // the saw's plan
+            // a table a layout, its captions again on each page it continues on
+            for (const QString& caption : {QStringLiteral("每张件数"), QStringLiteral("靠尺位置")}) {
+                if (details)
+                    QVERIFY(text.count(caption) >= images.size());
+                else
+                    QCOMPARE(text.count(caption), 0);
+            }
         }
     }
 
