@@ -111,13 +111,21 @@ QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts, const TCutting
                                      {QStringLiteral("length"), r.Length},
                                      {QStringLiteral("width"), r.Width}});
     }
-    QJsonObject pattern{
-        {QStringLiteral("sheet_index"), g.RawIndex},   {QStringLiteral("sheet_name"), g.RawName},
-        {QStringLiteral("sheet_dbid"), g.RawDbID},     {QStringLiteral("sheet_price"), g.RawPrice},
-        {QStringLiteral("sheet_length"), g.RawLength}, {QStringLiteral("sheet_width"), g.RawWidth},
-        {QStringLiteral("count"), g.RawCount},         {QStringLiteral("part_area"), g.EleArea},
-        {QStringLiteral("max_leftover"), g.maxBin},    {QStringLiteral("parts"), parts},
-        {QStringLiteral("leftovers"), leftovers},      {QStringLiteral("plan"), PlanJson(plan)}};
+    QJsonObject pattern{{QStringLiteral("sheet_index"), g.RawIndex},
+                        {QStringLiteral("sheet_name"), g.RawName},
+                        {QStringLiteral("sheet_dbid"), g.RawDbID},
+                        {QStringLiteral("sheet_price"), g.RawPrice},
+                        {QStringLiteral("sheet_length"), g.RawLength},
+                        {QStringLiteral("sheet_width"), g.RawWidth},
+                        {QStringLiteral("count"), g.RawCount},
+                        {QStringLiteral("part_area"), g.EleArea},
+                        {QStringLiteral("max_leftover"), g.maxBin},
+                        {QStringLiteral("parts"), parts},
+                        {QStringLiteral("leftovers"), leftovers},
+                        {QStringLiteral("plan"), PlanJson(plan)},
+                        {QStringLiteral("cut_order"), CutOrderName(plan.order)},
+                        {QStringLiteral("fence_changes"),
+                         plan.IsGuillotine() ? QJsonValue(plan.FenceChanges()) : QJsonValue()}};
     AddCuts(pattern, cuts);
     return pattern;
 }

@@ -80,6 +80,7 @@ int WholeBetween(const QString& option, const QString& text, int low, int high)
 const QStringList PriorityNames{QStringLiteral("uti"), QStringLiteral("cut"), QStringLiteral("price")};
 const QStringList FirstCutNames{QStringLiteral("hv"), QStringLiteral("hd"), QStringLiteral("vd")};
 const QStringList LayoutNames{QStringLiteral("regular"), QStringLiteral("hstrip"), QStringLiteral("vstrip")};
+const QStringList CutOrderOptions{QStringLiteral("cuts"), QStringLiteral("fence")};
 
 } // namespace
 
@@ -98,6 +99,11 @@ QString LayoutName(TD2RLayStyle layout)
     return LayoutNames[static_cast<int>(layout)];
 }
 
+QString CutOrderName(TCutOrder order)
+{
+    return order == TCutOrder::ByFence ? QStringLiteral("by_fence") : QStringLiteral("fewest_cuts");
+}
+
 QString UsageText()
 {
     return QStringLiteral(
@@ -105,11 +111,11 @@ QString UsageText()
         "                    [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
         "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
         "                    [--bin L,W] [--seed S] [--threads N] [--deep SECONDS | --deep-iterations N]\n"
-        "                    [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
-        "       trvkcut show FILE.FTC [--key TEXT] [--json FILE|-]\n"
+        "                    [--cut-order cuts|fence] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
+        "       trvkcut show FILE.FTC [--cut-order cuts|fence] [--key TEXT] [--json FILE|-]\n"
         "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details] | --dxf DIR | "
         "--svg DIR)\n"
-        "                      [--key TEXT]\n"
+        "                      [--cut-order cuts|fence] [--key TEXT]\n"
         "       trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]\n"
         "       trvkcut labels FILE.FTC --pdf FILE.pdf [--template NAME] [--offcuts] [--db FILE] [--key "
         "TEXT]");
@@ -134,17 +140,18 @@ QStringList OptionsOf(const QString& command)
 {
     if (command == QLatin1String("solve"))
         return {
-            QStringLiteral("--passes"),  QStringLiteral("--priority"),  QStringLiteral("--kerf"),
-            QStringLiteral("--trim"),    QStringLiteral("--tolerance"), QStringLiteral("--first-cut"),
-            QStringLiteral("--layout"),  QStringLiteral("--bin"),       QStringLiteral("--seed"),
-            QStringLiteral("--threads"), QStringLiteral("--deep"),      QStringLiteral("--deep-iterations"),
-            QStringLiteral("--key"),     QStringLiteral("--out"),       QStringLiteral("--json")};
+            QStringLiteral("--passes"),   QStringLiteral("--priority"),  QStringLiteral("--kerf"),
+            QStringLiteral("--trim"),     QStringLiteral("--tolerance"), QStringLiteral("--first-cut"),
+            QStringLiteral("--layout"),   QStringLiteral("--bin"),       QStringLiteral("--seed"),
+            QStringLiteral("--threads"),  QStringLiteral("--deep"),      QStringLiteral("--deep-iterations"),
+            QStringLiteral("--key"),      QStringLiteral("--out"),       QStringLiteral("--json"),
+            QStringLiteral("--cut-order")};
     if (command == QLatin1String("show"))
-        return {QStringLiteral("--key"), QStringLiteral("--json")};
+        return {QStringLiteral("--key"), QStringLiteral("--json"), QStringLiteral("--cut-order")};
     if (command == QLatin1String("render"))
-        return {QStringLiteral("--key"),    QStringLiteral("--png"), QStringLiteral("--pdf"),
-                QStringLiteral("--dxf"),    QStringLiteral("--svg"), QStringLiteral("--width"),
-                QStringLiteral("--details")};
+        return {QStringLiteral("--key"),     QStringLiteral("--png"),      QStringLiteral("--pdf"),
+                QStringLiteral("--dxf"),     QStringLiteral("--svg"),      QStringLiteral("--width"),
+                QStringLiteral("--details"), QStringLiteral("--cut-order")};
     if (command == QLatin1String("export"))
         return {QStringLiteral("--key"), QStringLiteral("--cut-parts"), QStringLiteral("--offcuts"),
                 QStringLiteral("--uncut")};
@@ -234,6 +241,8 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             options.firstCut = NamedValue<TD2RFirstCut>(arg, value, FirstCutNames);
         else if (arg == QLatin1String("--layout"))
             options.layout = NamedValue<TD2RLayStyle>(arg, value, LayoutNames);
+        else if (arg == QLatin1String("--cut-order"))
+            options.cutOrder = NamedValue<TCutOrder>(arg, value, CutOrderOptions);
         else if (arg == QLatin1String("--bin")) {
             const QList<int> v = WholeNumbers(arg, value, 2);
             options.bin = TBin{v[0], v[1]};

@@ -32,6 +32,7 @@ struct TSolveOptions
     std::optional<TD2RFirstCut> firstCut;
     std::optional<TD2RLayStyle> layout;
     std::optional<TBin> bin;
+    std::optional<TCutOrder> cutOrder; // of the saw's plan in the JSON and the PDF's details
     std::optional<std::uint64_t> seed;
     QString key = DefaultFileKey;
     QString outFile;
@@ -58,3 +59,4 @@ QString UsageText();
 QString PriorityName(TD2RPriority priority);
 QString FirstCutName(TD2RFirstCut firstCut);
 QString LayoutName(TD2RLayStyle layout);
+QString CutOrderName(TCutOrder order); // "fewest_cuts" or "by_fence"

@@ -318,6 +318,7 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
     try {
         const TSolveOptions options = ParseSolveOptions(arguments);
         TSolvedJob solved = Load(options);
+        solved.prm.CutOrder = options.cutOrder.value_or(solved.prm.CutOrder);
         TOutputFiles outputs; // none is left behind unless all are complete
         if (options.command == QLatin1String("solve"))
             Solve(solved, options, err, errIsTerminal, outputs);

@@ -61,6 +61,9 @@ struct TBin
 enum class TD2RPriority { Uti, Cut, Price };
 enum class TD2RFirstCut { HV, HD, VD };
 enum class TD2RLayStyle { regular, HStrip, VStrip };
+// How the saw's plan orders its cuts: the fewest cuts, stage by stage and piece by piece, or
+// within each stage the cuts at one fence setting one after another.
+enum class TCutOrder { FewestCuts, ByFence };
 
 struct TD2RPrm
 {
@@ -76,6 +79,7 @@ struct TD2RPrm
     int wucha = 0; // size tolerance, whole mm
     int FontSize = 9;
     int DeepSeconds = 10; // the time budget of a deep search (a setting, not part of a job)
+    TCutOrder CutOrder = TCutOrder::FewestCuts; // of the saw's plan (a setting, not part of a job)
 
     bool operator==(const TD2RPrm&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include <QHash>
+#include <QSet>
 
 #include "results/Guillotine.h"
 #include "results/UnitD2RectDisp.h"
@@ -33,7 +34,67 @@ struct TOpenPiece
     TPartSet parts;
     std::optional<bool> lastVertical;
     int stage;
+    int freedBy; // the number of the cut that freed it, 0 for none
 };
+
+constexpr double SameFence = 0.005; // mm: two positions the fence is not moved between
+
+bool AtOneFence(double a, double b)
+{
+    return std::abs(a - b) < SameFence;
+}
+
+// Within each stage the cut to make next is one at the fence as it stands, else one at the
+// position most of the cuts that may come next share; a cut never before the one it needs.
+TCuttingPlan GroupedByFence(const TCuttingPlan& plain)
+{
+    TCuttingPlan grouped = plain;
+    grouped.cuts.clear();
+    grouped.order = TCutOrder::ByFence;
+    QSet<int> made;
+    const auto ready = [&made](const TPlanCut& cut) { return cut.after == 0 || made.contains(cut.after); };
+    for (qsizetype first = 0; first < plain.cuts.size();) {
+        qsizetype end = first;
+        while (end < plain.cuts.size() && plain.cuts[end].stage == plain.cuts[first].stage)
+            ++end;
+        QList<TPlanCut> left = plain.cuts.mid(first, end - first);
+        while (!left.isEmpty()) {
+            QList<qsizetype> next;
+            for (qsizetype i = 0; i < left.size(); ++i) {
+                if (ready(left[i]))
+                    next << i;
+            }
+            const auto sharing = [&](double position) {
+                return std::count_if(next.begin(), next.end(),
+                                     [&](qsizetype i) { return AtOneFence(left[i].position, position); });
+            };
+            qsizetype pick = next.first();
+            const auto atFence = std::find_if(next.begin(), next.end(), [&](qsizetype i) {
+                return !grouped.cuts.isEmpty() && AtOneFence(left[i].position, grouped.cuts.last().position);
+            });
+            if (atFence != next.end()) {
+                pick = *atFence;
+            } else {
+                for (const qsizetype i : next) {
+                    if (sharing(left[i].position) > sharing(left[pick].position))
+                        pick = i;
+                }
+            }
+            made.insert(left[pick].number);
+            grouped.cuts.append(left.takeAt(pick));
+        }
+        first = end;
+    }
+    // numbered in the new order
+    QHash<int, int> renumbered;
+    for (qsizetype i = 0; i < grouped.cuts.size(); ++i)
+        renumbered.insert(grouped.cuts[i].number, static_cast<int>(i) + 1);
+    for (TPlanCut& cut : grouped.cuts) {
+        cut.number = renumbered.value(cut.number);
+        cut.after = renumbered.value(cut.after);
+    }
+    return grouped;
+}
 
 // Boxes already placed, found through the cells of a grid no smaller than any box, so a
 // box lies in at most four cells.
@@ -75,6 +136,19 @@ private:
 
 } // namespace
 
+int TCuttingPlan::FenceChanges() const
+{
+    int changes = 0;
+    for (qsizetype i = 1; i < cuts.size(); ++i)
+        changes += AtOneFence(cuts[i].position, cuts[i - 1].position) ? 0 : 1;
+    return changes;
+}
+
+QString CutOrderText(TCutOrder order)
+{
+    return order == TCutOrder::ByFence ? QStringLiteral("按靠尺分组") : QStringLiteral("最少刀数");
+}
+
 QString CutDirectionText(const TPlanCut& cut)
 {
     return cut.vertical ? QStringLiteral("竖") : QStringLiteral("横");
@@ -87,24 +161,35 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
     const double kerf = std::max(prm.BladeWidth, 0.0);
     const double bottom = gene.RawWidth - e.Bottom;
     const double right = gene.RawLength - e.Right;
-    const auto add = [&](TPlanCut cut) {
+    const auto add = [&](TPlanCut cut, int after) {
         cut.number = static_cast<int>(plan.cuts.size()) + 1;
         cut.kerf = kerf;
+        cut.after = after;
         plan.cuts.append(cut);
+        return cut.number;
     };
+    int lastTrim = 0; // the trims one after another
     if (e.Top > 0)
-        add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, QStringLiteral("修边")});
+        lastTrim =
+            add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, 0, QStringLiteral("修边")},
+                lastTrim);
     if (e.Bottom > 0)
-        add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, QStringLiteral("修边")});
+        lastTrim =
+            add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, 0, QStringLiteral("修边")},
+                lastTrim);
     if (e.Left > 0)
-        add({0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, QStringLiteral("修边")});
+        lastTrim = add(
+            {0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, 0, QStringLiteral("修边")},
+            lastTrim);
     if (e.Right > 0)
-        add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, QStringLiteral("修边")});
+        lastTrim =
+            add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, 0, QStringLiteral("修边")},
+                lastTrim);
 
     const TRegion usable{double(e.Left), double(e.Top), right, bottom};
     const std::vector<int> inside = PartsWithin(gene, usable);
     TGuillotine saw(gene.EleList, prm.BladeWidth, prm.wucha);
-    std::deque<TOpenPiece> pending{{usable, saw.Sorted(inside), std::nullopt, 1}};
+    std::deque<TOpenPiece> pending{{usable, saw.Sorted(inside), std::nullopt, 1, lastTrim}};
     // breadth first: every cut of a stage before the next stage's
     while (!pending.empty()) {
         TOpenPiece piece = std::move(pending.front());
@@ -129,19 +214,27 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
             return PieceText(region, cut.open[p], cut.only[p], gene.EleList);
         };
         double edge = *vertical ? r.x1 : r.y1;
+        std::vector<int> numbers; // of this piece's cuts
         for (size_t k = 0; k < cut.lines.size(); ++k) {
             const double at = cut.lines[k];
             QString result = freed(k);
             if (k + 1 == cut.lines.size())
                 result += QStringLiteral("；余下 ") + freed(k + 1);
-            add({0, piece.stage, *vertical, at - edge, at, *vertical ? r.y1 : r.x1, *vertical ? r.y2 : r.x2,
-                 0, result});
+            numbers.push_back(add({0, piece.stage, *vertical, at - edge, at, *vertical ? r.y1 : r.x1,
+                                   *vertical ? r.y2 : r.x2, 0, 0, result},
+                                  numbers.empty() ? piece.freedBy : numbers.back()));
             edge = at + kerf;
         }
-        for (size_t p = 0; p < cut.regions.size(); ++p) {
+        for (size_t p = 0; p < cut.regions.size(); ++p) { // a piece is free once the cut after it is made
             if (cut.open[p])
-                pending.push_back({cut.regions[p], std::move(cut.parts[p]), *vertical, piece.stage + 1});
+                pending.push_back({cut.regions[p], std::move(cut.parts[p]), *vertical, piece.stage + 1,
+                                   numbers[std::min(p, numbers.size() - 1)]});
         }
+    }
+    if (prm.CutOrder == TCutOrder::ByFence) {
+        TCuttingPlan grouped = GroupedByFence(plan);
+        if (grouped.FenceChanges() <= plan.FenceChanges())
+            return grouped;
     }
     return plan;
 }
@@ -157,6 +250,9 @@ QList<QStringList> PlanRows(const TCuttingPlan& plan)
         rows.append({QString::number(cut.number), direction, SizeText(cut.position), SizeText(cut.Length()),
                      cut.result});
     }
+    rows.append(
+        {QString(), QString(), QString(), QString(),
+         QStringLiteral("靠尺调整 %1 次（%2）").arg(plan.FenceChanges()).arg(CutOrderText(plan.order))});
     return rows;
 }
 

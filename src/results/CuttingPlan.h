@@ -21,6 +21,8 @@ struct TPlanCut
     double from = 0;       // the span of the cut along its line, on the sheet
     double to = 0;
     double kerf = 0;
+    int after = 0;  // the number of the cut that must come first (0: none): the one before it
+                    // in its piece, or the one that freed its piece
     QString result; // what the cut frees: "件3 600×400", "条 2440×600", "余料 300×200"
 
     double Length() const { return to - from; }
@@ -28,24 +30,35 @@ struct TPlanCut
 };
 
 // How a pattern is cut: the trims first (top, bottom, then left, right), then stage by
-// stage every full-span cut, each stage's cuts piece by piece in the order of the pieces.
-// The cuts after the trims are the fewest a guillotine saw needs (as CountCuts counts
-// them); a pattern no sequence of full-span cuts separates gets `error` and no cuts.
+// stage every full-span cut. In the order of the fewest cuts each stage's cuts go piece by
+// piece in the order of the pieces; grouped by fence they are reordered within the stage
+// so that cuts at one fence setting follow each other wherever a cut still comes after the
+// one it needs (and the plain order is kept where grouping would not set the fence fewer
+// times). The cuts after the trims are the fewest a guillotine saw needs (as CountCuts
+// counts them); a pattern no sequence of full-span cuts separates gets `error` and no cuts.
 struct TCuttingPlan
 {
     QList<TPlanCut> cuts;
-    QString error; // "不是一刀切排版" when the layout cannot be cut so
+    QString error;                           // "不是一刀切排版" when the layout cannot be cut so
+    TCutOrder order = TCutOrder::FewestCuts; // the order the cuts are in
 
     bool IsGuillotine() const { return error.isEmpty(); }
+    // How often the fence is set anew: each cut at another position than the one before it.
+    int FenceChanges() const;
 };
 
+// The plan in the order prm.CutOrder asks for.
 TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm);
+
+// "最少刀数" or "按靠尺分组".
+QString CutOrderText(TCutOrder order);
 
 // "横" for a cut along the sheet's length, "竖" for one along its width.
 QString CutDirectionText(const TPlanCut& cut);
 
 // The plan as the tables show it: 步骤, 方向, 靠尺位置, 长度, 得到 (a trim's direction says
-// 修边); a layout that cannot be cut so gives one row with the reason.
+// 修边), and a last row telling how often the fence is set, in which order ("靠尺调整 5 次
+// （按靠尺分组）"); a layout that cannot be cut so gives one row with the reason.
 const QStringList PlanCaptions{QStringLiteral("步骤"), QStringLiteral("方向"), QStringLiteral("靠尺位置"),
                                QStringLiteral("长度"), QStringLiteral("得到")};
 QList<QStringList> PlanRows(const TCuttingPlan& plan);

@@ -99,6 +99,7 @@ QString PrmTable()
         .Int("wucha", p.wucha)
         .Text("fileKey", DefaultFileKey)
         .Int("DeepSec", p.DeepSeconds)
+        .Int("CutOrder", Code(p.CutOrder))
         .Sql();
 }
 

@@ -206,6 +206,8 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
     prm.wucha = std::clamp(row.Int("wucha"), 0, JobLimits::MaxTolerance);
     if (row.Has("DeepSec")) // a database made before the deep search keeps the default
         prm.DeepSeconds = std::clamp(row.Int("DeepSec"), 1, JobLimits::MaxDeepSeconds);
+    if (row.Has("CutOrder"))
+        prm.CutOrder = row.Int("CutOrder") == 2 ? TCutOrder::ByFence : TCutOrder::FewestCuts;
     if (notice && prm.wucha != row.Int("wucha"))
         *notice = QStringLiteral("设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
                       .arg(row.Text("wucha"))
@@ -214,15 +216,21 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
     return prm;
 }
 
-bool TBLL::AddMissingSettings() const
+void TBLL::AddMissingSettings() const
 {
     const TFirstRow row(Sql::SelectPrm);
-    if (!row.Readable() || row.Has("DeepSec"))
-        return true;
+    if (!row.Readable())
+        return;
+    const std::pair<const char*, int> added[] = {{"DeepSec", TD2RPrm().DeepSeconds}, {"CutOrder", 1}};
     TsysData& data = TsysData::Instance();
-    data.SetSql(
-        QStringLiteral("ALTER TABLE fxPrm ADD COLUMN DeepSec INTEGER DEFAULT %1").arg(TD2RPrm().DeepSeconds));
-    return data.ExecSql();
+    for (const auto& [column, value] : added) {
+        if (row.Has(column))
+            continue;
+        data.SetSql(QStringLiteral("ALTER TABLE fxPrm ADD COLUMN %1 INTEGER DEFAULT %2")
+                        .arg(QLatin1String(column))
+                        .arg(value));
+        data.ExecSql(); // a schema change affects no rows; a failure throws
+    }
 }
 
 TShowSet TBLL::GetShowSet() const

@@ -67,8 +67,9 @@ public:
     // A stored tolerance beyond its bounds is used as the nearer bound; `notice` (when
     // given) then says so.
     TD2RPrm GetPrm(QString* notice = nullptr) const;
-    // Adds the settings a database made by an earlier version lacks; false when it cannot.
-    bool AddMissingSettings() const;
+    // Adds the settings a database made by an earlier version lacks; throws TDataError when
+    // it cannot.
+    void AddMissingSettings() const;
     TShowSet GetShowSet() const;
     QString GetFileKey() const; // the key text of project files
 

@@ -24,6 +24,14 @@ struct TJobState
     double dv = 0; // mm per pixel of the large view
     TConfig Config;
 
+    // The parameters the saw's plan of Schame is made with: Schame's, in the cut order now set.
+    TD2RPrm SawPrm() const
+    {
+        TD2RPrm saw = SchamePrm;
+        saw.CutOrder = tmpPrm.CutOrder;
+        return saw;
+    }
+
     // What a save writes with the lists: a scheme only together with the lists it was made for.
     TD2RSchame SchemeToSave() const { return schemeFitsLists ? Schame : TD2RSchame(); }
 };

@@ -101,7 +101,7 @@ void TResultReports::ExportScheme(bool details)
     auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const TSchemePages pages = ReportPages(
         SchemeHeading(job.curFileName),
-        {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr, job.Config.rawShowPrice}, details);
+        {job.Schame, job.SchRslt, job.SawPrm(), job.rawArr, job.eleArr, job.Config.rawShowPrice}, details);
     try {
         TOutputFiles file;
         {
@@ -151,8 +151,8 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
         try {
             TOutputFiles files; // all layouts or none
             for (int i = 0; i < job.Schame.size(); ++i) {
-                const QByteArray drawing = dxf ? LayoutDxf(job.Schame[i], job.SchamePrm)
-                                               : LayoutSvg(job.Schame[i], job.SchamePrm, showSet);
+                const QByteArray drawing = dxf ? LayoutDxf(job.Schame[i], job.SawPrm())
+                                               : LayoutSvg(job.Schame[i], job.SawPrm(), showSet);
                 if (drawing.isEmpty())
                     throw TOutputError(fileNames[i], QStringLiteral("无法生成图形"));
                 files.Add(fileNames[i], drawing);

@@ -263,7 +263,7 @@ void TResultView::ListPlan()
     const int selected = lstGrapSmall->currentRow();
     if (selected < 0 || selected >= job.Schame.size())
         return;
-    for (const QStringList& row : PlanRows(CuttingPlan(job.Schame[selected], job.SchamePrm)))
+    for (const QStringList& row : PlanRows(CuttingPlan(job.Schame[selected], job.SawPrm())))
         treePlan->AddRow(row);
     FitColumns(listTabs->findChild<QTreeView*>(QStringLiteral("treePlan")));
 }
@@ -292,7 +292,7 @@ TLayoutStyle TResultView::LayoutStyle() const
     style.fontSize = job.tmpPrm.FontSize;
     style.bin = job.prm.Bin;
     style.showPlan = popShowPlan->isChecked();
-    style.sawPrm = job.SchamePrm;
+    style.sawPrm = job.SawPrm();
     return style;
 }
 

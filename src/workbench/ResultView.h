@@ -48,6 +48,9 @@ public:
     void Refresh(bool warnOfUncutParts = true);
     // New: empty lists and trees, a blank large image.
     void Clear();
+    // The selected layout's cutting plan listed, then the layout drawn: when it is chosen,
+    // and after the settings change (the plan's order, the drawing's font).
+    void ShowLayout();
 
     // Captions of the name and note switches from the part grid's headers.
     void SetSwitchCaptions(const TConfig& config);
@@ -70,8 +73,6 @@ protected:
 
 private:
     void WarnOfUncutParts();
-    // A layout chosen: its cutting plan listed, then drawn.
-    void ShowLayout();
     void ListPlan();
     void BuildSwitchMenu();
     void SwitchClicked(QAction* item);

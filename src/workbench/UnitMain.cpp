@@ -726,6 +726,7 @@ void TfrmMain::tlSettingClick()
     if (!settings.isOk)
         return;
     LoadPrm();
+    resultView->ShowLayout();
     if (settings.IsEdit) {
         ApplyConfig();
         LoadShowSet();

@@ -21,6 +21,7 @@
 #include "optimizer/JobLimits.h"
 #include "platform/NumberText.h"
 #include "platform/TDialogs.h"
+#include "results/CuttingPlan.h"
 #include "store/UnitBLL.h"
 #include "store/UnitData.h"
 
@@ -35,7 +36,7 @@ const QString UpdateDispSet = QStringLiteral(
 const QString UpdatePrm = QStringLiteral(
     "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
     "lingyin=:lingyin,Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:"
-    "LayOut,DeepSec=:DeepSec");
+    "LayOut,DeepSec=:DeepSec,CutOrder=:CutOrder");
 } // namespace Sql
 
 namespace {
@@ -195,11 +196,15 @@ QWidget* TfrmSettings::BuildSawGroup()
     };
     cbFirCut = choices("cbFirCut", {QStringLiteral("随机"), QStringLiteral("横向"), QStringLiteral("纵向")});
     cbLayOut = choices("cbLayOut", {QStringLiteral("自由"), QStringLiteral("横条"), QStringLiteral("竖条")});
+    cbCutOrder =
+        choices("cbCutOrder", {CutOrderText(TCutOrder::FewestCuts), CutOrderText(TCutOrder::ByFence)});
+    cbCutOrder->setToolTip(QStringLiteral("按靠尺分组：同一阶段中靠尺位置相同的刀连着切，少调靠尺"));
     auto* layout = new QFormLayout(saw);
     layout->addRow(RedBold(QStringLiteral("锯缝宽度(mm)：")), txtBlade);
     layout->addRow(new QLabel(QStringLiteral("修边(mm)：")), trims);
     layout->addRow(new QLabel(QStringLiteral("首刀方向：")), cbFirCut);
     layout->addRow(new QLabel(QStringLiteral("排版方式：")), cbLayOut);
+    layout->addRow(new QLabel(QStringLiteral("切割顺序：")), cbCutOrder);
     return saw;
 }
 
@@ -303,6 +308,7 @@ void TfrmSettings::FormCreate()
     txtEdgR->setText(QString::number(prm.Edg.Right));
     cbFirCut->setCurrentIndex(static_cast<int>(prm.FirstCut));
     cbLayOut->setCurrentIndex(static_cast<int>(prm.LayStyle));
+    cbCutOrder->setCurrentIndex(static_cast<int>(prm.CutOrder));
     txtWucha->setText(GeneralText(prm.wucha, LocaleDecimalPoint()));
     txtBinL->setText(QString::number(prm.Bin.Length));
     txtBinW->setText(QString::number(prm.Bin.Width));
@@ -406,8 +412,9 @@ void TfrmSettings::btnOKClick()
             };
             for (const auto& [name, value] : layout)
                 data.SetParam(QLatin1String(name), value);
-            if (!data.ExecSql() || !TBLL().AddMissingSettings())
+            if (!data.ExecSql())
                 throw TDataError(noSettingsRow);
+            TBLL().AddMissingSettings();
             data.SetSql(Sql::UpdatePrm);
             data.SetParam(QStringLiteral("wucha"), wucha);
             data.SetParam(QStringLiteral("BinL"),
@@ -429,6 +436,7 @@ void TfrmSettings::btnOKClick()
             data.SetParam(QStringLiteral("EdgR"), txtEdgR->text().trimmed());
             data.SetParam(QStringLiteral("FirCut"), QString::number(cbFirCut->currentIndex() + 1));
             data.SetParam(QStringLiteral("LayOut"), QString::number(cbLayOut->currentIndex() + 1));
+            data.SetParam(QStringLiteral("CutOrder"), QString::number(cbCutOrder->currentIndex() + 1));
             if (!data.ExecSql())
                 throw TDataError(noSettingsRow);
         });

@@ -51,6 +51,7 @@ private:
     QLineEdit* txtEdgR = nullptr;
     QComboBox* cbFirCut = nullptr;
     QComboBox* cbLayOut = nullptr;
+    QComboBox* cbCutOrder = nullptr;
     QLineEdit* txtWucha = nullptr;
     QLineEdit* txtBinL = nullptr;
     QLineEdit* txtBinW = nullptr;

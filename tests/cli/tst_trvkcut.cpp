@@ -369,6 +369,47 @@ private slots:
         QCOMPARE(job.eles.size(), 8);
     }
 
+    // Each pattern tells the order of its plan and how often it sets the fence; grouped by
+    // fence no pattern sets it more often than in the order of the fewest cuts.
+    void fenceChangesPerPattern()
+    {
+        QList<QJsonArray> patterns;
+        for (const char* order : {"cuts", "fence"}) {
+            const TRun run =
+                Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"), QStringLiteral("2"),
+                     QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--cut-order"),
+                     QLatin1String(order), QStringLiteral("--json"), QStringLiteral("-")});
+            QCOMPARE(run.code, 0);
+            patterns << ParseJson(run.out)[QStringLiteral("patterns")].toArray();
+        }
+        QCOMPARE(patterns[0].size(), patterns[1].size());
+        int saved = 0;
+        for (qsizetype i = 0; i < patterns[0].size(); ++i) {
+            const QJsonObject plain = patterns[0][i].toObject();
+            const QJsonObject grouped = patterns[1][i].toObject();
+            QCOMPARE(plain[QStringLiteral("cut_order")].toString(), QStringLiteral("fewest_cuts"));
+            QVERIFY(grouped[QStringLiteral("cut_order")].toString() == QStringLiteral("by_fence") ||
+                    grouped[QStringLiteral("fence_changes")] == plain[QStringLiteral("fence_changes")]);
+            for (const QJsonObject& pattern : {plain, grouped}) { // the count is the plan's
+                const QJsonArray steps =
+                    pattern[QStringLiteral("plan")].toObject()[QStringLiteral("cuts")].toArray();
+                int changes = 0;
+                for (qsizetype n = 1; n < steps.size(); ++n)
+                    changes += steps[n][QStringLiteral("position")].toDouble() !=
+                               steps[n - 1][QStringLiteral("position")].toDouble();
+                QCOMPARE(pattern[QStringLiteral("fence_changes")].toInt(), changes);
+            }
+            QVERIFY(grouped[QStringLiteral("fence_changes")].toInt() <=
+                    plain[QStringLiteral("fence_changes")].toInt());
+            saved += plain[QStringLiteral("fence_changes")].toInt() -
+                     grouped[QStringLiteral("fence_changes")].toInt();
+        }
+        QVERIFY(saved > 0);
+        const TRun wrong =
+            Run({QStringLiteral("show"), Example(), QStringLiteral("--cut-order"), QStringLiteral("x")});
+        QCOMPARE(wrong.code, 2);
+    }
+
     void optionsReachTheParameters()
     {
         const TRun run = Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"),

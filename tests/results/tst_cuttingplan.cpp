@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <random>
 
+#include <QSet>
 #include <QTest>
 
 #include "JobMaking.h"
@@ -24,6 +25,62 @@ QStringList Steps(const TCuttingPlan& plan)
                      .arg(c.to)
                      .arg(c.result);
     return steps;
+}
+
+// A random guillotine layout on 2440 × 1220: pieces split across their longer side, kept or not.
+TD2RGene RandomGuillotineLayout(std::mt19937& gen)
+{
+    QList<TRectR> parts;
+    std::vector<TRectR> open{{0, 0, 2440, 1220}};
+    while (!open.empty()) {
+        const TRectR r = open.back();
+        open.pop_back();
+        const bool split = r.Length > 120 && r.Width > 120 && gen() % 4 != 0;
+        if (!split) {
+            if (gen() % 3 != 0)
+                parts.append(r);
+            continue;
+        }
+        const bool across = r.Length >= r.Width;
+        const double size = across ? r.Length : r.Width;
+        const double at = 40 + gen() % static_cast<unsigned>(size - 80);
+        if (across) {
+            open.push_back({r.px, r.py, at - 2, r.Width});
+            open.push_back({r.px + at + 2, r.py, r.Length - at - 2, r.Width});
+        } else {
+            open.push_back({r.px, r.py, r.Length, at - 2});
+            open.push_back({r.px, r.py + at + 2, r.Length, r.Width - at - 2});
+        }
+    }
+    return PatternOf(2440, 1220, parts);
+}
+
+// What an order must keep: every cut after the one it needs, the stages in turn, the same
+// cuts as the plain order.
+void CheckOrder(const TCuttingPlan& plan, const TCuttingPlan& plain)
+{
+    QCOMPARE(plan.cuts.size(), plain.cuts.size());
+    QSet<QString> cuts;
+    for (const TPlanCut& c : plain.cuts)
+        cuts << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(c.vertical)
+                    .arg(c.at)
+                    .arg(c.from)
+                    .arg(c.position)
+                    .arg(c.result);
+    for (qsizetype i = 0; i < plan.cuts.size(); ++i) {
+        const TPlanCut& c = plan.cuts[i];
+        QCOMPARE(c.number, int(i) + 1);
+        QVERIFY2(c.after < c.number,
+                 qPrintable(QStringLiteral("cut %1 before %2").arg(c.number).arg(c.after)));
+        QVERIFY(i == 0 || c.stage >= plan.cuts[i - 1].stage);
+        QVERIFY(cuts.contains(QStringLiteral("%1 %2 %3 %4 %5")
+                                  .arg(c.vertical)
+                                  .arg(c.at)
+                                  .arg(c.from)
+                                  .arg(c.position)
+                                  .arg(c.result)));
+    }
 }
 
 } // namespace
@@ -79,6 +136,55 @@ private slots:
         QCOMPARE(Steps(plan), steps);
         for (const TPlanCut& cut : plan.cuts)
             QCOMPARE(cut.kerf, kerf);
+    }
+
+    // Two strips whose parts share two widths: grouped, the fence is set once per width as
+    // far as each strip's cuts, one after another, allow.
+    void cutsGroupedByFence()
+    {
+        const TD2RGene gene = PatternOf(1000, 500,
+                                        {{0, 0, 300, 250},
+                                         {300, 0, 200, 250},
+                                         {500, 0, 300, 250},
+                                         {0, 250, 200, 250},
+                                         {200, 250, 300, 250},
+                                         {500, 250, 200, 250}});
+        TD2RPrm prm = SawParams(0);
+        const TCuttingPlan plain = CuttingPlan(gene, prm);
+        prm.CutOrder = TCutOrder::ByFence;
+        const TCuttingPlan grouped = CuttingPlan(gene, prm);
+        QCOMPARE(plain.order, TCutOrder::FewestCuts);
+        QCOMPARE(grouped.order, TCutOrder::ByFence);
+        QCOMPARE(plain.FenceChanges(), 6);
+        QCOMPARE(grouped.FenceChanges(), 4);
+        QStringList positions;
+        for (const TPlanCut& c : grouped.cuts)
+            positions << QStringLiteral("%1@%2").arg(c.position).arg(c.at);
+        QCOMPARE(positions,
+                 (QStringList{"250@250", "300@300", "200@500", "200@200", "300@800", "300@500", "200@700"}));
+        CheckOrder(grouped, plain);
+        CheckOrder(plain, plain);
+        QCOMPARE(PlanRows(grouped).last(), (QStringList{"", "", "", "", "靠尺调整 4 次（按靠尺分组）"}));
+        QCOMPARE(PlanRows(plain).last().last(), QStringLiteral("靠尺调整 6 次（最少刀数）"));
+    }
+
+    // On any guillotine layout the grouped order keeps every cut after the one it needs and
+    // sets the fence no more often than the plain order.
+    void groupingNeverCostsAFenceSetting()
+    {
+        std::mt19937 gen(11);
+        int fewer = 0;
+        for (int round = 0; round < 200; ++round) {
+            const TD2RGene gene = RandomGuillotineLayout(gen);
+            TD2RPrm prm = SawParams(4, TEdge{10, 10, 10, 10});
+            const TCuttingPlan plain = CuttingPlan(gene, prm);
+            prm.CutOrder = TCutOrder::ByFence;
+            const TCuttingPlan grouped = CuttingPlan(gene, prm);
+            CheckOrder(grouped, plain);
+            QVERIFY(grouped.FenceChanges() <= plain.FenceChanges());
+            fewer += grouped.FenceChanges() < plain.FenceChanges();
+        }
+        QVERIFY(fewer > 0);
     }
 
     void aPinwheelIsRefused()
@@ -141,30 +247,7 @@ private slots:
     {
         std::mt19937 gen(7);
         for (int round = 0; round < 200; ++round) {
-            // a random guillotine layout: pieces split across their longer side, kept or not
-            QList<TRectR> parts;
-            std::vector<TRectR> open{{0, 0, 2440, 1220}};
-            while (!open.empty()) {
-                const TRectR r = open.back();
-                open.pop_back();
-                const bool split = r.Length > 120 && r.Width > 120 && gen() % 4 != 0;
-                if (!split) {
-                    if (gen() % 3 != 0)
-                        parts.append(r);
-                    continue;
-                }
-                const bool across = r.Length >= r.Width;
-                const double size = across ? r.Length : r.Width;
-                const double at = 40 + gen() % static_cast<unsigned>(size - 80);
-                if (across) {
-                    open.push_back({r.px, r.py, at - 2, r.Width});
-                    open.push_back({r.px + at + 2, r.py, r.Length - at - 2, r.Width});
-                } else {
-                    open.push_back({r.px, r.py, r.Length, at - 2});
-                    open.push_back({r.px, r.py + at + 2, r.Length, r.Width - at - 2});
-                }
-            }
-            TD2RGene gene = PatternOf(2440, 1220, parts);
+            TD2RGene gene = RandomGuillotineLayout(gen);
             const TD2RPrm prm = SawParams(4);
             const TCuttingPlan plan = CuttingPlan(gene, prm);
             QVERIFY(plan.IsGuillotine());

@@ -34,21 +34,6 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-// Runs `answer` on the next modal dialog of type T as soon as it is up.
-// Answers the next modal dialog of type T; a dialog the answer leaves open (a failed check
-// returns early) is closed, so the test goes on to report it.
-template <typename T> void OnModal(std::function<void(T&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            answer(*dialog);
-            if (dialog->isVisible() && dialog == QApplication::activeModalWidget() &&
-                QTest::currentTestFailed())
-                dialog->reject();
-        }
-    });
-}
-
 void Click(QWidget& dialog, const char* button)
 {
     dialog.findChild<QPushButton*>(QLatin1String(button))->click();

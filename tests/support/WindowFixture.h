@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
@@ -55,4 +58,18 @@ inline void Trigger(QWidget& window, const char* action)
     QAction* command = window.findChild<QAction*>(QLatin1String(action));
     QVERIFY2(command && command->isEnabled(), action);
     command->trigger();
+}
+
+// Answers the next modal dialog of type T; a dialog the answer leaves open (a failed check
+// returns early) is closed, so the test goes on to report it.
+template <typename T> void OnModal(std::function<void(T&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            answer(*dialog);
+            if (dialog->isVisible() && dialog == QApplication::activeModalWidget() &&
+                QTest::currentTestFailed())
+                dialog->reject();
+        }
+    });
 }

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,17 +23,9 @@
 #include "workbench/ResultView.h"
 #include "workbench/UPrintSelPbt.h"
 #include "workbench/UnitMain.h"
+#include "workbench/UnitSettings.h"
 
 namespace {
-
-// Runs `answer` on the layout selection dialog as soon as it is up.
-void OnSelectionDialog(std::function<void(TfrmPrintSelPbt&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (auto* dialog = qobject_cast<TfrmPrintSelPbt*>(QApplication::activeModalWidget()))
-            answer(*dialog);
-    });
-}
 
 void Press(TfrmPrintSelPbt& dialog, const char* button)
 {
@@ -117,7 +111,7 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
         scheme.fixture.dialogs.printFiles = {pdf};
         bool seen = false;
-        OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
+        OnModal<TfrmPrintSelPbt>([&](TfrmPrintSelPbt& dialog) {
             seen = true;
             QCOMPARE(dialog.windowTitle(), QStringLiteral("选择排版图"));
             QCOMPARE(dialog.size(), QSize(748, 465));
@@ -170,7 +164,7 @@ private slots:
             return;
         }
         int listed = -1;
-        OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
+        OnModal<TfrmPrintSelPbt>([&](TfrmPrintSelPbt& dialog) {
             listed = dialog.List()->count();
             if (button.isEmpty()) {
                 dialog.close();
@@ -193,7 +187,7 @@ private slots:
         const QString cut = dir.filePath(QStringLiteral("cut.xls"));
         const QString uncut = dir.filePath(QStringLiteral("uncut.xlsx"));
         dialogs.fileNames = {cut, uncut, QString()};
-        OnSelectionDialog([&](TfrmPrintSelPbt& dialog) {
+        OnModal<TfrmPrintSelPbt>([&](TfrmPrintSelPbt& dialog) {
             dialog.List()->item(2)->setCheckState(Qt::Unchecked);
             dialog.List()->item(3)->setCheckState(Qt::Unchecked);
             Press(dialog, "ToolButton7"); // 导出已切割尺寸
@@ -382,9 +376,26 @@ private slots:
             QTest::mouseClick(thumbnails->viewport(), Qt::LeftButton, {},
                               thumbnails->visualItemRect(thumbnails->item(layout)).center());
             const TCutStats stats = CountCuts(window.job.Schame[layout], prm);
-            QCOMPARE(plan->model()->rowCount(), stats.cuts + stats.trimCuts);
+            QCOMPARE(plan->model()->rowCount(), stats.cuts + stats.trimCuts + 1); // and the fence's settings
             QCOMPARE(plan->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+            QVERIFY(plan->model()
+                        ->index(plan->model()->rowCount() - 1, 4)
+                        .data()
+                        .toString()
+                        .startsWith(QStringLiteral("靠尺调整 ")));
         }
+
+        // grouped by fence in 参数设置: the list says so at once
+        OnModal<TfrmSettings>([](TfrmSettings& settings) {
+            settings.findChild<QComboBox*>(QStringLiteral("cbCutOrder"))->setCurrentIndex(1);
+            settings.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Trigger(window, "tlSetting");
+        QVERIFY(plan->model()
+                    ->index(plan->model()->rowCount() - 1, 4)
+                    .data()
+                    .toString()
+                    .endsWith(QStringLiteral("（按靠尺分组）")));
 
         auto redPixels = [&] {
             const QImage image = window.Results()->LargeImage().convertToFormat(QImage::Format_RGB32);

@@ -104,19 +104,26 @@ private slots:
         QCOMPARE(prm.OptTime, 70);
     }
 
-    // A database made before the deep search had its time: the default, and the first save
-    // adds the setting.
-    void deepSearchTimeInAnOlderDatabase()
+    // A database made before the deep search had its time and before the cut order: the
+    // defaults, and the first save adds both settings.
+    void settingsAnOlderDatabaseLacks()
     {
         TWindowFixture fixture;
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN DeepSec"));
+        fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN CutOrder"));
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 10);
+        QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::FewestCuts);
         TfrmSettings dialog;
         QCOMPARE(Find<QSpinBox>(dialog, "spDeepSeconds")->value(), 10);
+        QCOMPARE(Find<QComboBox>(dialog, "cbCutOrder")->currentText(), QStringLiteral("最少刀数"));
         Find<QSpinBox>(dialog, "spDeepSeconds")->setValue(25);
+        Find<QComboBox>(dialog, "cbCutOrder")->setCurrentIndex(1);
         Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(dialog.isOk);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 25);
+        QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::ByFence);
+        TfrmSettings again;
+        QCOMPARE(Find<QComboBox>(again, "cbCutOrder")->currentText(), QStringLiteral("按靠尺分组"));
     }
 
     void cancelChangesNothing()

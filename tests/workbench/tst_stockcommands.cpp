@@ -22,14 +22,6 @@
 
 namespace {
 
-template <typename T> void OnModal(std::function<void(T&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
-            answer(*dialog);
-    });
-}
-
 QString Scalar(const QString& sql)
 {
     QSqlQuery query = TsysData::Instance().OpenQuery(sql);
