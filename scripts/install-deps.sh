@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev
     fonts-wqy-microhei
     xvfb xauth sqlite3 openssl locales
+    file lintian appstream desktop-file-utils xdg-utils shared-mime-info man-db
 )
 
 # The locales the tests run under besides C: a comma-decimal one and the program's own.

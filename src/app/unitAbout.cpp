@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "results/gui/QtCanvas.h"
+#include "store/UnitData.h"
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 {
@@ -14,10 +16,16 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("关于"));
     auto* picture = new QLabel;
     picture->setPixmap(Picture());
+    auto* database = new QLabel(QStringLiteral("数据库：") +
+                                QDir::toNativeSeparators(TsysData::Instance().DatabaseFile()));
+    database->setObjectName(QStringLiteral("lblDatabase"));
+    database->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    database->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);
+    layout->addWidget(database);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

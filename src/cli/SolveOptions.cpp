@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
 #include "optimizer/JobLimits.h"
 #include "optimizer/ParallelBuilds.h"
 #include "projectfile/JobCsv.h"
@@ -135,53 +138,140 @@ void TSolveOptions::ApplyTo(TD2RPrm& prm) const
 
 namespace {
 
-// The options each command takes; none for an unknown command.
-QStringList OptionsOf(const QString& command)
+// Every option: its name, the name of its value (none for a switch) and what it does.
+struct TOptionSpec
 {
-    if (command == QLatin1String("solve"))
-        return {
-            QStringLiteral("--passes"),   QStringLiteral("--priority"),  QStringLiteral("--kerf"),
-            QStringLiteral("--trim"),     QStringLiteral("--tolerance"), QStringLiteral("--first-cut"),
-            QStringLiteral("--layout"),   QStringLiteral("--bin"),       QStringLiteral("--seed"),
-            QStringLiteral("--threads"),  QStringLiteral("--deep"),      QStringLiteral("--deep-iterations"),
-            QStringLiteral("--key"),      QStringLiteral("--out"),       QStringLiteral("--json"),
-            QStringLiteral("--cut-order")};
-    if (command == QLatin1String("show"))
-        return {QStringLiteral("--key"), QStringLiteral("--json"), QStringLiteral("--cut-order")};
-    if (command == QLatin1String("render"))
-        return {QStringLiteral("--key"),     QStringLiteral("--png"),      QStringLiteral("--pdf"),
-                QStringLiteral("--dxf"),     QStringLiteral("--svg"),      QStringLiteral("--width"),
-                QStringLiteral("--details"), QStringLiteral("--cut-order")};
-    if (command == QLatin1String("export"))
-        return {QStringLiteral("--key"), QStringLiteral("--cut-parts"), QStringLiteral("--offcuts"),
-                QStringLiteral("--uncut")};
-    if (command == QLatin1String("labels"))
-        return {QStringLiteral("--key"), QStringLiteral("--pdf"), QStringLiteral("--template"),
-                QStringLiteral("--offcuts"), QStringLiteral("--db")};
-    return {};
-}
+    const char* name;
+    const char* value;
+    const char* help;
+};
 
-bool KnownOption(const QString& option)
+const TOptionSpec Specs[] = {
+    {"passes", "N", "search passes, 30 schemes each (default 10)"},
+    {"priority", "uti|cut|price", "what wins: utilisation, fewest patterns or lowest price (default uti)"},
+    {"kerf", "MM", "saw kerf, 0 to 20 mm (default 0)"},
+    {"trim", "T,B,L,R", "trims of every sheet's top, bottom, left and right edges in mm (default 0)"},
+    {"tolerance", "MM", "size tolerance, 0 to 10 mm (default 0)"},
+    {"first-cut", "hv|hd|vd", "first cut at random, across or along the sheet (default hv)"},
+    {"layout", "regular|hstrip|vstrip", "free layout, horizontal or vertical strips (default regular)"},
+    {"bin", "L,W", "smallest reusable offcut in mm (default 100,100)"},
+    {"seed", "S", "seed of the random search, 0 to 2^53 - 1, for a repeatable run"},
+    {"threads", "N", "builds run at once (default: every core)"},
+    {"deep", "SECONDS", "run the deep search for this long after the passes"},
+    {"deep-iterations", "N", "run the deep search for N schemes (repeatable with a seed)"},
+    {"cut-order", "cuts|fence", "order of the saw's plan: fewest cuts, or grouped by fence (default cuts)"},
+    {"key", "TEXT", "key of project files (default D3C7E5A)"},
+    {"out", "FILE.FTC", "save the job with its scheme as a project file"},
+    {"json", "FILE|-", "write the result as JSON to FILE, or only the JSON to standard output"},
+    {"png", "DIR", "one PNG per layout in DIR"},
+    {"width", "PX", "width of a PNG, 100 to 16000 pixels (default 1200)"},
+    {"pdf", "FILE.pdf", "the PDF to write"},
+    {"details", nullptr, "with each layout's parts, saw work and cutting plan"},
+    {"dxf", "DIR", "one DXF drawing per layout in DIR"},
+    {"svg", "DIR", "one SVG drawing per layout in DIR"},
+    {"cut-parts", nullptr, "the parts of every layout"},
+    {"offcuts", nullptr, "the offcut list (labels: one label per reusable offcut)"},
+    {"uncut", nullptr, "the parts left uncut"},
+    {"template", "NAME", "the label template (default: the first)"},
+    {"db", "FILE", "the database holding the label templates (default: the program's)"},
+};
+
+// What each command does and the options it takes; none for an unknown command.
+struct TCommandSpec
 {
-    for (const char* command : {"solve", "render", "export", "labels"}) {
-        if (OptionsOf(QLatin1String(command)).contains(option))
-            return true;
+    const char* name;
+    const char* arguments;
+    const char* help;
+    QList<const char*> options;
+};
+
+const TCommandSpec Commands[] = {
+    {"solve",
+     "INPUT",
+     "solve a job CSV, a workbook or a project file",
+     {"passes", "priority", "kerf", "trim", "tolerance", "first-cut", "layout", "bin", "seed", "threads",
+      "deep", "deep-iterations", "cut-order", "key", "out", "json"}},
+    {"show", "FILE.FTC", "the summary or JSON of a project file's scheme", {"cut-order", "key", "json"}},
+    {"render",
+     "FILE.FTC",
+     "draw every layout as PNG, PDF, DXF or SVG",
+     {"png", "width", "pdf", "details", "dxf", "svg", "cut-order", "key"}},
+    {"export",
+     "FILE.FTC OUT.xls|OUT.xlsx",
+     "write a list as a workbook",
+     {"cut-parts", "offcuts", "uncut", "key"}},
+    {"labels",
+     "FILE.FTC",
+     "print the labels to a PDF of A4 label sheets",
+     {"pdf", "template", "offcuts", "db", "key"}},
+};
+
+const TCommandSpec* CommandOf(const QString& name)
+{
+    for (const TCommandSpec& command : Commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
     }
-    return false;
+    return nullptr;
 }
 
-std::optional<TExportList> ExportListOf(const QString& option)
+const TOptionSpec& SpecOf(const char* name)
 {
-    if (option == QLatin1String("--cut-parts"))
-        return TExportList::CutParts;
-    if (option == QLatin1String("--offcuts"))
-        return TExportList::Offcuts;
-    if (option == QLatin1String("--uncut"))
-        return TExportList::Uncut;
-    return std::nullopt;
+    return *std::ranges::find_if(Specs, [name](const TOptionSpec& s) { return qstrcmp(s.name, name) == 0; });
+}
+
+bool KnownOption(const QString& name)
+{
+    return std::ranges::any_of(Specs, [&](const TOptionSpec& s) { return name == QLatin1String(s.name); });
+}
+
+// The token of the arguments that names an option (as typed, for the message).
+QString TokenOf(const QStringList& arguments, const QString& name)
+{
+    for (const QString& arg : arguments) {
+        if (arg.startsWith(QLatin1Char('-')) &&
+            arg.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^-+"))) == name)
+            return arg.section(QLatin1Char('='), 0, 0);
+    }
+    return QStringLiteral("--") + name;
 }
 
 } // namespace
+
+QString CommandHelp(const QString& command)
+{
+    const TCommandSpec* spec = CommandOf(command);
+    if (!spec)
+        return UsageText();
+    QString help =
+        QStringLiteral("usage: trvkcut %1 %2 [options]\n%3\n\noptions:\n")
+            .arg(QLatin1String(spec->name), QLatin1String(spec->arguments), QLatin1String(spec->help));
+    QStringList left;
+    for (const char* name : spec->options) {
+        const TOptionSpec& option = SpecOf(name);
+        left << QStringLiteral("  --%1%2")
+                    .arg(QLatin1String(option.name),
+                         option.value ? QLatin1Char(' ') + QLatin1String(option.value) : QString());
+    }
+    const qsizetype width = std::ranges::max(left, {}, &QString::size).size() + 2;
+    for (qsizetype i = 0; i < left.size(); ++i)
+        help +=
+            left[i].leftJustified(width) + QLatin1String(SpecOf(spec->options[i]).help) + QLatin1Char('\n');
+    help += QStringLiteral("  --help").leftJustified(width) + QStringLiteral("this text\n");
+    return help;
+}
+
+QString GeneralHelp()
+{
+    QString help = UsageText() + QStringLiteral("\n\ncommands:\n");
+    for (const TCommandSpec& command : Commands)
+        help += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromLatin1(command.name).leftJustified(7), QLatin1String(command.help));
+    help +=
+        QStringLiteral("\n`trvkcut COMMAND --help` lists a command's options; `trvkcut --version` prints the "
+                       "version and the database in use.\n");
+    return help;
+}
 
 TSolveOptions ParseSolveOptions(const QStringList& arguments)
 {
@@ -189,94 +279,106 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
     if (arguments.isEmpty())
         UsageError(QStringLiteral("no command given"));
     options.command = arguments[0];
-    const QStringList allowed = OptionsOf(options.command);
-    if (allowed.isEmpty())
+    const TCommandSpec* command = CommandOf(options.command);
+    if (!command)
         UsageError(QStringLiteral("unknown command \"%1\"").arg(Echo(options.command)));
 
-    QStringList files; // the input, and what export writes
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            if (files.size() == (options.command == QLatin1String("export") ? 2 : 1))
-                UsageError(QStringLiteral("more than one input: \"%1\"").arg(Echo(arg)));
-            files.append(arg);
-            continue;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : command->options) {
+        const TOptionSpec& spec = SpecOf(name);
+        parser.addOption(spec.value ? QCommandLineOption(QLatin1String(spec.name), QLatin1String(spec.help),
+                                                         QLatin1String(spec.value))
+                                    : QCommandLineOption(QLatin1String(spec.name), QLatin1String(spec.help)));
+    }
+    const QStringList rest = arguments.mid(1);
+    if (!parser.parse(QStringList{QStringLiteral("trvkcut")} + rest)) {
+        for (const QString& name : parser.unknownOptionNames()) {
+            const QString token = TokenOf(rest, name);
+            if (KnownOption(name))
+                UsageError(QStringLiteral("%1 does not take %2").arg(options.command, Echo(token)));
+            UsageError(QStringLiteral("unknown option %1").arg(Echo(token)));
         }
-        if (!allowed.contains(arg) && KnownOption(arg))
-            UsageError(QStringLiteral("%1 does not take %2").arg(options.command, Echo(arg)));
-        if (arg == QLatin1String("--details")) {
-            options.details = true;
+        UsageError(QStringLiteral("%1 needs a value").arg(Echo(rest.isEmpty() ? QString() : rest.last())));
+    }
+    // the options of other commands are never given
+    const auto takes = [command](const char* name) {
+        return std::ranges::any_of(command->options,
+                                   [name](const char* own) { return qstrcmp(own, name) == 0; });
+    };
+    const auto given = [&](const char* name) { return takes(name) && parser.isSet(QLatin1String(name)); };
+    const auto value = [&](const char* name) {
+        return given(name) ? parser.value(QLatin1String(name)) : QString();
+    };
+    const auto option = [](const char* name) -> QString {
+        return QStringLiteral("--") + QLatin1String(name);
+    };
+
+    const QStringList files = parser.positionalArguments(); // the input, and what export writes
+    const qsizetype inputs = options.command == QLatin1String("export") ? 2 : 1;
+    if (files.size() > inputs)
+        UsageError(QStringLiteral("more than one input: \"%1\"").arg(Echo(files[inputs])));
+    options.details = given("details");
+    for (const auto& [name, list] :
+         {std::pair{"cut-parts", TExportList::CutParts}, std::pair{"offcuts", TExportList::Offcuts},
+          std::pair{"uncut", TExportList::Uncut}}) {
+        if (!given(name))
             continue;
-        }
-        if (const auto list = ExportListOf(arg)) {
-            if (options.exportList != TExportList::None)
-                UsageError(QStringLiteral("%1 takes one of --cut-parts, --offcuts and --uncut")
-                               .arg(options.command));
-            options.exportList = *list;
-            continue;
-        }
-        if (!KnownOption(arg))
-            UsageError(QStringLiteral("unknown option %1").arg(Echo(arg)));
-        if (i + 1 >= arguments.size())
-            UsageError(QStringLiteral("%1 needs a value").arg(Echo(arg)));
-        const QString value = arguments[++i];
-        if (arg == QLatin1String("--passes"))
-            options.passes = WholeAtLeast(arg, value, 1);
-        else if (arg == QLatin1String("--threads"))
-            options.threads = WholeBetween(arg, value, 1, MaxThreads());
-        else if (arg == QLatin1String("--deep"))
-            options.deep.seconds = NumberBetween(arg, value, 0.1, MaxDeepSeconds);
-        else if (arg == QLatin1String("--deep-iterations"))
-            options.deep.iterations = WholeAtLeast(arg, value, 1);
-        else if (arg == QLatin1String("--priority"))
-            options.priority = NamedValue<TD2RPriority>(arg, value, PriorityNames);
-        else if (arg == QLatin1String("--kerf"))
-            options.kerf = NumberBetween(arg, value, 0, JobLimits::MaxKerf);
-        else if (arg == QLatin1String("--trim")) {
-            const QList<int> v = WholeNumbers(arg, value, 4);
-            options.trim = TEdge{v[0], v[1], v[2], v[3]};
-        } else if (arg == QLatin1String("--tolerance"))
-            options.tolerance = WholeBetween(arg, value, 0, JobLimits::MaxTolerance);
-        else if (arg == QLatin1String("--first-cut"))
-            options.firstCut = NamedValue<TD2RFirstCut>(arg, value, FirstCutNames);
-        else if (arg == QLatin1String("--layout"))
-            options.layout = NamedValue<TD2RLayStyle>(arg, value, LayoutNames);
-        else if (arg == QLatin1String("--cut-order"))
-            options.cutOrder = NamedValue<TCutOrder>(arg, value, CutOrderOptions);
-        else if (arg == QLatin1String("--bin")) {
-            const QList<int> v = WholeNumbers(arg, value, 2);
-            options.bin = TBin{v[0], v[1]};
-        } else if (arg == QLatin1String("--seed")) {
-            bool ok = false;
-            options.seed = value.toULongLong(&ok);
-            if (!ok || *options.seed > MaxSeed)
-                UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
-                               .arg(Echo(value))
-                               .arg(MaxSeed));
-        } else if (arg == QLatin1String("--key"))
-            options.key = value;
-        else if (arg == QLatin1String("--out"))
-            options.outFile = value;
-        else if (arg == QLatin1String("--json"))
-            options.jsonFile = value;
-        else if (arg == QLatin1String("--png"))
-            options.pngDir = value;
-        else if (arg == QLatin1String("--pdf"))
-            options.pdfFile = value;
-        else if (arg == QLatin1String("--dxf"))
-            options.dxfDir = value;
-        else if (arg == QLatin1String("--svg"))
-            options.svgDir = value;
-        else if (arg == QLatin1String("--template"))
-            options.labelTemplate = value;
-        else if (arg == QLatin1String("--db"))
-            options.database = value;
-        else if (arg == QLatin1String("--width")) {
-            options.width = WholeAtLeast(arg, value, 100);
-            if (options.width > MaxImageSide)
-                UsageError(QStringLiteral("--width: at most %1 pixels").arg(MaxImageSide));
-        } else
-            UsageError(QStringLiteral("unknown option %1").arg(Echo(arg)));
+        if (options.exportList != TExportList::None)
+            UsageError(
+                QStringLiteral("%1 takes one of --cut-parts, --offcuts and --uncut").arg(options.command));
+        options.exportList = list;
+    }
+    if (given("passes"))
+        options.passes = WholeAtLeast(option("passes"), value("passes"), 1);
+    if (given("threads"))
+        options.threads = WholeBetween(option("threads"), value("threads"), 1, MaxThreads());
+    if (given("deep"))
+        options.deep.seconds = NumberBetween(option("deep"), value("deep"), 0.1, MaxDeepSeconds);
+    if (given("deep-iterations"))
+        options.deep.iterations = WholeAtLeast(option("deep-iterations"), value("deep-iterations"), 1);
+    if (given("priority"))
+        options.priority = NamedValue<TD2RPriority>(option("priority"), value("priority"), PriorityNames);
+    if (given("kerf"))
+        options.kerf = NumberBetween(option("kerf"), value("kerf"), 0, JobLimits::MaxKerf);
+    if (given("trim")) {
+        const QList<int> v = WholeNumbers(option("trim"), value("trim"), 4);
+        options.trim = TEdge{v[0], v[1], v[2], v[3]};
+    }
+    if (given("tolerance"))
+        options.tolerance = WholeBetween(option("tolerance"), value("tolerance"), 0, JobLimits::MaxTolerance);
+    if (given("first-cut"))
+        options.firstCut = NamedValue<TD2RFirstCut>(option("first-cut"), value("first-cut"), FirstCutNames);
+    if (given("layout"))
+        options.layout = NamedValue<TD2RLayStyle>(option("layout"), value("layout"), LayoutNames);
+    if (given("cut-order"))
+        options.cutOrder = NamedValue<TCutOrder>(option("cut-order"), value("cut-order"), CutOrderOptions);
+    if (given("bin")) {
+        const QList<int> v = WholeNumbers(option("bin"), value("bin"), 2);
+        options.bin = TBin{v[0], v[1]};
+    }
+    if (given("seed")) {
+        bool ok = false;
+        options.seed = value("seed").toULongLong(&ok);
+        if (!ok || *options.seed > MaxSeed)
+            UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
+                           .arg(Echo(value("seed")))
+                           .arg(MaxSeed));
+    }
+    if (given("key"))
+        options.key = value("key");
+    options.outFile = value("out");
+    options.jsonFile = value("json");
+    options.pngDir = value("png");
+    options.pdfFile = value("pdf");
+    options.dxfDir = value("dxf");
+    options.svgDir = value("svg");
+    options.labelTemplate = value("template");
+    options.database = value("db");
+    if (given("width")) {
+        options.width = WholeAtLeast(option("width"), value("width"), 100);
+        if (options.width > MaxImageSide)
+            UsageError(QStringLiteral("--width: at most %1 pixels").arg(MaxImageSide));
     }
     if (files.isEmpty())
         UsageError(QStringLiteral("no input file given"));

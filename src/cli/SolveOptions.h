@@ -55,6 +55,10 @@ struct TSolveOptions
 TSolveOptions ParseSolveOptions(const QStringList& arguments);
 
 QString UsageText();
+// `trvkcut --help`: the usage and the commands; `trvkcut COMMAND --help`: a command's
+// options, one a line (the usage for an unknown command).
+QString GeneralHelp();
+QString CommandHelp(const QString& command);
 
 QString PriorityName(TD2RPriority priority);
 QString FirstCutName(TD2RFirstCut firstCut);

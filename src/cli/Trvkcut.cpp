@@ -19,6 +19,7 @@
 #include "optimizer/JobLimits.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
+#include "platform/Version.h"
 #include "projectfile/JobFile.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
@@ -30,6 +31,7 @@
 #include "results/gui/LayoutPages.h"
 #include "results/gui/LayoutSvg.h"
 #include "results/gui/SchemePages.h"
+#include "store/UnitData.h"
 
 namespace {
 
@@ -264,8 +266,7 @@ void Export(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, QTextStream& err,
             TOutputFiles& outputs)
 {
-    const QString file =
-        options.database.isEmpty() ? AppDir() + QStringLiteral("TRVKDB.mdb") : options.database;
+    const QString file = options.database.isEmpty() ? DataDir() + DatabaseName : options.database;
     if (!options.database.isEmpty() && !QFileInfo(file).isFile())
         throw TJobError(file + QStringLiteral(": cannot be read: no such database"));
     TsysData data(file);
@@ -315,6 +316,22 @@ void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 
 int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err, bool errIsTerminal)
 {
+    const QString first = arguments.value(0);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        out << GeneralHelp() << Qt::flush;
+        return 0;
+    }
+    if (first == QLatin1String("--version")) {
+        out << "trvkcut " << TrvkVersion
+            << "\ndatabase: " << QDir::toNativeSeparators(DataDir() + DatabaseName) << '\n'
+            << Qt::flush;
+        return 0;
+    }
+    if (arguments.size() > 1 &&
+        (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))) {
+        out << CommandHelp(first) << Qt::flush;
+        return 0;
+    }
     try {
         const TSolveOptions options = ParseSolveOptions(arguments);
         TSolvedJob solved = Load(options);

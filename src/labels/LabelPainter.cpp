@@ -21,7 +21,7 @@ std::optional<QString> LabelPicturePath(const QString& name)
     if (clean.isEmpty() || clean.contains(QLatin1Char('/')) || clean.contains(QLatin1Char('\\')) ||
         clean == QLatin1String("..") || clean == QLatin1String(".") || QDir::isAbsolutePath(clean))
         return std::nullopt;
-    const QString path = QDir(AppDir()).filePath(QStringLiteral("default/") + clean);
+    const QString path = QDir(DataDir()).filePath(QStringLiteral("default/") + clean);
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     return path;

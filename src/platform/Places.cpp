@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString appDirOverride;
@@ -19,6 +20,34 @@ QString AppDir()
 void SetAppDirForTesting(const QString& folder)
 {
     appDirOverride = folder;
+}
+
+namespace {
+
+QString InstalledResources()
+{
+    return QDir::cleanPath(AppDir() + QStringLiteral("../share/trvkcut")) + QLatin1Char('/');
+}
+
+} // namespace
+
+bool Installed()
+{
+    return QFileInfo(InstalledResources() + QStringLiteral("ringin.wav")).isFile();
+}
+
+QString ResourceDir()
+{
+    return Installed() ? InstalledResources() : AppDir();
+}
+
+QString DataDir()
+{
+    if (!Installed())
+        return AppDir();
+    const QString folder = XdgDataHome() + QStringLiteral("/TRVKCut/");
+    QDir().mkpath(folder); // a folder that cannot be made shows when the database cannot be opened
+    return folder;
 }
 
 QString XdgDataHome()

@@ -95,6 +95,8 @@ bool TD2File::OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr
 
 void TD2File::RegFileType(const QString& typeName) const
 {
+    if (Installed())
+        return; // the package holds the system's association
     if (!RegisterFileType(typeName, AppDir(), XdgDataHome()))
         Dialogs().InfoBox(QStringLiteral("权限受限，请使用\"管理员身份\"运行本软件！"));
 }

@@ -31,7 +31,7 @@ bool IsBusy(const QSqlError& error)
 
 } // namespace
 
-TsysData::TsysData() : TsysData(AppDir() + QStringLiteral("TRVKDB.mdb")) {}
+TsysData::TsysData() : TsysData(DataDir() + DatabaseName) {}
 
 TsysData::TsysData(const QString& databaseFile)
     : fileName(databaseFile), connectionName(QStringLiteral("TRVKDB-%1").arg(++connections))

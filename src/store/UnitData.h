@@ -22,7 +22,10 @@ public:
     const bool busy;
 };
 
-// The data module: the one database file "TRVKDB.mdb" in the program's folder, opened by
+// The program's database file, in DataDir().
+inline const QString DatabaseName = QStringLiteral("TRVKDB.mdb");
+
+// The data module: the one database file "TRVKDB.mdb" in the program's data folder, opened by
 // the first statement (and again after Close), created with its tables, views and first
 // rows when it is missing or empty. A file that is not a database of this program is
 // said so once and never touched: the readers give their defaults. Every insert, update and delete runs

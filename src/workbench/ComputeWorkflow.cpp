@@ -196,5 +196,5 @@ void TComputeWorkflow::ReciveResult(TD2Rect* run)
         controller->done(QDialog::Accepted);
     }
     if (job.tmpPrm.lingyin == 1)
-        PlaySoundFile(AppDir() + QStringLiteral("ringin.wav"));
+        PlaySoundFile(ResourceDir() + QStringLiteral("ringin.wav"));
 }

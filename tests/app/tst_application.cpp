@@ -14,10 +14,12 @@
 #include <QTimer>
 
 #include "ScriptedDialogs.h"
+#include "TempAppDir.h"
 #include "app/QtTranslations.h"
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
 #include "platform/gui/QtDialogs.h"
+#include "store/UnitData.h"
 
 namespace {
 
@@ -127,12 +129,18 @@ private slots:
         QVERIFY(fitWidth);
     }
 
-    void aboutBoxIsOnePicture()
+    // One picture, and the database in use named under it.
+    void aboutBox()
     {
         const QPixmap picture = TfrmAbout::Picture();
         QCOMPARE(picture.size(), QSize(420, 200));
+        TTempAppDir folder;
+        TsysData data;
         TfrmAbout about;
         QCOMPARE(about.windowTitle(), QStringLiteral("关于"));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblDatabase"))->text(),
+                 QStringLiteral("数据库：") +
+                     QDir::toNativeSeparators(folder.File(QStringLiteral("TRVKDB.mdb"))));
     }
 };
 

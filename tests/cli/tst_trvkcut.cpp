@@ -9,6 +9,7 @@
 #include "SchemeCheck.h"
 #include "WorkbookCorpus.h"
 #include "optimizer/D2RectThread.h"
+#include "platform/Version.h"
 #include "results/UnitD2RectDisp.h"
 #include "spreadsheet/Workbook.h"
 
@@ -408,6 +409,65 @@ private slots:
         const TRun wrong =
             Run({QStringLiteral("show"), Example(), QStringLiteral("--cut-order"), QStringLiteral("x")});
         QCOMPARE(wrong.code, 2);
+    }
+
+    void helpForEachCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("solve") << "solve"
+                               << QStringList{"passes",    "priority",  "kerf",   "trim",
+                                              "tolerance", "first-cut", "layout", "bin",
+                                              "seed",      "threads",   "deep",   "deep-iterations",
+                                              "cut-order", "key",       "out",    "json"};
+        QTest::newRow("show") << "show" << QStringList{"cut-order", "key", "json"};
+        QTest::newRow("render") << "render" << QStringList{"png", "width", "pdf",       "details",
+                                                           "dxf", "svg",   "cut-order", "key"};
+        QTest::newRow("export") << "export" << QStringList{"cut-parts", "offcuts", "uncut", "key"};
+        QTest::newRow("labels") << "labels" << QStringList{"pdf", "template", "offcuts", "db", "key"};
+    }
+
+    // `trvkcut COMMAND --help` lists each of the command's options on a line of its own.
+    void helpForEachCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, options);
+        for (const char* asked : {"--help", "-h"}) {
+            const TRun run = Run({command, QLatin1String(asked)});
+            QCOMPARE(run.code, 0);
+            QVERIFY(run.err.isEmpty());
+            const QStringList lines = run.out.split(QLatin1Char('\n'));
+            for (const QString& option : options) {
+                const QString named = QStringLiteral("  --") + option;
+                QVERIFY2(
+                    std::ranges::count_if(
+                        lines, [&](const QString& l) { return l.startsWith(named + QLatin1Char(' ')); }) == 1,
+                    qPrintable(option));
+            }
+        }
+    }
+
+    // `trvkcut --help` (or -h, help) prints the usage and the commands; --version the
+    // version and the database; a wrong option still exits 2 with the usage.
+    void helpAndVersion()
+    {
+        for (const char* asked : {"--help", "-h", "help"}) {
+            const TRun run = Run({QLatin1String(asked)});
+            QCOMPARE(run.code, 0);
+            QVERIFY(run.out.startsWith(QStringLiteral("usage: trvkcut solve INPUT")));
+            for (const char* command : {"solve", "show", "render", "export", "labels"})
+                QVERIFY(run.out.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(command))));
+        }
+        const TRun version = Run({QStringLiteral("--version")});
+        QCOMPARE(version.code, 0);
+        QVERIFY(
+            version.out.startsWith(QStringLiteral("trvkcut %1\ndatabase: ").arg(QLatin1String(TrvkVersion))));
+        QVERIFY(version.out.trimmed().endsWith(QStringLiteral("TRVKDB.mdb")));
+        const TRun wrong =
+            Run({QStringLiteral("solve"), Example(), QStringLiteral("--passe"), QStringLiteral("2")});
+        QCOMPARE(wrong.code, 2);
+        QVERIFY(wrong.err.contains(QStringLiteral("unknown option --passe")));
+        QVERIFY(wrong.err.contains(QStringLiteral("usage: trvkcut solve")));
     }
 
     void optionsReachTheParameters()

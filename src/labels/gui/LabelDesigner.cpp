@@ -518,7 +518,7 @@ void TLabelDesigner::btnImgClick()
     const QString suffix = QFileInfo(chosen).suffix().toLower();
     const QString name = Now().toString(QStringLiteral("yyMMddhhmmss")) + QLatin1Char('.') +
                          (suffix == QLatin1String("jpeg") ? QStringLiteral("jpg") : suffix);
-    const QDir folder(AppDir());
+    const QDir folder(DataDir());
     const QString target = folder.filePath(QStringLiteral("default/") + name);
     if (!QFileInfo::exists(target)) {
         QFile picture(chosen);

@@ -109,7 +109,7 @@ TfrmBackData::TfrmBackData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBackData"));
     setWindowTitle(QStringLiteral("数据备份"));
-    txtPath = new QLineEdit(QDir::toNativeSeparators(AppDir() + DefaultBackupName(Now())));
+    txtPath = new QLineEdit(QDir::toNativeSeparators(DataDir() + DefaultBackupName(Now())));
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setMinimumWidth(360);
     auto* btnView = new QPushButton(QStringLiteral("浏览(&V)"));
@@ -148,7 +148,7 @@ void TfrmBackData::showEvent(QShowEvent* event)
 
 void TfrmBackData::btnViewClick()
 {
-    TfrmFile chooser(AppDir(), this);
+    TfrmFile chooser(DataDir(), this);
     if (chooser.exec() == QDialog::Accepted)
         txtPath->setText(QDir::toNativeSeparators(QDir(chooser.Folder()).filePath(DefaultBackupName(Now()))));
     else
