@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "spreadsheet/Workbook.h"
+#include "spreadsheet/Worksheet.h"
 
 // A worksheet as texts, row by row from the first row to the last one used, each row as
 // wide as the used range: texts as they stand, numbers in their shortest form (2440,

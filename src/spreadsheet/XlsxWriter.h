@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/Workbook.h"
+#include "spreadsheet/Worksheet.h"
 
 #include <QByteArray>
 

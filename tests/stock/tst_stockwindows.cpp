@@ -20,6 +20,7 @@
 #include "WorkbookCorpus.h"
 #include "WorkbookMaking.h"
 #include "WorkbookReaders.h"
+#include "spreadsheet/Workbook.h"
 #include "stock/StockCatalogue.h"
 #include "stock/gui/UnitCateAdd.h"
 #include "stock/gui/UnitEditYlKcl.h"
