@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -86,7 +87,7 @@ public:
     {
         const std::optional<double> value = LocaleNumber(Text(col).trimmed());
         if (!value)
-            Fail(col, QStringLiteral("不是有效的数字"));
+            Fail(col, QCoreApplication::translate("TBLL", "不是有效的数字"));
         return *value;
     }
 
@@ -94,7 +95,7 @@ public:
     {
         const double value = Number(col);
         if (value > JobLimits::MaxSize)
-            Fail(col, QStringLiteral("超过了 %1 mm").arg(JobLimits::MaxSize));
+            Fail(col, QCoreApplication::translate("TBLL", "超过了 %1 mm").arg(JobLimits::MaxSize));
         return value;
     }
 
@@ -103,7 +104,7 @@ public:
         bool ok = false;
         const int value = Text(col).trimmed().toInt(&ok);
         if (!ok || value > JobLimits::MaxCount)
-            Fail(col, QStringLiteral("不是 %1 以内的有效整数").arg(JobLimits::MaxCount));
+            Fail(col, QCoreApplication::translate("TBLL", "不是 %1 以内的有效整数").arg(JobLimits::MaxCount));
         return value;
     }
 
@@ -111,11 +112,12 @@ private:
     [[noreturn]] void Fail(int col, const QString& what) const
     {
         const QString caption = grid.Cell(col, 0).trimmed();
-        throw TConversionError(QStringLiteral("%1 第%2行 %3：'%4' %5")
-                                   .arg(gridName)
-                                   .arg(row)
-                                   .arg(caption.isEmpty() ? QStringLiteral("第%1列").arg(col) : caption,
-                                        Text(col).trimmed(), what));
+        throw TConversionError(
+            QCoreApplication::translate("TBLL", "%1 第%2行 %3：'%4' %5")
+                .arg(gridName)
+                .arg(row)
+                .arg(caption.isEmpty() ? QCoreApplication::translate("TBLL", "第%1列").arg(col) : caption,
+                     Text(col).trimmed(), what));
     }
 
     const TStringGrid& grid;
@@ -147,12 +149,17 @@ QString TypedNumber(const QString& stored)
     return ok ? GeneralText(value, LocaleDecimalPoint()) : stored;
 }
 
+QString ShownCaption(const QString& stored)
+{
+    return QCoreApplication::translate("TConfig", stored.toUtf8().constData());
+}
+
 TConfig TBLL::GetConfig() const
 {
     const TFirstRow row(Sql::SelectDispSet);
     TConfig c;
     if (!row.Readable()) {
-        c.eleWL = QStringLiteral("有纹");
+        c.eleWL = QCoreApplication::translate("TBLL", "有纹");
         return c;
     }
     if (!row.Present())
@@ -209,7 +216,8 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
     if (row.Has("CutOrder"))
         prm.CutOrder = row.Int("CutOrder") == 2 ? TCutOrder::ByFence : TCutOrder::FewestCuts;
     if (notice && prm.wucha != row.Int("wucha"))
-        *notice = QStringLiteral("设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
+        *notice = QCoreApplication::translate(
+                      "TBLL", "设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
                       .arg(row.Text("wucha"))
                       .arg(JobLimits::MaxTolerance)
                       .arg(prm.wucha);
@@ -289,26 +297,37 @@ void TBLL::SetCuttingPrm(const TD2RPrm& prm) const
 QStringList CuttingDifferences(const TD2RPrm& other, const TD2RPrm& settings)
 {
     auto trims = [](const TEdge& e) {
-        return QStringLiteral("上%1 下%2 左%3 右%4").arg(e.Top).arg(e.Bottom).arg(e.Left).arg(e.Right);
+        return QCoreApplication::translate("TBLL", "上%1 下%2 左%3 右%4")
+            .arg(e.Top)
+            .arg(e.Bottom)
+            .arg(e.Left)
+            .arg(e.Right);
     };
-    const QStringList firstCuts{QStringLiteral("随机"), QStringLiteral("横向"), QStringLiteral("纵向")};
-    const QStringList layouts{QStringLiteral("自由"), QStringLiteral("横条"), QStringLiteral("竖条")};
-    const QStringList priorities{QStringLiteral("利用率最高"), QStringLiteral("切割图最少"),
-                                 QStringLiteral("按价格最低")};
+    const QStringList firstCuts{QCoreApplication::translate("TBLL", "随机"),
+                                QCoreApplication::translate("TBLL", "横向"),
+                                QCoreApplication::translate("TBLL", "纵向")};
+    const QStringList layouts{QCoreApplication::translate("TBLL", "自由"),
+                              QCoreApplication::translate("TBLL", "横条"),
+                              QCoreApplication::translate("TBLL", "竖条")};
+    const QStringList priorities{QCoreApplication::translate("TBLL", "利用率最高"),
+                                 QCoreApplication::translate("TBLL", "切割图最少"),
+                                 QCoreApplication::translate("TBLL", "按价格最低")};
     const std::tuple<QString, QString, QString> items[] = {
-        {QStringLiteral("锯缝宽度"), QString::number(other.BladeWidth), QString::number(settings.BladeWidth)},
-        {QStringLiteral("修边"), trims(other.Edg), trims(settings.Edg)},
-        {QStringLiteral("首刀方向"), firstCuts[static_cast<int>(other.FirstCut)],
+        {QCoreApplication::translate("TBLL", "锯缝宽度"), QString::number(other.BladeWidth),
+         QString::number(settings.BladeWidth)},
+        {QCoreApplication::translate("TBLL", "修边"), trims(other.Edg), trims(settings.Edg)},
+        {QCoreApplication::translate("TBLL", "首刀方向"), firstCuts[static_cast<int>(other.FirstCut)],
          firstCuts[static_cast<int>(settings.FirstCut)]},
-        {QStringLiteral("排版方式"), layouts[static_cast<int>(other.LayStyle)],
+        {QCoreApplication::translate("TBLL", "排版方式"), layouts[static_cast<int>(other.LayStyle)],
          layouts[static_cast<int>(settings.LayStyle)]},
-        {QStringLiteral("优先方案"), priorities[static_cast<int>(other.Priority)],
+        {QCoreApplication::translate("TBLL", "优先方案"), priorities[static_cast<int>(other.Priority)],
          priorities[static_cast<int>(settings.Priority)]},
     };
     QStringList differences;
     for (const auto& [name, theirs, ours] : items) {
         if (theirs != ours)
-            differences << QStringLiteral("%1：%2（当前设置：%3）").arg(name, theirs, ours);
+            differences
+                << QCoreApplication::translate("TBLL", "%1：%2（当前设置：%3）").arg(name, theirs, ours);
     }
     return differences;
 }
@@ -354,13 +373,13 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
 {
     rawArr.clear();
     for (int r = 1; r < treeRaw.RowCount(); ++r) {
-        const TRowReader row(treeRaw, QStringLiteral("原材尺寸"), r);
+        const TRowReader row(treeRaw, QCoreApplication::translate("TBLL", "原材尺寸"), r);
         auto cell = [&](int c) { return row.Text(c); };
         const QStringList sizes{cell(3), cell(4), cell(6)};
         if (AllEmpty(sizes))
             break;
         if (AnyEmpty(sizes)) {
-            TsysData::InfoBox(QStringLiteral("原材第 %1 行有数据错误，请修改！").arg(r));
+            TsysData::InfoBox(QCoreApplication::translate("TBLL", "原材第 %1 行有数据错误，请修改！").arg(r));
             return false;
         }
         TD2RRaw raw;
@@ -378,13 +397,14 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
 
     eleArr.clear();
     for (int r = 1; r < treeEle.RowCount(); ++r) {
-        const TRowReader row(treeEle, QStringLiteral("下料尺寸"), r);
+        const TRowReader row(treeEle, QCoreApplication::translate("TBLL", "下料尺寸"), r);
         auto cell = [&](int c) { return row.Text(c); };
         const QStringList sizes{cell(2), cell(3), cell(4)};
         if (AllEmpty(sizes))
             return true;
         if (AnyEmpty(sizes)) {
-            TsysData::InfoBox(QStringLiteral("下料尺寸第 %1 行有数据错误，请修改！").arg(r));
+            TsysData::InfoBox(
+                QCoreApplication::translate("TBLL", "下料尺寸第 %1 行有数据错误，请修改！").arg(r));
             return false;
         }
         TD2REle ele;

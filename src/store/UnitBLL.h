@@ -31,24 +31,28 @@ struct TConfig
     int PnlWidth = 240;
     int rawShowPrice = 0;
     int eleShowWL = 1;
-    QString rawName = QStringLiteral("名称");
-    QString rawDemo = QStringLiteral("备注");
-    QString rawLength = QStringLiteral("长(mm)");
-    QString rawWidth = QStringLiteral("宽(mm)");
-    QString rawCount = QStringLiteral("可用量");
-    QString rawPrio = QStringLiteral("优先");
-    QString rawPrice = QStringLiteral("单价");
-    QString eleName = QStringLiteral("名称");
-    QString eleDemo1 = QStringLiteral("备注");
-    QString eleLength = QStringLiteral("长(mm)");
-    QString eleWidth = QStringLiteral("宽(mm)");
-    QString eleCount = QStringLiteral("数量");
-    QString eleWL = QStringLiteral("有纹路");
-    QString eleDemo2 = QStringLiteral("备注2");
-    QString eleDemo3 = QStringLiteral("备注3");
+    QString rawName = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "名称"));
+    QString rawDemo = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注"));
+    QString rawLength = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "长(mm)"));
+    QString rawWidth = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "宽(mm)"));
+    QString rawCount = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "可用量"));
+    QString rawPrio = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "优先"));
+    QString rawPrice = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "单价"));
+    QString eleName = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "名称"));
+    QString eleDemo1 = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注"));
+    QString eleLength = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "长(mm)"));
+    QString eleWidth = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "宽(mm)"));
+    QString eleCount = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "数量"));
+    QString eleWL = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "有纹路"));
+    QString eleDemo2 = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注2"));
+    QString eleDemo3 = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注3"));
 
     bool operator==(const TConfig&) const = default;
 };
+
+// A grid caption as shown: a default caption in the program's language, one the user wrote
+// as written (the database keeps what it holds).
+QString ShownCaption(const QString& stored);
 
 // A grid cell that should hold a number and does not, named by grid, row and column
 // caption ("下料尺寸 第3行 长(mm)：'长' 不是有效的数字"); shown by the general error box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,10 @@ namespace {
 TsysData* current = nullptr;
 int connections = 0;
 
-const QString UnreadableDatabase = QStringLiteral("无法正常访问数据库文件，请检查是否被禁止访问？");
+QString UnreadableDatabase()
+{
+    return QCoreApplication::translate("TsysData", "无法正常访问数据库文件，请检查是否被禁止访问？");
+}
 
 constexpr int ProgramBusyTimeout = 4000; // ms
 int busyTimeout = 0;
@@ -67,12 +71,14 @@ void TsysData::SetBusyTimeoutForTesting(int milliseconds)
 
 QString TsysData::BusyText() const
 {
-    return QStringLiteral("数据库正被其他程序使用：%1").arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("TsysData", "数据库正被其他程序使用：%1")
+        .arg(QDir::toNativeSeparators(fileName));
 }
 
 bool TsysData::AskRetry()
 {
-    declined = !Dialogs().RetryBox(BusyText() + QStringLiteral("\n请等待对方完成后重试。"));
+    declined =
+        !Dialogs().RetryBox(BusyText() + QCoreApplication::translate("TsysData", "\n请等待对方完成后重试。"));
     return !declined;
 }
 
@@ -80,7 +86,7 @@ void TsysData::Fail(const QSqlError& error) const
 {
     if (IsBusy(error))
         throw TDataError(BusyText(), true);
-    throw TDataError(QStringLiteral("数据库操作失败：%1（%2）")
+    throw TDataError(QCoreApplication::translate("TsysData", "数据库操作失败：%1（%2）")
                          .arg(QDir::toNativeSeparators(fileName), error.text().trimmed()));
 }
 
@@ -111,7 +117,8 @@ bool TsysData::EnsureOpen()
         }
         foreign = true;
         InfoBox(QDir::toNativeSeparators(fileName) +
-                QStringLiteral(" 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
+                QCoreApplication::translate("TsysData",
+                                            " 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
         return false;
     }
 }
@@ -169,7 +176,7 @@ QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
             break;
     }
     if (!foreign && !declined) // said already
-        InfoBox(UnreadableDatabase);
+        InfoBox(UnreadableDatabase());
     return QSqlQuery(myCon());
 }
 
@@ -184,7 +191,7 @@ bool TsysData::OpenModel(QSqlQueryModel& model, const QString& sql)
     }
     model.clear();
     if (!foreign)
-        InfoBox(UnreadableDatabase);
+        InfoBox(UnreadableDatabase());
     return false;
 }
 
@@ -208,7 +215,7 @@ void TsysData::RequireOpen()
         return;
     if (declined)
         throw TDataError(BusyText(), true);
-    throw TDataError(UnreadableDatabase + QLatin1Char(' ') + myCon().lastError().text().trimmed());
+    throw TDataError(UnreadableDatabase() + QLatin1Char(' ') + myCon().lastError().text().trimmed());
 }
 
 bool TsysData::ExecSql()
@@ -246,9 +253,10 @@ void TsysData::RunAtomically(const std::function<void()>& work)
             db.rollback();
             if (e.busy && AskRetry())
                 continue;
-            throw TDataError(QString::fromUtf8(e.what()) +
-                                 QStringLiteral("\n操作未完成，本次的全部修改均已撤销。"),
-                             e.busy);
+            throw TDataError(
+                QString::fromUtf8(e.what()) +
+                    QCoreApplication::translate("TsysData", "\n操作未完成，本次的全部修改均已撤销。"),
+                e.busy);
         } catch (...) {
             db.rollback();
             throw;
@@ -279,7 +287,7 @@ bool TsysData::IsProgramDatabase(const QString& file, QString* reason)
     if (!header.open(QIODevice::ReadOnly))
         return refuse(header.errorString());
     if (header.read(16) != QByteArray("SQLite format 3", 16))
-        return refuse(QStringLiteral("不是数据库文件"));
+        return refuse(QCoreApplication::translate("TsysData", "不是数据库文件"));
     header.close();
     const QString name = QStringLiteral("TRVKDB-check-%1").arg(++connections);
     bool ours = false;
@@ -291,11 +299,11 @@ bool TsysData::IsProgramDatabase(const QString& file, QString* reason)
         QSqlQuery check(db);
         if (!db.open() || !check.exec(QStringLiteral("PRAGMA integrity_check")) || !check.next() ||
             check.value(0).toString() != QLatin1String("ok"))
-            why = QStringLiteral("数据库文件已损坏");
+            why = QCoreApplication::translate("TsysData", "数据库文件已损坏");
         else if (CheckTables(db) != TTables::Ours)
-            why = QStringLiteral("不是本程序的数据库");
+            why = QCoreApplication::translate("TsysData", "不是本程序的数据库");
         else if (!check.exec(LabelValuesBeyondLimits()) || !check.next() || check.value(0).toInt() != 0)
-            why = QStringLiteral("标签模板中有超出范围的数值");
+            why = QCoreApplication::translate("TsysData", "标签模板中有超出范围的数值");
         else
             ours = true;
         check.finish();

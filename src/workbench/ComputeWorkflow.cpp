@@ -65,7 +65,7 @@ void TComputeWorkflow::Compute(bool deep)
     if (!RunOptimizer(deep)) { // cancelled or failed: the shown result stays, made for the lists before
         job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
         if (!failure.isEmpty())
-            Dialogs().ErrorBox(QStringLiteral("计算失败：") + failure);
+            Dialogs().ErrorBox(tr("计算失败：") + failure);
         return;
     }
     const bool accepted = Accepts(inputChanged);
@@ -75,7 +75,7 @@ void TComputeWorkflow::Compute(bool deep)
         job.SchRslt = job.tmpSchRslt;
         job.schemeFitsLists = true;
     } else {
-        emit Notice(QStringLiteral("新方案不优于当前方案，保留当前方案"));
+        emit Notice(tr("新方案不优于当前方案，保留当前方案"));
     }
     view.Refresh(); // before a save that may fail
     if (!accepted)
@@ -98,8 +98,8 @@ bool TComputeWorkflow::TakeInput(bool& changed)
         return false;
     }
     if (const JobLimits::TJobSize size = JobLimits::SizeOf(eles); !size.FitsOnePass()) {
-        Dialogs().InfoBox(QStringLiteral("下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，"
-                                         "且行数 × 件数不超过 %5。请分批计算。")
+        Dialogs().InfoBox(tr("下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，"
+                             "且行数 × 件数不超过 %5。请分批计算。")
                               .arg(size.rows)
                               .arg(size.pieces)
                               .arg(JobLimits::MaxPartRows)

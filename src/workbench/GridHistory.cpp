@@ -105,5 +105,5 @@ void TGridHistory::RecordEdit(int col, int row, const std::function<void()>& cha
     change();
     std::vector<TRowChange> changes = Changes(row, before, Rows(row, row));
     if (!changes.empty())
-        stack.push(new TRowsCommand(grid, QStringLiteral("输入"), std::move(changes), QPoint(col, row)));
+        stack.push(new TRowsCommand(grid, tr("输入"), std::move(changes), QPoint(col, row)));
 }

@@ -212,10 +212,10 @@ void TInputGrid::AddCellCommands()
         view->addAction(action);
         return action;
     };
-    QAction* undo = command("actUndo", QStringLiteral("撤销"), QKeySequence::keyBindings(QKeySequence::Undo),
+    QAction* undo = command("actUndo", tr("撤销"), QKeySequence::keyBindings(QKeySequence::Undo),
                             [this] { history->Stack().undo(); });
     QAction* redo =
-        command("actRedo", QStringLiteral("重做"),
+        command("actRedo", tr("重做"),
                 {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                 [this] { history->Stack().redo(); });
     connect(&history->Stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
@@ -225,12 +225,11 @@ void TInputGrid::AddCellCommands()
     auto* separator = new QAction(view);
     separator->setSeparator(true);
     view->addAction(separator);
-    command("actCopy", QStringLiteral("复制"), QKeySequence::keyBindings(QKeySequence::Copy),
+    command("actCopy", tr("复制"), QKeySequence::keyBindings(QKeySequence::Copy),
             [this] { CopySelection(); });
-    command("actPaste", QStringLiteral("粘贴"), QKeySequence::keyBindings(QKeySequence::Paste),
-            [this] { Paste(); });
-    command("actClearCells", QStringLiteral("清除所选单元格"),
-            QKeySequence::keyBindings(QKeySequence::Delete), [this] { ClearSelection(); });
+    command("actPaste", tr("粘贴"), QKeySequence::keyBindings(QKeySequence::Paste), [this] { Paste(); });
+    command("actClearCells", tr("清除所选单元格"), QKeySequence::keyBindings(QKeySequence::Delete),
+            [this] { ClearSelection(); });
     auto* before = new QAction(view);
     before->setSeparator(true);
     view->addAction(before);
@@ -275,7 +274,7 @@ void TInputGrid::CopySelection()
 void TInputGrid::ClearSelection()
 {
     const QRect area = SelectedCells();
-    history->Record(QStringLiteral("清除"), [&] {
+    history->Record(tr("清除"), [&] {
         TStringGrid::TUpdateBlock block(grid);
         for (int r = area.top(); r <= area.bottom(); ++r) {
             for (int c = std::max(area.left(), 1); c <= area.right(); ++c)
@@ -318,7 +317,7 @@ void TInputGrid::ExportXls()
 {
     CloseEditor();
     const QString fileName =
-        Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("Excel文件|*.xls")), QStringLiteral("xls"));
+        Dialogs().SaveFileName(WorkbookFilter(tr("Excel文件|*.xls")), QStringLiteral("xls"));
     if (fileName.isEmpty())
         return;
     try {
@@ -333,10 +332,10 @@ void TInputGrid::ExportXls()
 void TInputGrid::Paste()
 {
     int dropped = 0;
-    history->Record(QStringLiteral("粘贴"), [&] { dropped = TbPasteClipboard(grid); });
+    history->Record(tr("粘贴"), [&] { dropped = TbPasteClipboard(grid); });
     if (dropped > 0)
         Dialogs().InfoBox(
-            QStringLiteral("有 %1 行数据超出表格，未能粘贴。\n请在“参数设置”的“设置数据表格”中增加表格行数。")
+            tr("有 %1 行数据超出表格，未能粘贴。\n请在“参数设置”的“设置数据表格”中增加表格行数。")
                 .arg(dropped));
 }
 
@@ -347,32 +346,29 @@ QToolBar* TInputGrid::BuildToolBar()
     bar->setObjectName(sheets ? QStringLiteral("ToolBar2") : QStringLiteral("ToolBar4"));
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    connect(AddTool(bar, sheets ? "tlRawPaste" : "tlElePaste", QStringLiteral("从Excel粘贴数据"),
+    connect(AddTool(bar, sheets ? "tlRawPaste" : "tlElePaste", tr("从Excel粘贴数据"),
                     QStyle::SP_DialogApplyButton),
             &QAction::triggered, this, [this] { Paste(); });
     if (sheets)
-        connect(AddTool(bar, "ToolButton2", QStringLiteral("选择原材"), QStyle::SP_DirOpenIcon),
-                &QAction::triggered, this, &TInputGrid::StockPickRequested);
-    AddGridTool(bar, sheets ? "tlRawInsert" : "tlEleInsert", QStringLiteral("插入一行"),
-                QStyle::SP_FileDialogNewFolder, TbInsertRow);
-    AddGridTool(bar, sheets ? "tlRawPre" : "tlELePrev", QStringLiteral("上移一行"), QStyle::SP_ArrowUp,
-                TbMoveRowUp);
-    AddGridTool(bar, sheets ? "tlRawNext" : "tlEleNext", QStringLiteral("下移一行"), QStyle::SP_ArrowDown,
-                TbMoveRowDown);
-    AddGridTool(bar, sheets ? "tlRawDel" : "tlEleDel", QStringLiteral("删除选定行"),
-                QStyle::SP_DialogDiscardButton, TbDeleteRow);
-    AddGridTool(bar, sheets ? "tlRawDelAll" : "tlEleDelAll", QStringLiteral("删除全部数据"),
-                QStyle::SP_TrashIcon, [](TStringGrid& g) {
-                    if (Dialogs().ConfirmBox(QStringLiteral("确定要删除表格中的全部数据吗？")))
+        connect(AddTool(bar, "ToolButton2", tr("选择原材"), QStyle::SP_DirOpenIcon), &QAction::triggered,
+                this, &TInputGrid::StockPickRequested);
+    AddGridTool(bar, sheets ? "tlRawInsert" : "tlEleInsert", tr("插入一行"), QStyle::SP_FileDialogNewFolder,
+                TbInsertRow);
+    AddGridTool(bar, sheets ? "tlRawPre" : "tlELePrev", tr("上移一行"), QStyle::SP_ArrowUp, TbMoveRowUp);
+    AddGridTool(bar, sheets ? "tlRawNext" : "tlEleNext", tr("下移一行"), QStyle::SP_ArrowDown, TbMoveRowDown);
+    AddGridTool(bar, sheets ? "tlRawDel" : "tlEleDel", tr("删除选定行"), QStyle::SP_DialogDiscardButton,
+                TbDeleteRow);
+    AddGridTool(bar, sheets ? "tlRawDelAll" : "tlEleDelAll", tr("删除全部数据"), QStyle::SP_TrashIcon,
+                [](TStringGrid& g) {
+                    if (Dialogs().ConfirmBox(tr("确定要删除表格中的全部数据吗？")))
                         TbClearRows(g);
                 });
-    connect(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", QStringLiteral("导出到Excel"),
-                    QStyle::SP_DialogSaveButton),
+    connect(AddTool(bar, sheets ? "tlExpRaw" : "tlEleExp", tr("导出到Excel"), QStyle::SP_DialogSaveButton),
             &QAction::triggered, this, &TInputGrid::ExportXls);
     if (!sheets) {
-        grainYes = AddGridTool(bar, "tlEleYwl", QStringLiteral("全部有纹路"), QStyle::SP_MediaSeekForward,
+        grainYes = AddGridTool(bar, "tlEleYwl", tr("全部有纹路"), QStyle::SP_MediaSeekForward,
                                [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("有")); });
-        grainNo = AddGridTool(bar, "tlEleWWL", QStringLiteral("全部无纹路"), QStyle::SP_MediaStop,
+        grainNo = AddGridTool(bar, "tlEleWWL", tr("全部无纹路"), QStyle::SP_MediaStop,
                               [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("无")); });
     }
     return bar;
@@ -382,24 +378,25 @@ void TInputGrid::ApplyLayout(const TConfig& c)
 {
     const bool sheets = kind == Kind::Sheets;
     const int dataRows = std::max(sheets ? c.TbRawRC : c.TbEleRC, 0);
-    const std::vector<TColumn> columns = sheets ? std::vector<TColumn>{{30, QStringLiteral("序号"), true},
-                                                                       {50, c.rawPrio, c.rawShowPrio == 1},
-                                                                       {64, c.rawName, c.rawShowName == 1},
-                                                                       {50, c.rawLength, true},
-                                                                       {50, c.rawWidth, true},
-                                                                       {50, c.rawPrice, c.rawShowPrice == 1},
-                                                                       {50, c.rawCount, true},
-                                                                       {80, c.rawDemo, c.rawShowDemo == 1},
-                                                                       {0, QString(), false}}
-                                                : std::vector<TColumn>{{30, QStringLiteral("序号"), true},
-                                                                       {60, c.eleName, c.eleShowName == 1},
-                                                                       {50, c.eleLength, true},
-                                                                       {50, c.eleWidth, true},
-                                                                       {50, c.eleCount, true},
-                                                                       {50, c.eleWL, c.eleShowWL == 1},
-                                                                       {80, c.eleDemo1, c.eleShowDemo1 == 1},
-                                                                       {80, c.eleDemo2, c.eleShowDemo2 == 1},
-                                                                       {80, c.eleDemo3, c.eleShowDemo3 == 1}};
+    const std::vector<TColumn> columns =
+        sheets ? std::vector<TColumn>{{30, tr("序号"), true},
+                                      {50, ShownCaption(c.rawPrio), c.rawShowPrio == 1},
+                                      {64, ShownCaption(c.rawName), c.rawShowName == 1},
+                                      {50, ShownCaption(c.rawLength), true},
+                                      {50, ShownCaption(c.rawWidth), true},
+                                      {50, ShownCaption(c.rawPrice), c.rawShowPrice == 1},
+                                      {50, ShownCaption(c.rawCount), true},
+                                      {80, ShownCaption(c.rawDemo), c.rawShowDemo == 1},
+                                      {0, QString(), false}}
+               : std::vector<TColumn>{{30, tr("序号"), true},
+                                      {60, ShownCaption(c.eleName), c.eleShowName == 1},
+                                      {50, ShownCaption(c.eleLength), true},
+                                      {50, ShownCaption(c.eleWidth), true},
+                                      {50, ShownCaption(c.eleCount), true},
+                                      {50, ShownCaption(c.eleWL), c.eleShowWL == 1},
+                                      {80, ShownCaption(c.eleDemo1), c.eleShowDemo1 == 1},
+                                      {80, ShownCaption(c.eleDemo2), c.eleShowDemo2 == 1},
+                                      {80, ShownCaption(c.eleDemo3), c.eleShowDemo3 == 1}};
     {
         TStringGrid::TUpdateBlock block(grid);
         grid.SetRowCount(dataRows + 1);

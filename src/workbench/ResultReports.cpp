@@ -40,14 +40,14 @@ TResultReports::TResultReports(TJobState& job, TResultView& view, QWidget* windo
 void TResultReports::tlPrintClick()
 {
     if (job.Schame.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("尚未计算，没有可打印的排版图"));
+        Dialogs().InfoBox(tr("尚未计算，没有可打印的排版图"));
         return;
     }
     TfrmPrintSelPbt dialog(window);
     const QListWidget& thumbnails = view.Thumbnails();
     for (int i = 0; i < thumbnails.count() && i < job.Schame.size(); ++i)
         dialog.AddLayout(thumbnails.item(i)->icon().pixmap(TfrmPrintSelPbt::ThumbnailSide).toImage(),
-                         QStringLiteral("图[%1]").arg(i + 1) + GeneUtilisationText(job.Schame[i]));
+                         tr("图[%1]").arg(i + 1) + GeneUtilisationText(job.Schame[i]));
     dialog.schame = job.Schame;
     dialog.parts = job.eleArr;
     dialog.exec();
@@ -86,7 +86,7 @@ void TResultReports::ExportList(const TWorksheet& sheet)
 bool TResultReports::HasScheme() const
 {
     if (job.Schame.isEmpty())
-        Dialogs().InfoBox(QStringLiteral("当前没有切割方案，请先计算或打开方案文件！"));
+        Dialogs().InfoBox(tr("当前没有切割方案，请先计算或打开方案文件！"));
     return !job.Schame.isEmpty();
 }
 
@@ -118,7 +118,7 @@ void TResultReports::ExportScheme(bool details)
     }
     restoreCursor.dismiss();
     QApplication::restoreOverrideCursor();
-    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(tr("提示"), tr("导出完毕!"));
 }
 
 void TResultReports::ExportDrawings(TDrawingFormat format)
@@ -138,7 +138,7 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
         fileNames.append(QStringLiteral("%1-%2.%3").arg(base).arg(i + 1).arg(suffix));
     QStringList existing = fileNames;
     existing.removeIf([](const QString& f) { return !QFile::exists(f); });
-    if (!existing.isEmpty() && Dialogs().QuestionBox(QStringLiteral("%1 个文件已存在（%2 等），是否替换？")
+    if (!existing.isEmpty() && Dialogs().QuestionBox(tr("%1 个文件已存在（%2 等），是否替换？")
                                                          .arg(existing.size())
                                                          .arg(QDir::toNativeSeparators(existing.first())),
                                                      false) != TDialogs::TAnswer::Yes)
@@ -154,7 +154,7 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
                 const QByteArray drawing = dxf ? LayoutDxf(job.Schame[i], job.SawPrm())
                                                : LayoutSvg(job.Schame[i], job.SawPrm(), showSet);
                 if (drawing.isEmpty())
-                    throw TOutputError(fileNames[i], QStringLiteral("无法生成图形"));
+                    throw TOutputError(fileNames[i], tr("无法生成图形"));
                 files.Add(fileNames[i], drawing);
             }
             files.Commit();
@@ -166,5 +166,5 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
         Dialogs().ErrorBox(failure->Message());
         return;
     }
-    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(tr("提示"), tr("导出完毕!"));
 }

@@ -57,10 +57,11 @@ const TSwitch Switches[] = {{"popShowXh", 1, "ShowXH", &TShowSet::ShowXH},
                             {"popShowDemo3", 7, "ShowDemo3", &TShowSet::ShowDemo3},
                             {"popShowSize", 4, "ShowSize", &TShowSet::ShowSize},
                             {"popShowBin", 5, "ShowBin", &TShowSet::ShowBin}};
-const QString SwitchCaptions[] = {QStringLiteral("显示序号"),  QStringLiteral("显示名称"),
-                                  QStringLiteral("显示备注"),  QStringLiteral("显示备注2"),
-                                  QStringLiteral("显示备注3"), QStringLiteral("显示尺寸"),
-                                  QStringLiteral("显示余料")};
+const char* const SwitchCaptions[] = {
+    QT_TRANSLATE_NOOP("TResultView", "显示序号"),  QT_TRANSLATE_NOOP("TResultView", "显示名称"),
+    QT_TRANSLATE_NOOP("TResultView", "显示备注"),  QT_TRANSLATE_NOOP("TResultView", "显示备注2"),
+    QT_TRANSLATE_NOOP("TResultView", "显示备注3"), QT_TRANSLATE_NOOP("TResultView", "显示尺寸"),
+    QT_TRANSLATE_NOOP("TResultView", "显示余料")};
 
 const TSwitch& SwitchOf(int tag)
 {
@@ -119,12 +120,12 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     lstGrapSmall->setResizeMode(QListView::Adjust);
     lstGrapSmall->setMovement(QListView::Static);
     lstGrapSmall->setSpacing(4);
-    thumbTabs->addTab(lstGrapSmall, QStringLiteral("缩略图"));
+    thumbTabs->addTab(lstGrapSmall, tr("缩略图"));
 
     listTabs = new QTabWidget(parentWindow);
-    listTabs->addTab(TreeView(treeBin, "treeBin", listTabs), QStringLiteral("余料尺寸"));
-    listTabs->addTab(TreeView(treeNoCutEle, "treeNoCutEle", listTabs), QStringLiteral("未切割尺寸"));
-    listTabs->addTab(TreeView(treePlan, "treePlan", listTabs), QStringLiteral("切割顺序"));
+    listTabs->addTab(TreeView(treeBin, "treeBin", listTabs), tr("余料尺寸"));
+    listTabs->addTab(TreeView(treeNoCutEle, "treeNoCutEle", listTabs), tr("未切割尺寸"));
+    listTabs->addTab(TreeView(treePlan, "treePlan", listTabs), tr("切割顺序"));
     for (int tab = 0; tab < listTabs->count(); ++tab) // the headers whole before any scheme
         FitColumns(static_cast<QTreeView*>(listTabs->widget(tab)));
 
@@ -141,13 +142,13 @@ void TResultView::BuildSwitchMenu()
     for (size_t i = 0; i < std::size(Switches); ++i) {
         if (i == 2 || i == 5)
             popMnuShow->addSeparator();
-        QAction* item = popMnuShow->addAction(SwitchCaptions[i]);
+        QAction* item = popMnuShow->addAction(tr(SwitchCaptions[i]));
         item->setObjectName(QLatin1String(Switches[i].item));
         item->setCheckable(true);
         item->setData(Switches[i].tag);
         connect(item, &QAction::triggered, this, [this, item] { SwitchClicked(item); });
     }
-    QMenu* summary = popMnuShow->addMenu(QStringLiteral("尺寸汇总"));
+    QMenu* summary = popMnuShow->addMenu(tr("尺寸汇总"));
     summary->setObjectName(QStringLiteral("mnuSizeSummary"));
     auto summarySwitch = [this, summary](const char* name, const QString& caption) {
         QAction* item = summary->addAction(caption);
@@ -156,12 +157,12 @@ void TResultView::BuildSwitchMenu()
         connect(item, &QAction::triggered, this, &TResultView::DrawPBT); // not stored
         return item;
     };
-    N7 = summarySwitch("N7", QStringLiteral("包含序号"));
-    N8 = summarySwitch("N8", QStringLiteral("包含名称"));
-    N9 = summarySwitch("N9", QStringLiteral("包含尺寸"));
+    N7 = summarySwitch("N7", tr("包含序号"));
+    N8 = summarySwitch("N8", tr("包含名称"));
+    N9 = summarySwitch("N9", tr("包含尺寸"));
     N9->setChecked(true);
     popMnuShow->addSeparator();
-    popShowPlan = popMnuShow->addAction(QStringLiteral("切割顺序"));
+    popShowPlan = popMnuShow->addAction(tr("切割顺序"));
     popShowPlan->setObjectName(QStringLiteral("popShowPlan"));
     popShowPlan->setCheckable(true); // for this session, not stored
     connect(popShowPlan, &QAction::triggered, this, &TResultView::DrawPBT);
@@ -183,10 +184,10 @@ void TResultView::SwitchClicked(QAction* item)
 
 void TResultView::SetSwitchCaptions(const TConfig& config)
 {
-    SwitchItem("popShowName")->setText(QStringLiteral("显示") + config.eleName);
-    SwitchItem("popShowDemo")->setText(QStringLiteral("显示") + config.eleDemo1);
-    SwitchItem("popShowDemo2")->setText(QStringLiteral("显示") + config.eleDemo2);
-    SwitchItem("popShowDemo3")->setText(QStringLiteral("显示") + config.eleDemo3);
+    SwitchItem("popShowName")->setText(tr("显示") + ShownCaption(config.eleName));
+    SwitchItem("popShowDemo")->setText(tr("显示") + ShownCaption(config.eleDemo1));
+    SwitchItem("popShowDemo2")->setText(tr("显示") + ShownCaption(config.eleDemo2));
+    SwitchItem("popShowDemo3")->setText(tr("显示") + ShownCaption(config.eleDemo3));
 }
 
 void TResultView::LoadShowSet(const std::array<bool, 4>& hidden)
@@ -221,7 +222,7 @@ void TResultView::WarnOfUncutParts()
     if (job.SchRslt.NoCutArr.isEmpty())
         return;
     Dialogs().InfoBox(
-        QStringLiteral("提示：当前有未切割尺寸！\n1.原材可用量是否足够用？\n2.未切割尺寸是否大于原材尺寸？"));
+        tr("提示：当前有未切割尺寸！\n1.原材可用量是否足够用？\n2.未切割尺寸是否大于原材尺寸？"));
 }
 
 void TResultView::Draw2D(const TD2RSchame& schame)
@@ -229,11 +230,10 @@ void TResultView::Draw2D(const TD2RSchame& schame)
     {
         const QSignalBlocker blocker(lstGrapSmall);
         lstGrapSmall->clear();
-        thumbTabs->setTabText(0, QStringLiteral("缩略图:%1").arg(schame.size()));
+        thumbTabs->setTabText(0, tr("缩略图:%1").arg(schame.size()));
         for (int i = 0; i < schame.size(); ++i) {
-            auto* item =
-                new QListWidgetItem(QIcon(QPixmap::fromImage(ThumbnailImage(schame[i]))),
-                                    QStringLiteral("图[%1]").arg(i + 1) + GeneUtilisationText(schame[i]));
+            auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(ThumbnailImage(schame[i]))),
+                                             tr("图[%1]").arg(i + 1) + GeneUtilisationText(schame[i]));
             lstGrapSmall->addItem(item);
         }
     }
@@ -361,7 +361,7 @@ void TResultView::Clear()
         const QSignalBlocker blocker(lstGrapSmall);
         lstGrapSmall->clear();
     }
-    thumbTabs->setTabText(0, QStringLiteral("缩略图:0"));
+    thumbTabs->setTabText(0, tr("缩略图:0"));
     job.pbID = -1;
     SetLargeImage(BlankImage(imgPnl->pixmap().width(), imgPnl->pixmap().height()));
 }

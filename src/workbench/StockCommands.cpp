@@ -18,23 +18,22 @@ void TStockCommands::N11Click()
 void TStockCommands::N17Click()
 {
     if (job.Schame.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("当前没有切割方案，没有可冲减的库存。"));
+        Dialogs().InfoBox(tr("当前没有切割方案，没有可冲减的库存。"));
         return;
     }
     const QList<TStockUse> uses = StockUses(job.Schame);
     if (uses.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("方案所用的原材都不是从库存中选择的，没有可冲减的库存。"));
+        Dialogs().InfoBox(tr("方案所用的原材都不是从库存中选择的，没有可冲减的库存。"));
         return;
     }
     const bool again = deducted.contains(job.Schame);
     if (const QStringList shortfalls = StockShortfalls(uses); !shortfalls.isEmpty()) {
-        const QString question = QStringLiteral("库存不足：\n%1\n仍要冲减吗？冲减后库存将小于零。")
-                                     .arg(shortfalls.join(QLatin1Char('\n')));
+        const QString question =
+            tr("库存不足：\n%1\n仍要冲减吗？冲减后库存将小于零。").arg(shortfalls.join(QLatin1Char('\n')));
         if (Dialogs().QuestionBox(question, false, TDialogs::TAnswer::No) != TDialogs::TAnswer::Yes)
             return;
-    } else if (!TsysData::ConfirmBox(
-                   again ? QStringLiteral("这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？")
-                         : QStringLiteral("确定要冲减库存吗？"))) {
+    } else if (!TsysData::ConfirmBox(again ? tr("这个方案在本次运行中已冲减过库存！\n确定要再次冲减库存吗？")
+                                           : tr("确定要冲减库存吗？"))) {
         return;
     }
     try {
@@ -45,20 +44,20 @@ void TStockCommands::N17Click()
     }
     if (!again)
         deducted << job.Schame;
-    TsysData::InfoBox(QStringLiteral("库存冲减完毕！请勿重复操作！"));
+    TsysData::InfoBox(tr("库存冲减完毕！请勿重复操作！"));
 }
 
 void TStockCommands::N21Click()
 {
     const TBinSizeArr& offcuts = job.SchRslt.BinSizeArr;
     if (job.Schame.isEmpty() || offcuts.isEmpty()) {
-        Dialogs().InfoBox(job.Schame.isEmpty() ? QStringLiteral("当前没有切割方案，没有可入库的余料。")
-                                               : QStringLiteral("当前方案没有可入库的余料。"));
+        Dialogs().InfoBox(job.Schame.isEmpty() ? tr("当前没有切割方案，没有可入库的余料。")
+                                               : tr("当前方案没有可入库的余料。"));
         return;
     }
     const bool again = !BookedOffcuts(offcuts).isEmpty();
-    if (!TsysData::ConfirmBox(again ? QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")
-                                    : QStringLiteral("确定要将余料入库吗？")))
+    if (!TsysData::ConfirmBox(again ? tr("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")
+                                    : tr("确定要将余料入库吗？")))
         return;
     QStringList stockIDs;
     try {
@@ -69,7 +68,7 @@ void TStockCommands::N21Click()
     }
     booked.removeIf([&](const auto& entry) { return entry.first == offcuts; });
     booked.append({offcuts, stockIDs});
-    TsysData::InfoBox(QStringLiteral("余料入库完毕！请勿重复操作！"));
+    TsysData::InfoBox(tr("余料入库完毕！请勿重复操作！"));
 }
 
 QList<TBookedOffcut> TStockCommands::BookedOffcuts(const TBinSizeArr& offcuts) const
@@ -94,10 +93,10 @@ void TStockCommands::ToolButton2Click()
         return;
     const QList<TStockItem> ticked = picker.Ticked();
     int dropped = 0;
-    sheets.Change(QStringLiteral("选择原材"),
+    sheets.Change(tr("选择原材"),
                   [&](TStringGrid& grid) { dropped = FillSheetGrid(grid, std::max(grid.Row(), 1), ticked); });
     if (dropped > 0)
-        Dialogs().InfoBox(QStringLiteral("有 %1 种原料超出表格，未能填入。\n"
-                                         "请在“参数设置”的“设置数据表格”中增加表格行数。")
+        Dialogs().InfoBox(tr("有 %1 种原料超出表格，未能填入。\n"
+                             "请在“参数设置”的“设置数据表格”中增加表格行数。")
                               .arg(dropped));
 }

@@ -13,19 +13,19 @@
 TfrmPrintSelPbt::TfrmPrintSelPbt(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPrintSelPbt"));
-    setWindowTitle(QStringLiteral("选择排版图"));
+    setWindowTitle(tr("选择排版图"));
     resize(748, 465);
 
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    AddButton(bar, "ToolButton1", QStringLiteral("全选"), &TfrmPrintSelPbt::ToolButton1Click);
-    AddButton(bar, "ToolButton2", QStringLiteral("反选"), &TfrmPrintSelPbt::ToolButton2Click);
+    AddButton(bar, "ToolButton1", tr("全选"), &TfrmPrintSelPbt::ToolButton1Click);
+    AddButton(bar, "ToolButton2", tr("反选"), &TfrmPrintSelPbt::ToolButton2Click);
     bar->addSeparator();
-    AddButton(bar, "ToolButton6", QStringLiteral("导出未切割尺寸"), &TfrmPrintSelPbt::ToolButton6Click);
-    AddButton(bar, "ToolButton7", QStringLiteral("导出已切割尺寸"), &TfrmPrintSelPbt::ToolButton7Click);
+    AddButton(bar, "ToolButton6", tr("导出未切割尺寸"), &TfrmPrintSelPbt::ToolButton6Click);
+    AddButton(bar, "ToolButton7", tr("导出已切割尺寸"), &TfrmPrintSelPbt::ToolButton7Click);
     bar->addSeparator();
-    AddButton(bar, "ToolButton5", QStringLiteral("打印"), &TfrmPrintSelPbt::ToolButton5Click);
+    AddButton(bar, "ToolButton5", tr("打印"), &TfrmPrintSelPbt::ToolButton5Click);
 
     lstGrapSmall = new QListWidget(this);
     lstGrapSmall->setObjectName(QStringLiteral("lstGrapSmall"));
@@ -102,8 +102,8 @@ void TfrmPrintSelPbt::ToolButton7Click()
 
 void TfrmPrintSelPbt::ExportCutParts(bool ticked)
 {
-    const QString fileName = Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("Excel电子表格|*.xls")),
-                                                    QStringLiteral("xls"), QStringLiteral("[Tarvek]保存"));
+    const QString fileName = Dialogs().SaveFileName(WorkbookFilter(tr("Excel电子表格|*.xls")),
+                                                    QStringLiteral("xls"), tr("[Tarvek]保存"));
     if (fileName.isEmpty())
         return;
     QList<bool> chosen;
@@ -115,5 +115,5 @@ void TfrmPrintSelPbt::ExportCutParts(bool ticked)
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(tr("提示"), tr("导出完毕!"));
 }

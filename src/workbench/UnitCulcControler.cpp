@@ -49,7 +49,7 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmCulcControler"));
-    setWindowTitle(QStringLiteral("计算控制器"));
+    setWindowTitle(tr("计算控制器"));
     setFixedSize(297, 146);
     setModal(true);
 
@@ -63,9 +63,9 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setValue(0);
     Label4 = Named(new QLabel, "Label4", QStringLiteral("0.00"));
-    Label4->setToolTip(QStringLiteral("已用时间（分:秒）"));
+    Label4->setToolTip(tr("已用时间（分:秒）"));
     Label5 = Named(new QLabel, "Label5", QStringLiteral("00.00%"));
-    Label5->setToolTip(QStringLiteral("最佳利用率 : 切割图数"));
+    Label5->setToolTip(tr("最佳利用率 : 切割图数"));
     Label5->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     auto clickable = [this](const char* name, QStyle::StandardPixmap icon,
@@ -82,26 +82,26 @@ TfrmCulcControler::TfrmCulcControler(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setVerticalSpacing(4);
-    Label1 = Named(new QLabel, "Label1", QStringLiteral("搜索计算"));
+    Label1 = Named(new QLabel, "Label1", tr("搜索计算"));
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(ProgressBar2, 0, 1, 1, 3);
-    grid->addWidget(Named(new QLabel, "Label6", QStringLiteral("总进度：")), 1, 0);
+    grid->addWidget(Named(new QLabel, "Label6", tr("总进度：")), 1, 0);
     grid->addWidget(ProgressBar1, 1, 1, 1, 3);
     // each figure with its caption: the time used, and the best utilisation : patterns
     auto* figures = new QHBoxLayout;
-    figures->addWidget(Named(new QLabel, "Label7", QStringLiteral("用时：")));
+    figures->addWidget(Named(new QLabel, "Label7", tr("用时：")));
     figures->addWidget(Label4);
     figures->addSpacing(12);
-    figures->addWidget(Named(new QLabel, "Label8", QStringLiteral("最佳：")));
+    figures->addWidget(Named(new QLabel, "Label8", tr("最佳：")));
     figures->addWidget(Label5, 1);
     grid->addLayout(figures, 2, 0, 1, 4);
     auto* accept = new QHBoxLayout;
     accept->addWidget(clickable("Image2", QStyle::SP_DialogApplyButton, &TfrmCulcControler::Image2Click));
-    accept->addWidget(caption("Label2", QStringLiteral("接受当前方案"), &TfrmCulcControler::Image2Click));
+    accept->addWidget(caption("Label2", tr("接受当前方案"), &TfrmCulcControler::Image2Click));
     auto* cancel = new QHBoxLayout;
     cancel->addWidget(
         clickable("imgCancel", QStyle::SP_DialogCancelButton, &TfrmCulcControler::imgCancelClick));
-    cancel->addWidget(caption("Label3", QStringLiteral("取消本次计算"), &TfrmCulcControler::imgCancelClick));
+    cancel->addWidget(caption("Label3", tr("取消本次计算"), &TfrmCulcControler::imgCancelClick));
     grid->addLayout(accept, 3, 0, 1, 2);
     grid->addLayout(cancel, 3, 2, 1, 2);
 
@@ -175,19 +175,19 @@ void TfrmCulcControler::Refresh()
         return;
     // the passes' time, measured by the run, joins the performance timers
     if (now.passesDone > shown.passesDone) {
-        Performance().SetName(PassTimer, QStringLiteral("一遍搜索"));
+        Performance().SetName(PassTimer, tr("一遍搜索"));
         Performance().Add(PassTimer, now.passSeconds - shown.passSeconds, now.passesDone - shown.passesDone);
     }
     shown = now;
     const int deepThousandths = shown.deepThousandths;
     ProgressBar2->setValue(shown.build);
     if (deepThousandths >= 0) {
-        Label1->setText(QStringLiteral("深度优化"));
+        Label1->setText(tr("深度优化"));
         ProgressBar2->setValue(ProgressBar2->maximum());
         ProgressBar1->setRange(0, 1000);
         ProgressBar1->setValue(deepThousandths);
         ProgressBar1->setFormat(
-            QStringLiteral("%1 / %2 秒")
+            tr("%1 / %2 秒")
                 .arg(FixedText(deepThousandths * deepSeconds / 1000.0, 1, LocaleDecimalPoint()))
                 .arg(deepSeconds));
         ProgressBar1->setTextVisible(true);

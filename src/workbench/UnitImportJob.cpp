@@ -19,18 +19,18 @@ QString SettingOf(TJobListKind kind)
 } // namespace
 
 TfrmImportJob::TfrmImportJob(QWidget* parent)
-    : TfrmImportTable(parent, QStringLiteral("导入下料尺寸或原材尺寸"),
-                      QStringLiteral("工作簿或表格|*.xlsx;*.xlsm;*.xls;*.ods;*.csv;*.txt"))
+    : TfrmImportTable(parent, tr("导入下料尺寸或原材尺寸"),
+                      tr("工作簿或表格|*.xlsx;*.xlsm;*.xls;*.ods;*.csv;*.txt"))
 {
     setObjectName(QStringLiteral("frmImportJob"));
     cbKind = new QComboBox;
     cbKind->setObjectName(QStringLiteral("cbKind"));
-    cbKind->addItems({QStringLiteral("下料尺寸"), QStringLiteral("原材尺寸")});
+    cbKind->addItems({tr("下料尺寸"), tr("原材尺寸")});
     connect(cbKind, &QComboBox::currentIndexChanged, this, &TfrmImportJob::KindChanged);
-    auto* btnOK = new QPushButton(QStringLiteral("导入(&I)"));
+    auto* btnOK = new QPushButton(tr("导入(&I)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmImportJob::btnOKClick);
-    Controls()->addWidget(new QLabel(QStringLiteral("导入到：")), 1, 0);
+    Controls()->addWidget(new QLabel(tr("导入到：")), 1, 0);
     Controls()->addWidget(cbKind, 1, 1);
     Controls()->addWidget(btnOK, 1, 2);
     KindChanged();
@@ -83,13 +83,13 @@ void TfrmImportJob::btnOKClick()
     const QList<TJobField> fields = Fields();
     for (const TJobField needed : {TJobField::Length, TJobField::Width, TJobField::Count}) {
         if (!fields.contains(needed)) {
-            Dialogs().InfoBox(QStringLiteral("缺少“%1”列！").arg(JobFieldCaption(needed)));
+            Dialogs().InfoBox(tr("缺少“%1”列！").arg(JobFieldCaption(needed)));
             return;
         }
     }
     result = JobListFromRows(GridRows(), fields, Kind(), 1);
     if (result.raws.isEmpty() && result.eles.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("没有可导入的数据。") +
+        Dialogs().InfoBox(tr("没有可导入的数据。") +
                           (result.skipped.isEmpty()
                                ? QString()
                                : QStringLiteral("\n") + result.skipped.join(QLatin1Char('\n'))));

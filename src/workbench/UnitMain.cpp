@@ -46,9 +46,9 @@
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("TRVKCut 板材切割优化");
-const QString BrandLeft = QStringLiteral("TRVKCut 下料优化系统");
-const QString BrandRight = QStringLiteral("技术支持：trvkcut.example.com");
+const char* const WindowCaption = QT_TRANSLATE_NOOP("TfrmMain", "TRVKCut 板材切割优化");
+const char* const BrandLeft = QT_TRANSLATE_NOOP("TfrmMain", "TRVKCut 下料优化系统");
+const char* const BrandRight = QT_TRANSLATE_NOOP("TfrmMain", "技术支持：trvkcut.example.com");
 const QString CsvFilter = QStringLiteral("CSV|*.csv");
 const QString RightPanelSetting = QStringLiteral("panel.right");
 constexpr int RightPanelWidth = 290; // px
@@ -147,38 +147,37 @@ void TfrmMain::BuildActions()
             widget->setFixedSize(61, 52);
         return action;
     };
-    button("tlNew", QStringLiteral("新建"), QStyle::SP_FileIcon, &TfrmMain::tlNewClick);
-    button("tlOpenFile", QStringLiteral("打开"), QStyle::SP_DialogOpenButton, &TfrmMain::tlOpenFileClick);
-    button("tlSave", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, &TfrmMain::tlSaveClick)
-        ->setToolTip(QStringLiteral("保存数据"));
+    button("tlNew", tr("新建"), QStyle::SP_FileIcon, &TfrmMain::tlNewClick);
+    button("tlOpenFile", tr("打开"), QStyle::SP_DialogOpenButton, &TfrmMain::tlOpenFileClick);
+    button("tlSave", tr("保存"), QStyle::SP_DialogSaveButton, &TfrmMain::tlSaveClick)
+        ->setToolTip(tr("保存数据"));
     ToolBar1->addSeparator();
-    connect(button("tlOpt", QStringLiteral("计算"), QStyle::SP_MediaPlay), &QAction::triggered, workflow,
+    connect(button("tlOpt", tr("计算"), QStyle::SP_MediaPlay), &QAction::triggered, workflow,
             &TComputeWorkflow::tlOptClick);
-    QAction* deep = button("mnuDeepOpt", QStringLiteral("深度优化"), QStyle::SP_MediaSeekForward);
-    deep->setToolTip(QStringLiteral("计算之后继续搜索省料的方案，时间在设置中调整"));
+    QAction* deep = button("mnuDeepOpt", tr("深度优化"), QStyle::SP_MediaSeekForward);
+    deep->setToolTip(tr("计算之后继续搜索省料的方案，时间在设置中调整"));
     connect(deep, &QAction::triggered, workflow, &TComputeWorkflow::DeepOptClick);
-    connect(button("tlPrint", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView), &QAction::triggered,
-            reports, &TResultReports::tlPrintClick);
-    QAction* excel = button("tlExcel", QStringLiteral("导出"), QStyle::SP_DriveFDIcon);
+    connect(button("tlPrint", tr("打印"), QStyle::SP_FileDialogDetailedView), &QAction::triggered, reports,
+            &TResultReports::tlPrintClick);
+    QAction* excel = button("tlExcel", tr("导出"), QStyle::SP_DriveFDIcon);
     excel->setMenu(ReportMenu(new QMenu(this)));
     excel->menu()->setObjectName(QStringLiteral("popExport"));
-    button("ToolButton1", QStringLiteral("标签"), QStyle::SP_FileDialogInfoView, &TfrmMain::ToolButton1Click);
-    QAction* draw = button("ToolButton5", QStringLiteral("绘制"), QStyle::SP_DesktopIcon);
+    button("ToolButton1", tr("标签"), QStyle::SP_FileDialogInfoView, &TfrmMain::ToolButton1Click);
+    QAction* draw = button("ToolButton5", tr("绘制"), QStyle::SP_DesktopIcon);
     draw->setMenu(resultView->SwitchMenu());
     for (QAction* dropDown : {excel, draw}) {
         if (auto* tool = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(dropDown)))
             tool->setPopupMode(QToolButton::InstantPopup);
     }
-    connect(button("tlZoomMax", QStringLiteral("放大"), QStyle::SP_ArrowUp), &QAction::triggered, resultView,
+    connect(button("tlZoomMax", tr("放大"), QStyle::SP_ArrowUp), &QAction::triggered, resultView,
             &TResultView::tlZoomMaxClick);
-    connect(button("tlZoomMin", QStringLiteral("缩小"), QStyle::SP_ArrowDown), &QAction::triggered,
-            resultView, &TResultView::tlZoomMinClick);
-    connect(button("tlZoomFit", QStringLiteral("适合窗口"), QStyle::SP_TitleBarMaxButton),
-            &QAction::triggered, resultView, &TResultView::FitToWindow);
+    connect(button("tlZoomMin", tr("缩小"), QStyle::SP_ArrowDown), &QAction::triggered, resultView,
+            &TResultView::tlZoomMinClick);
+    connect(button("tlZoomFit", tr("适合窗口"), QStyle::SP_TitleBarMaxButton), &QAction::triggered,
+            resultView, &TResultView::FitToWindow);
     ToolBar1->addSeparator();
-    button("tlSetting", QStringLiteral("参数设置"), QStyle::SP_FileDialogContentsView,
-           &TfrmMain::tlSettingClick);
-    button("tlHome", QStringLiteral("主页"), QStyle::SP_DirHomeIcon, &TfrmMain::HomeClick);
+    button("tlSetting", tr("参数设置"), QStyle::SP_FileDialogContentsView, &TfrmMain::tlSettingClick);
+    button("tlHome", tr("主页"), QStyle::SP_DirHomeIcon, &TfrmMain::HomeClick);
 }
 
 void TfrmMain::BuildMenus()
@@ -188,46 +187,46 @@ void TfrmMain::BuildMenus()
         m->setObjectName(QLatin1String(name));
         return m;
     };
-    QMenu* file = menu("mnuFile", QStringLiteral("文件(&F)"));
-    file->addAction(Action("mnuNew", QStringLiteral("新建(&N)"), &TfrmMain::tlNewClick));
-    file->addAction(Action("mnuOpen", QStringLiteral("打开(&O)"), &TfrmMain::tlOpenFileClick));
-    file->addAction(Action("mnuSave", QStringLiteral("保存(&S)"), &TfrmMain::tlSaveClick));
-    file->addAction(Action("N3", QStringLiteral("另存为(&A)..."), &TfrmMain::N3Click));
+    QMenu* file = menu("mnuFile", tr("文件(&F)"));
+    file->addAction(Action("mnuNew", tr("新建(&N)"), &TfrmMain::tlNewClick));
+    file->addAction(Action("mnuOpen", tr("打开(&O)"), &TfrmMain::tlOpenFileClick));
+    file->addAction(Action("mnuSave", tr("保存(&S)"), &TfrmMain::tlSaveClick));
+    file->addAction(Action("N3", tr("另存为(&A)..."), &TfrmMain::N3Click));
     file->addSeparator();
-    file->addAction(Action("mnuImport", QStringLiteral("导入…"), &TfrmMain::ImportClick));
-    file->addAction(Action("mnuImportCsv", QStringLiteral("导入CSV…"), &TfrmMain::ImportCsvClick));
-    file->addAction(Action("mnuExportCsv", QStringLiteral("导出CSV…"), &TfrmMain::ExportCsvClick));
+    file->addAction(Action("mnuImport", tr("导入…"), &TfrmMain::ImportClick));
+    file->addAction(Action("mnuImportCsv", tr("导入CSV…"), &TfrmMain::ImportCsvClick));
+    file->addAction(Action("mnuExportCsv", tr("导出CSV…"), &TfrmMain::ExportCsvClick));
     file->addSeparator();
-    QAction* exit = Action("mnuExit", QStringLiteral("退出(&X)"));
+    QAction* exit = Action("mnuExit", tr("退出(&X)"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     file->addAction(exit);
-    QAction* compute = Action("mnuOpt", QStringLiteral("优化计算(&C)"));
+    QAction* compute = Action("mnuOpt", tr("优化计算(&C)"));
     connect(compute, &QAction::triggered, workflow, &TComputeWorkflow::tlOptClick);
-    QMenu* calculation = menu("mnuCalc", QStringLiteral("计算(&E)"));
+    QMenu* calculation = menu("mnuCalc", tr("计算(&E)"));
     calculation->addAction(compute);
     calculation->addAction(findChild<QAction*>(QStringLiteral("mnuDeepOpt")));
-    QMenu* view = menu("mnuView", QStringLiteral("视图(&V)"));
+    QMenu* view = menu("mnuView", tr("视图(&V)"));
     for (const char* zoom : {"tlZoomMax", "tlZoomMin", "tlZoomFit"})
         view->addAction(findChild<QAction*>(QLatin1String(zoom)));
-    QAction* printLayouts = Action("mnuPrintLayouts", QStringLiteral("打印排版图"));
+    QAction* printLayouts = Action("mnuPrintLayouts", tr("打印排版图"));
     connect(printLayouts, &QAction::triggered, reports, &TResultReports::tlPrintClick);
-    menu("mnuPrint", QStringLiteral("打印(&P)"))->addAction(printLayouts);
-    ReportMenu(menu("mnuReport", QStringLiteral("报表(&R)")));
-    QMenu* stock = menu("mnuStock", QStringLiteral("物料(&O)"));
+    menu("mnuPrint", tr("打印(&P)"))->addAction(printLayouts);
+    ReportMenu(menu("mnuReport", tr("报表(&R)")));
+    QMenu* stock = menu("mnuStock", tr("物料(&O)"));
     for (const auto& [name, caption, command] :
-         {std::tuple{"mnuMaterials", QStringLiteral("原材库存"), &TStockCommands::N11Click},
-          std::tuple{"mnuDeductStock", QStringLiteral("冲减库存"), &TStockCommands::N17Click},
-          std::tuple{"N21", QStringLiteral("余料入库"), &TStockCommands::N21Click}}) {
+         {std::tuple{"mnuMaterials", tr("原材库存"), &TStockCommands::N11Click},
+          std::tuple{"mnuDeductStock", tr("冲减库存"), &TStockCommands::N17Click},
+          std::tuple{"N21", tr("余料入库"), &TStockCommands::N21Click}}) {
         QAction* item = Action(name, caption);
         connect(item, &QAction::triggered, stockCommands, command);
         stock->addAction(item);
     }
-    QMenu* tools = menu("mnuTools", QStringLiteral("工具(&T)"));
-    tools->addAction(Action("N27", QStringLiteral("标签打印"), &TfrmMain::ToolButton1Click));
-    tools->addAction(Action("mnuMerge", QStringLiteral("尺寸合并工具"), &TfrmMain::M1Click));
-    QMenu* data = menu("mnuData", QStringLiteral("数据维护(&D)"));
-    data->addAction(Action("mnuBackup", QStringLiteral("数据备份"), &TfrmMain::BackupClick));
-    data->addAction(Action("mnuRestore", QStringLiteral("数据还原"), &TfrmMain::RestoreClick));
+    QMenu* tools = menu("mnuTools", tr("工具(&T)"));
+    tools->addAction(Action("N27", tr("标签打印"), &TfrmMain::ToolButton1Click));
+    tools->addAction(Action("mnuMerge", tr("尺寸合并工具"), &TfrmMain::M1Click));
+    QMenu* data = menu("mnuData", tr("数据维护(&D)"));
+    data->addAction(Action("mnuBackup", tr("数据备份"), &TfrmMain::BackupClick));
+    data->addAction(Action("mnuRestore", tr("数据还原"), &TfrmMain::RestoreClick));
     const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
         {"mnuNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {"mnuOpen", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
@@ -242,11 +241,11 @@ void TfrmMain::BuildMenus()
     };
     for (const auto& [name, keys] : shortcuts)
         findChild<QAction*>(QLatin1String(name))->setShortcuts(keys);
-    menu("mnuSettings", QStringLiteral("设置(&S)"))
-        ->addAction(Action("mnuDefaults", QStringLiteral("默认配置(&D)"), &TfrmMain::tlSettingClick));
-    QMenu* help = menu("mnuHelp", QStringLiteral("帮助(&H)"));
-    help->addAction(Action("mnuTimers", QStringLiteral("性能计时(&T)"), &TfrmMain::TimersClick));
-    help->addAction(Action("mnuAbout", QStringLiteral("关于(&A)"), &TfrmMain::AboutClick));
+    menu("mnuSettings", tr("设置(&S)"))
+        ->addAction(Action("mnuDefaults", tr("默认配置(&D)"), &TfrmMain::tlSettingClick));
+    QMenu* help = menu("mnuHelp", tr("帮助(&H)"));
+    help->addAction(Action("mnuTimers", tr("性能计时(&T)"), &TfrmMain::TimersClick));
+    help->addAction(Action("mnuAbout", tr("关于(&A)"), &TfrmMain::AboutClick));
 }
 
 void TfrmMain::BuildReportActions()
@@ -257,17 +256,15 @@ void TfrmMain::BuildReportActions()
         return action;
     };
     reportActions = {
-        command("mnuExportPlain", QStringLiteral("导出切割方案(有图示无明细)"),
-                [this] { reports->ExportScheme(false); }),
-        command("mnuExportDetail", QStringLiteral("导出切割方案(有图示有明细)"),
-                [this] { reports->ExportScheme(true); }),
+        command("mnuExportPlain", tr("导出切割方案(有图示无明细)"), [this] { reports->ExportScheme(false); }),
+        command("mnuExportDetail", tr("导出切割方案(有图示有明细)"), [this] { reports->ExportScheme(true); }),
         nullptr,
-        command("mnuExportBin", QStringLiteral("导出余料尺寸"), [this] { reports->popExpBinClick(); }),
-        command("mnuExportNoCut", QStringLiteral("导出未切割尺寸"), [this] { reports->popExpNoCutClick(); }),
+        command("mnuExportBin", tr("导出余料尺寸"), [this] { reports->popExpBinClick(); }),
+        command("mnuExportNoCut", tr("导出未切割尺寸"), [this] { reports->popExpNoCutClick(); }),
         nullptr,
-        command("mnuExportDxf", QStringLiteral("导出排版图(DXF)"),
+        command("mnuExportDxf", tr("导出排版图(DXF)"),
                 [this] { reports->ExportDrawings(TResultReports::TDrawingFormat::Dxf); }),
-        command("mnuExportSvg", QStringLiteral("导出排版图(SVG)"),
+        command("mnuExportSvg", tr("导出排版图(SVG)"),
                 [this] { reports->ExportDrawings(TResultReports::TDrawingFormat::Svg); })};
 }
 
@@ -294,8 +291,8 @@ void TfrmMain::BuildLayout()
     pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
     auto* grids = new QSplitter(Qt::Vertical);
     grids->setObjectName(QStringLiteral("splitGrids"));
-    grids->addWidget(tabbed(sgRaw, QStringLiteral("原材尺寸"), "tabRaw"));
-    grids->addWidget(tabbed(sgEle, QStringLiteral("下料尺寸"), "tabEle"));
+    grids->addWidget(tabbed(sgRaw, tr("原材尺寸"), "tabRaw"));
+    grids->addWidget(tabbed(sgEle, tr("下料尺寸"), "tabEle"));
     grids->setStretchFactor(1, 2);
     auto* left = new QVBoxLayout(pnlLeft);
     left->setContentsMargins(0, 0, 0, 0);
@@ -314,7 +311,7 @@ void TfrmMain::BuildLayout()
     Splitter1 = new QSplitter(Qt::Horizontal);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->addWidget(pnlLeft);
-    Splitter1->addWidget(tabbed(resultView->CentrePage(), QStringLiteral("切割方案"), "tabCentre"));
+    Splitter1->addWidget(tabbed(resultView->CentrePage(), tr("切割方案"), "tabCentre"));
     Splitter1->addWidget(pnlRight);
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
@@ -346,7 +343,7 @@ void TfrmMain::ShowStockShortages(const QStringList& shortages)
 {
     // stays until the sheets change: the user decides before posting
     const QString text =
-        shortages.isEmpty() ? QString() : QStringLiteral("库存不足：") + shortages.join(QStringLiteral("；"));
+        shortages.isEmpty() ? QString() : tr("库存不足：") + shortages.join(QStringLiteral("；"));
     lblStockShortage->setText(text);
     lblStockShortage->setToolTip(shortages.join(QLatin1Char('\n')));
     lblStockShortage->setVisible(!text.isEmpty());
@@ -396,8 +393,7 @@ void TfrmMain::ApplyConfig()
         ApplyPanelWidth(); // as wide as the columns now shown
         resultView->SetSwitchCaptions(job.Config);
     } catch (const std::exception&) {
-        Dialogs().MessageBox(QStringLiteral("信息提示！"),
-                             QStringLiteral("软件访问数据库受到限制，请检查您的权限！"));
+        Dialogs().MessageBox(tr("信息提示！"), tr("软件访问数据库受到限制，请检查您的权限！"));
     }
 }
 
@@ -440,8 +436,8 @@ void TfrmMain::FormShow()
     if (!job.curFileName.isEmpty() && QFile::exists(job.curFileName))
         OpenProject(job.curFileName, false);
     SetUnsaved(false); // what the grids were laid out and filled with
-    statusPanels[0]->setText(BrandLeft);
-    statusPanels[2]->setText(BrandRight);
+    statusPanels[0]->setText(tr(BrandLeft));
+    statusPanels[2]->setText(tr(BrandRight));
 }
 
 void TfrmMain::SetUnsaved(bool edited)
@@ -449,7 +445,7 @@ void TfrmMain::SetUnsaved(bool edited)
     unsaved = edited;
     const QString file =
         job.curFileName.isEmpty() ? QString() : QStringLiteral(" - ") + QFileInfo(job.curFileName).fileName();
-    setWindowTitle(WindowCaption + file + QStringLiteral("[*]"));
+    setWindowTitle(tr(WindowCaption) + file + QStringLiteral("[*]"));
     setWindowModified(unsaved);
 }
 
@@ -457,7 +453,7 @@ bool TfrmMain::MaySaveEdits()
 {
     if (!unsaved)
         return true;
-    switch (Dialogs().QuestionBox(QStringLiteral("是否保存对当前下料单的修改？"), true)) {
+    switch (Dialogs().QuestionBox(tr("是否保存对当前下料单的修改？"), true)) {
     case TDialogs::TAnswer::Yes:
         return Save(false);
     case TDialogs::TAnswer::No:
@@ -479,7 +475,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::tlNewClick()
 {
     // one question: whether to save the edits, or else whether to start anew
-    if (unsaved ? !MaySaveEdits() : !Dialogs().ConfirmBox(QStringLiteral("确定要新建下料单吗？")))
+    if (unsaved ? !MaySaveEdits() : !Dialogs().ConfirmBox(tr("确定要新建下料单吗？")))
         return;
     ClearJob();
 }
@@ -527,7 +523,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
         QString reason = e.Text();
         if (reason.startsWith(fileName + QStringLiteral(": ")))
             reason.remove(0, fileName.size() + 2);
-        Dialogs().ErrorBox(QStringLiteral("无法打开文件：%1：文件已损坏，或不是本程序的项目文件\n%2")
+        Dialogs().ErrorBox(tr("无法打开文件：%1：文件已损坏，或不是本程序的项目文件\n%2")
                                .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }
@@ -556,11 +552,12 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     SetCurrentFile(QString());
     SetUnsaved(true);
     const qsizetype rawExcess = content.raws.size() - (sgRaw->Grid().RowCount() - 1);
-    const QString excess = rawExcess > 0 ? QStringLiteral("原材尺寸多出表格 %1 行").arg(rawExcess)
-                                         : QStringLiteral("下料尺寸多出表格 %1 行")
-                                               .arg(content.eles.size() - (sgEle->Grid().RowCount() - 1));
+    const QString excess =
+        rawExcess > 0
+            ? tr("原材尺寸多出表格 %1 行").arg(rawExcess)
+            : tr("下料尺寸多出表格 %1 行").arg(content.eles.size() - (sgEle->Grid().RowCount() - 1));
     statusPanels[1]->setText(
-        QStringLiteral("未完整打开 %1：%2，保存时请另选文件名").arg(QFileInfo(fileName).fileName(), excess));
+        tr("未完整打开 %1：%2，保存时请另选文件名").arg(QFileInfo(fileName).fileName(), excess));
 }
 
 void TfrmMain::AskForTheFilesParameters()
@@ -568,14 +565,14 @@ void TfrmMain::AskForTheFilesParameters()
     const QStringList differences = CuttingDifferences(job.prm, job.tmpPrm);
     if (differences.isEmpty())
         return;
-    const QString question = QStringLiteral("该文件的切割参数与当前设置不同：\n%1\n是否采用文件中的参数？")
+    const QString question = tr("该文件的切割参数与当前设置不同：\n%1\n是否采用文件中的参数？")
                                  .arg(differences.join(QLatin1Char('\n')));
     if (Dialogs().QuestionBox(question, false) == TDialogs::TAnswer::Yes) {
         TBLL().SetCuttingPrm(job.prm);
         LoadPrm();
         return;
     }
-    statusPanels[1]->setText(job.curFileName + QStringLiteral("（计算时采用当前设置的切割参数）"));
+    statusPanels[1]->setText(job.curFileName + tr("（计算时采用当前设置的切割参数）"));
 }
 
 void TfrmMain::SetCurrentFile(const QString& fileName)
@@ -651,15 +648,15 @@ void TfrmMain::ImportCsvClick()
     try {
         imported = ReadJobCsv(fileName);
     } catch (const TJobError& e) {
-        Dialogs().ErrorBox(QStringLiteral("无法导入CSV文件：") + e.Text());
+        Dialogs().ErrorBox(tr("无法导入CSV文件：") + e.Text());
         return;
     }
     ClearJob(); // a new job, not yet saved anywhere
     const TRowsLeftOut left = FillGrids(sgRaw->Grid(), sgEle->Grid(), imported.raws, imported.eles);
     SetUnsaved(true);
     if (left.sheets > 0 || left.parts > 0)
-        Dialogs().InfoBox(QStringLiteral("有 %1 行原材尺寸和 %2 行下料尺寸超出表格，未能导入。\n"
-                                         "请在“参数设置”的“设置数据表格”中增加表格行数。")
+        Dialogs().InfoBox(tr("有 %1 行原材尺寸和 %2 行下料尺寸超出表格，未能导入。\n"
+                             "请在“参数设置”的“设置数据表格”中增加表格行数。")
                               .arg(left.sheets)
                               .arg(left.parts));
 }
@@ -671,24 +668,21 @@ void TfrmMain::ImportClick()
         return;
     const bool parts = dialog.Kind() == TJobListKind::Parts;
     TInputGrid* grid = parts ? sgEle : sgRaw;
-    const QString gridName = parts ? QStringLiteral("下料尺寸") : QStringLiteral("原材尺寸");
+    const QString gridName = parts ? tr("下料尺寸") : tr("原材尺寸");
     if (HoldsData(grid->Grid()) &&
-        !Dialogs().ConfirmBox(
-            QStringLiteral("%1表格中已有数据，导入的数据将替换它们。确定要导入吗？").arg(gridName)))
+        !Dialogs().ConfirmBox(tr("%1表格中已有数据，导入的数据将替换它们。确定要导入吗？").arg(gridName)))
         return;
     const TJobTable& read = dialog.Result();
     qsizetype left = 0;
-    grid->Change(QStringLiteral("导入"), [&](TStringGrid& g) {
+    grid->Change(tr("导入"), [&](TStringGrid& g) {
         left = parts ? FillPartRows(g, read.eles) : FillSheetRows(g, read.raws);
     });
     const qsizetype rows = parts ? read.eles.size() : read.raws.size();
-    QString said = QStringLiteral("已导入 %1 行%2。").arg(rows - left).arg(gridName);
+    QString said = tr("已导入 %1 行%2。").arg(rows - left).arg(gridName);
     if (left > 0)
-        said += QStringLiteral("\n有 %1 行超出表格，未能导入。请在“参数设置”的“设置数据表格”中增加表格行数。")
-                    .arg(left);
+        said += tr("\n有 %1 行超出表格，未能导入。请在“参数设置”的“设置数据表格”中增加表格行数。").arg(left);
     if (!read.skipped.isEmpty())
-        said += QStringLiteral("\n以下 %1 行未导入：\n").arg(read.skipped.size()) +
-                read.skipped.join(QLatin1Char('\n'));
+        said += tr("\n以下 %1 行未导入：\n").arg(read.skipped.size()) + read.skipped.join(QLatin1Char('\n'));
     Dialogs().InfoBox(said);
 }
 
@@ -768,14 +762,13 @@ void TfrmMain::RestoreClick()
 void TfrmMain::TimersClick()
 {
     Performance().ShowTimers();
-    Dialogs().MessageBox(QStringLiteral("性能计时"), Performance().Report().trimmed());
+    Dialogs().MessageBox(tr("性能计时"), Performance().Report().trimmed());
 }
 
 void TfrmMain::HomeClick()
 {
     if (!OpenUrl(QUrl(HomePageAddress)))
-        Dialogs().InfoBox(
-            QStringLiteral("无法打开浏览器。请将网址复制到浏览器中打开：\n%1").arg(HomePageAddress));
+        Dialogs().InfoBox(tr("无法打开浏览器。请将网址复制到浏览器中打开：\n%1").arg(HomePageAddress));
 }
 
 void TfrmMain::AboutClick()

@@ -79,17 +79,17 @@ TfrmSettings::TfrmSettings(QWidget* parent, double smallestSheetSide)
     : QDialog(parent), smallestSheetSide(smallestSheetSide)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("设置"));
+    setWindowTitle(tr("设置"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->addTab(BuildParameterPage(), QStringLiteral("设置计算参数"));
-    pages->addTab(BuildGridPage(), QStringLiteral("设置数据表格"));
+    pages->addTab(BuildParameterPage(), tr("设置计算参数"));
+    pages->addTab(BuildGridPage(), tr("设置数据表格"));
 
-    auto* btnOK = new QPushButton(QStringLiteral("保存(&S)"));
+    auto* btnOK = new QPushButton(tr("保存(&S)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    auto* btnClose = new QPushButton(QStringLiteral("取消(&C)"));
+    auto* btnClose = new QPushButton(tr("取消(&C)"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
     connect(btnClose, &QPushButton::clicked, this, &TfrmSettings::btnCloseClick);
@@ -108,10 +108,10 @@ TfrmSettings::TfrmSettings(QWidget* parent, double smallestSheetSide)
 QWidget* TfrmSettings::BuildParameterPage()
 {
     auto* page = new QWidget;
-    auto* priority = new QGroupBox(QStringLiteral("优先方案"));
-    optPrioUti = new QRadioButton(QStringLiteral("利用率最高"));
-    optPrioCut = new QRadioButton(QStringLiteral("切割图最少"));
-    optPrioPrice = new QRadioButton(QStringLiteral("按价格最低"));
+    auto* priority = new QGroupBox(tr("优先方案"));
+    optPrioUti = new QRadioButton(tr("利用率最高"));
+    optPrioCut = new QRadioButton(tr("切割图最少"));
+    optPrioPrice = new QRadioButton(tr("按价格最低"));
     optPrioUti->setObjectName(QStringLiteral("optPrioUti"));
     optPrioCut->setObjectName(QStringLiteral("optPrioCut"));
     optPrioPrice->setObjectName(QStringLiteral("optPrioPrice"));
@@ -120,7 +120,7 @@ QWidget* TfrmSettings::BuildParameterPage()
     for (QRadioButton* option : {optPrioUti, optPrioCut, optPrioPrice})
         priorityLayout->addWidget(option);
 
-    auto* loss = new QGroupBox(QStringLiteral("损耗设置"));
+    auto* loss = new QGroupBox(tr("损耗设置"));
     txtWucha = new QLineEdit(QStringLiteral("0"));
     txtBinL = new QLineEdit(QStringLiteral("0"));
     txtBinW = new QLineEdit(QStringLiteral("0"));
@@ -132,15 +132,15 @@ QWidget* TfrmSettings::BuildParameterPage()
     binRow->addWidget(new QLabel(QStringLiteral("×")));
     binRow->addWidget(txtBinW);
     auto* lossLayout = new QFormLayout(loss);
-    lossLayout->addRow(RedBold(QStringLiteral("切割误差：")), txtWucha);
-    lossLayout->addRow(new QLabel(QStringLiteral("余料可再利用尺寸：")), binRow);
+    lossLayout->addRow(RedBold(tr("切割误差：")), txtWucha);
+    lossLayout->addRow(new QLabel(tr("余料可再利用尺寸：")), binRow);
 
-    auto* defaults = new QGroupBox(QStringLiteral("默认设置"));
+    auto* defaults = new QGroupBox(tr("默认设置"));
     spFontSize = new QSpinBox;
     spFontSize->setObjectName(QStringLiteral("spFontSize"));
     spFontSize->setRange(9, 30);
     spFontSize->setValue(9);
-    CheckBox1 = new QCheckBox(QStringLiteral("计算结束后，铃音提示！"));
+    CheckBox1 = new QCheckBox(tr("计算结束后，铃音提示！"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     TrackBar1 = new QSlider(Qt::Horizontal);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -151,14 +151,14 @@ QWidget* TfrmSettings::BuildParameterPage()
     spDeepSeconds = new QSpinBox;
     spDeepSeconds->setObjectName(QStringLiteral("spDeepSeconds"));
     spDeepSeconds->setRange(1, JobLimits::MaxDeepSeconds);
-    spDeepSeconds->setSuffix(QStringLiteral(" 秒"));
+    spDeepSeconds->setSuffix(tr(" 秒"));
     spDeepSeconds->setValue(TD2RPrm().DeepSeconds);
-    spDeepSeconds->setToolTip(QStringLiteral("“深度优化”在计算之后继续搜索省料方案的时间"));
+    spDeepSeconds->setToolTip(tr("“深度优化”在计算之后继续搜索省料方案的时间"));
     auto* defaultsLayout = new QFormLayout(defaults);
-    defaultsLayout->addRow(new QLabel(QStringLiteral("排版图字体大小：")), spFontSize);
+    defaultsLayout->addRow(new QLabel(tr("排版图字体大小：")), spFontSize);
     defaultsLayout->addRow(CheckBox1);
-    defaultsLayout->addRow(RedBold(QStringLiteral("计算时间调节器：")), TrackBar1);
-    defaultsLayout->addRow(new QLabel(QStringLiteral("深度优化时间：")), spDeepSeconds);
+    defaultsLayout->addRow(RedBold(tr("计算时间调节器：")), TrackBar1);
+    defaultsLayout->addRow(new QLabel(tr("深度优化时间：")), spDeepSeconds);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(priority);
@@ -171,7 +171,7 @@ QWidget* TfrmSettings::BuildParameterPage()
 
 QWidget* TfrmSettings::BuildSawGroup()
 {
-    auto* saw = new QGroupBox(QStringLiteral("锯切设置"));
+    auto* saw = new QGroupBox(tr("锯切设置"));
     auto edit = [](const char* name) {
         auto* line = new QLineEdit(QStringLiteral("0"));
         line->setObjectName(QLatin1String(name));
@@ -183,9 +183,10 @@ QWidget* TfrmSettings::BuildSawGroup()
     txtEdgL = edit("txtEdgL");
     txtEdgR = edit("txtEdgR");
     auto* trims = new QHBoxLayout;
-    for (const auto& [caption, line] : {std::pair{"上", txtEdgT}, std::pair{"下", txtEdgB},
-                                        std::pair{"左", txtEdgL}, std::pair{"右", txtEdgR}}) {
-        trims->addWidget(new QLabel(QString::fromUtf8(caption)));
+    for (const auto& [caption, line] :
+         {std::pair{QT_TR_NOOP("上"), txtEdgT}, std::pair{QT_TR_NOOP("下"), txtEdgB},
+          std::pair{QT_TR_NOOP("左"), txtEdgL}, std::pair{QT_TR_NOOP("右"), txtEdgR}}) {
+        trims->addWidget(new QLabel(tr(caption)));
         trims->addWidget(line);
     }
     auto choices = [](const char* name, const QStringList& items) {
@@ -194,17 +195,17 @@ QWidget* TfrmSettings::BuildSawGroup()
         box->addItems(items); // in the order of the stored codes 1, 2, 3
         return box;
     };
-    cbFirCut = choices("cbFirCut", {QStringLiteral("随机"), QStringLiteral("横向"), QStringLiteral("纵向")});
-    cbLayOut = choices("cbLayOut", {QStringLiteral("自由"), QStringLiteral("横条"), QStringLiteral("竖条")});
+    cbFirCut = choices("cbFirCut", {tr("随机"), tr("横向"), tr("纵向")});
+    cbLayOut = choices("cbLayOut", {tr("自由"), tr("横条"), tr("竖条")});
     cbCutOrder =
         choices("cbCutOrder", {CutOrderText(TCutOrder::FewestCuts), CutOrderText(TCutOrder::ByFence)});
-    cbCutOrder->setToolTip(QStringLiteral("按靠尺分组：同一阶段中靠尺位置相同的刀连着切，少调靠尺"));
+    cbCutOrder->setToolTip(tr("按靠尺分组：同一阶段中靠尺位置相同的刀连着切，少调靠尺"));
     auto* layout = new QFormLayout(saw);
-    layout->addRow(RedBold(QStringLiteral("锯缝宽度(mm)：")), txtBlade);
-    layout->addRow(new QLabel(QStringLiteral("修边(mm)：")), trims);
-    layout->addRow(new QLabel(QStringLiteral("首刀方向：")), cbFirCut);
-    layout->addRow(new QLabel(QStringLiteral("排版方式：")), cbLayOut);
-    layout->addRow(new QLabel(QStringLiteral("切割顺序：")), cbCutOrder);
+    layout->addRow(RedBold(tr("锯缝宽度(mm)：")), txtBlade);
+    layout->addRow(new QLabel(tr("修边(mm)：")), trims);
+    layout->addRow(new QLabel(tr("首刀方向：")), cbFirCut);
+    layout->addRow(new QLabel(tr("排版方式：")), cbLayOut);
+    layout->addRow(new QLabel(tr("切割顺序：")), cbCutOrder);
     return saw;
 }
 
@@ -212,8 +213,7 @@ QTableWidget* TfrmSettings::BuildGrid(const QString& name)
 {
     auto* grid = new QTableWidget(DataRows, 4);
     grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("当前名称"),
-                                     QStringLiteral("修改为"), QStringLiteral("是否显示")});
+    grid->setHorizontalHeaderLabels({tr("序号"), tr("当前名称"), tr("修改为"), tr("是否显示")});
     grid->verticalHeader()->hide();
     for (int r = 0; r < DataRows; ++r) {
         for (int c = 0; c < 4; ++c) {
@@ -258,9 +258,9 @@ QWidget* TfrmSettings::BuildGridPage()
     chkEleShowDemo3 = place(GridView2, 8, "chkEleShowDemo3");
 
     auto* page = new QWidget;
-    auto* raw = new QGroupBox(QStringLiteral("原材表格"));
+    auto* raw = new QGroupBox(tr("原材表格"));
     (new QVBoxLayout(raw))->addWidget(GridView1);
-    auto* ele = new QGroupBox(QStringLiteral("零件表格"));
+    auto* ele = new QGroupBox(tr("零件表格"));
     (new QVBoxLayout(ele))->addWidget(GridView2);
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(raw);
@@ -272,11 +272,14 @@ void TfrmSettings::FormCreate()
 {
     const TConfig c = TBLL().GetConfig();
     const TD2RPrm prm = TBLL().GetPrm();
+    // a caption as shown; the stored one kept beside it, so an unchanged caption is saved
+    // as it was whatever the language
     auto fill = [](QTableWidget* grid, int row, const QString& current, const QString& target) {
-        grid->item(row - 1, 1)->setText(current);
-        grid->item(row - 1, TargetColumn)->setText(target);
+        grid->item(row - 1, 1)->setText(ShownCaption(current));
+        grid->item(row - 1, TargetColumn)->setText(ShownCaption(target));
+        grid->item(row - 1, TargetColumn)->setData(Qt::UserRole, target);
     };
-    const QString rows = QStringLiteral("表格行数");
+    const QString rows = tr("表格行数");
     const QStringList rawCaptions{c.rawName,   c.rawDemo,  c.rawPrio, c.rawPrice,
                                   c.rawLength, c.rawWidth, c.rawCount};
     for (int r = 1; r <= 7; ++r)
@@ -336,7 +339,10 @@ void TfrmSettings::btnCloseClick()
 
 QString TfrmSettings::Target(QTableWidget* grid, int row) const
 {
-    return grid->item(row - 1, TargetColumn)->text().trimmed();
+    const QTableWidgetItem* item = grid->item(row - 1, TargetColumn);
+    const QString stored = item->data(Qt::UserRole).toString();
+    const QString typed = item->text().trimmed();
+    return typed == ShownCaption(stored) ? stored : typed;
 }
 
 // The kerf a number from 0 to the largest kerf; each trim a whole number from 0 to a third
@@ -345,16 +351,15 @@ bool TfrmSettings::SawValuesValid() const
 {
     const std::optional<double> blade = LocaleNumber(txtBlade->text().trimmed());
     if (!blade || *blade < 0 || *blade > JobLimits::MaxKerf) {
-        TsysData::InfoBox(QStringLiteral("锯缝宽度应为 0 到 %1 之间的数字（mm）！").arg(JobLimits::MaxKerf));
+        TsysData::InfoBox(tr("锯缝宽度应为 0 到 %1 之间的数字（mm）！").arg(JobLimits::MaxKerf));
         return false;
     }
     const int largestTrim =
         static_cast<int>((smallestSheetSide > 0 ? smallestSheetSide : JobLimits::MaxSize) / 3);
     const QString trimMessage =
         smallestSheetSide > 0
-            ? QStringLiteral("修边应为 0 到 %1 之间的整数（mm），至多为最小原材短边的三分之一！")
-                  .arg(largestTrim)
-            : QStringLiteral("修边应为 0 到 %1 之间的整数（mm）！").arg(largestTrim);
+            ? tr("修边应为 0 到 %1 之间的整数（mm），至多为最小原材短边的三分之一！").arg(largestTrim)
+            : tr("修边应为 0 到 %1 之间的整数（mm）！").arg(largestTrim);
     for (const QLineEdit* trim : {txtEdgT, txtEdgB, txtEdgL, txtEdgR}) {
         if (!WholeBetween(trim->text().trimmed(), 0, largestTrim, trimMessage))
             return false;
@@ -369,18 +374,16 @@ void TfrmSettings::btnOKClick()
     const QString rawRC = OrDefault(Target(GridView1, 8), QString::number(config.TbRawRC));
     const QString eleRC = OrDefault(Target(GridView2, 6), QString::number(config.TbEleRC));
     const QString wucha = OrDefault(txtWucha->text().trimmed(), QString::number(prm.wucha));
-    const QString rowsMessage =
-        QStringLiteral("表格行数应为 %1 到 %2 之间的整数！").arg(MinGridRows).arg(MaxGridRows);
+    const QString rowsMessage = tr("表格行数应为 %1 到 %2 之间的整数！").arg(MinGridRows).arg(MaxGridRows);
     if (!WholeBetween(rawRC, MinGridRows, MaxGridRows, rowsMessage) ||
         !WholeBetween(eleRC, MinGridRows, MaxGridRows, rowsMessage) ||
-        !WholeBetween(
-            wucha, 0, JobLimits::MaxTolerance,
-            QStringLiteral("切割误差应为 0 到 %1 之间的整数（mm）！").arg(JobLimits::MaxTolerance)) ||
+        !WholeBetween(wucha, 0, JobLimits::MaxTolerance,
+                      tr("切割误差应为 0 到 %1 之间的整数（mm）！").arg(JobLimits::MaxTolerance)) ||
         !SawValuesValid())
         return;
 
     TsysData& data = TsysData::Instance();
-    const QString noSettingsRow = QStringLiteral("数据库中没有设置记录，设置未保存。");
+    const QString noSettingsRow = tr("数据库中没有设置记录，设置未保存。");
     try {
         data.RunAtomically([&] {
             data.SetSql(Sql::UpdateDispSet);
@@ -444,7 +447,7 @@ void TfrmSettings::btnOKClick()
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    TsysData::InfoBox(QStringLiteral("设置成功！"));
+    TsysData::InfoBox(tr("设置成功！"));
     isOk = true;
     accept();
 }

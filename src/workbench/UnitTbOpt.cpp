@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -182,5 +183,6 @@ void TbExportXls(const TStringGrid& grid, const QString& fileName, const QList<i
         ++sheetRow;
     }
     SaveWorkbook(sheet, fileName);
-    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(QCoreApplication::translate("TbOpt", "提示"),
+                         QCoreApplication::translate("TbOpt", "导出完毕!"));
 }

@@ -1,5 +1,6 @@
 #include "store/gui/EditChecks.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "store/UnitBLL.h"
@@ -22,6 +23,6 @@ bool IsNumber(QLineEdit* control)
     if (LocaleNumber(text))
         return true;
     control->clear();
-    TsysData::InfoBox(QStringLiteral("数字非法！"));
+    TsysData::InfoBox(QCoreApplication::translate("EditChecks", "数字非法！"));
     return false;
 }

@@ -1,0 +1,24 @@
+#include "platform/Language.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+bool SpeaksChinese(TLanguage choice, const QLocale& system)
+{
+    if (choice == TLanguage::FollowSystem)
+        return system.language() == QLocale::Chinese;
+    return choice == TLanguage::Chinese;
+}
+
+void InstallProgramTexts(bool chinese)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
+    installed = std::make_unique<QTranslator>();
+    // English: every text from its Chinese source; Chinese: the command line's English texts
+    if (installed->load(chinese ? QStringLiteral(":/i18n/trvkcut_zh_CN.qm") : QStringLiteral(":/i18n/trvkcut_en.qm")))
+        QCoreApplication::installTranslator(installed.get());
+}
