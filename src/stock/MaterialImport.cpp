@@ -1,5 +1,7 @@
 #include "stock/MaterialImport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -107,18 +109,21 @@ QList<TImportField> GuessImportFields(const QStringList& header)
 TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows)
 {
     TMaterialRows result;
-    const std::pair<int, QString> numbers[] = {{mapping.length, QStringLiteral("长度")},
-                                               {mapping.width, QStringLiteral("宽度")},
-                                               {mapping.kcl, QStringLiteral("库存量")},
-                                               {mapping.houdu, QStringLiteral("厚度")},
-                                               {mapping.price, QStringLiteral("单价")}};
+    const std::pair<int, QString> numbers[] = {
+        {mapping.length, QCoreApplication::translate("MaterialImport", "长度")},
+        {mapping.width, QCoreApplication::translate("MaterialImport", "宽度")},
+        {mapping.kcl, QCoreApplication::translate("MaterialImport", "库存量")},
+        {mapping.houdu, QCoreApplication::translate("MaterialImport", "厚度")},
+        {mapping.price, QCoreApplication::translate("MaterialImport", "单价")}};
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QString problem;
         for (const auto& [column, caption] : numbers) {
             const QString text = column < 0 ? QString() : rows[r].value(column).trimmed();
             const bool optional = column == mapping.kcl || column == mapping.houdu || column == mapping.price;
             if (problem.isEmpty() && column >= 0 && !(optional && text.isEmpty()) && !NumberOf(text))
-                problem = QStringLiteral("第 %1 行：%2“%3”不是数字").arg(r + 1).arg(caption, text.left(20));
+                problem = QCoreApplication::translate("MaterialImport", "第 %1 行：%2“%3”不是数字")
+                              .arg(r + 1)
+                              .arg(caption, text.left(20));
         }
         if (problem.isEmpty())
             result.valid << rows[r];
@@ -163,8 +168,24 @@ void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const
             try {
                 data.ExecSql();
             } catch (const TDataError& e) {
-                throw TDataError(QStringLiteral("第 %1 行：%2").arg(r + 1).arg(QString::fromUtf8(e.what())));
+                throw TDataError(QCoreApplication::translate("MaterialImport", "第 %1 行：%2")
+                                     .arg(r + 1)
+                                     .arg(QString::fromUtf8(e.what())));
             }
         }
     });
+}
+
+QStringList ImportFieldCaptions()
+{
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("MaterialImport", "忽略"),     QT_TRANSLATE_NOOP("MaterialImport", "代码"),
+        QT_TRANSLATE_NOOP("MaterialImport", "原材名称"), QT_TRANSLATE_NOOP("MaterialImport", "长度"),
+        QT_TRANSLATE_NOOP("MaterialImport", "宽度"),     QT_TRANSLATE_NOOP("MaterialImport", "库存量"),
+        QT_TRANSLATE_NOOP("MaterialImport", "颜色"),     QT_TRANSLATE_NOOP("MaterialImport", "备注"),
+        QT_TRANSLATE_NOOP("MaterialImport", "厚度"),     QT_TRANSLATE_NOOP("MaterialImport", "单价")};
+    QStringList shown;
+    for (const char* caption : captions)
+        shown << QCoreApplication::translate("MaterialImport", caption);
+    return shown;
 }

@@ -11,10 +11,8 @@ constexpr int ImportColumns = 10;
 
 // The items of a column chooser, in order: what a column supplies.
 enum class TImportField { Ignore, Code, Name, Length, Width, Count, Color, Remark, Thickness, Price };
-const QStringList ImportFieldCaptions{
-    QStringLiteral("忽略"), QStringLiteral("代码"),   QStringLiteral("原材名称"), QStringLiteral("长度"),
-    QStringLiteral("宽度"), QStringLiteral("库存量"), QStringLiteral("颜色"),     QStringLiteral("备注"),
-    QStringLiteral("厚度"), QStringLiteral("单价")};
+// The captions of the column chooser's items, in the program's language.
+QStringList ImportFieldCaptions();
 
 // The field of each header cell ("代码", "名称", "长度", "厚度", "单价", "price", ...);
 // nothing when the row names none.

@@ -1,5 +1,6 @@
 #include "stock/MaterialPick.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -94,7 +95,9 @@ QStringList StockShortages(const TStringGrid& grid, TsysData& data)
             std::find_if(asked.begin(), asked.end(), [&](const TStockUse& u) { return u.ref == ref; });
         if (same == asked.end())
             asked.append({ref,
-                          QStringLiteral("第 %1 行 %2").arg(r).arg(grid.Cell(SheetColumn::Name, r).trimmed()),
+                          QCoreApplication::translate("MaterialPick", "第 %1 行 %2")
+                              .arg(r)
+                              .arg(grid.Cell(SheetColumn::Name, r).trimmed()),
                           *length, *width, *count});
         else
             same->count += *count;

@@ -1,5 +1,7 @@
 #include "stock/StockPosting.h"
 
+#include <QCoreApplication>
+
 #include "platform/NumberText.h"
 #include "stock/StockCatalogue.h"
 
@@ -13,7 +15,8 @@ QString SizeOf(const TStockUse& use)
 
 QString Missing(const TStockUse& use)
 {
-    return QStringLiteral("%1 %2：库存中已没有这一项").arg(use.name, SizeOf(use));
+    return QCoreApplication::translate("StockPosting", "%1 %2：库存中已没有这一项")
+        .arg(use.name, SizeOf(use));
 }
 
 } // namespace
@@ -42,7 +45,7 @@ QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data)
         if (!row)
             shortfalls << Missing(use);
         else if (use.count > row->count)
-            shortfalls << QStringLiteral("%1 %2：需要 %3 张，库存 %4 张")
+            shortfalls << QCoreApplication::translate("StockPosting", "%1 %2：需要 %3 张，库存 %4 张")
                               .arg(use.name, SizeOf(use), GeneralText(use.count, QLatin1Char('.')),
                                    GeneralText(row->count, QLatin1Char('.')));
     }
@@ -79,7 +82,8 @@ QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data)
             const std::optional<TStockRow> cutFrom = FindStockRow(ref, data);
             if (!cutFrom)
                 throw TDataError(
-                    QStringLiteral("%1：它的原材已不在库存中，余料无法入库").arg(offcut.rawName));
+                    QCoreApplication::translate("StockPosting", "%1：它的原材已不在库存中，余料无法入库")
+                        .arg(offcut.rawName));
             stockIDs << TStockRef::OffcutStockID(
                 catalogue.AddOffcuts(cutFrom->materialID, offcut.length, offcut.width, offcut.count));
         }

@@ -1,5 +1,6 @@
 #include "stock/gui/DBGridToExl.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -16,7 +17,7 @@ void TDBGridToExl::DBGridInFoToExcel(const QString& FileName, const QString&, co
         if (!makeDBGrid.isColumnHidden(logical))
             columns.append(logical);
     }
-    TWorksheet sheet(QStringLiteral("[Tarvek]报表"));
+    TWorksheet sheet(QCoreApplication::translate("TDBGridToExl", "[Tarvek]报表"));
     for (qsizetype c = 0; c < columns.size(); ++c) {
         const int col = static_cast<int>(c + 1);
         sheet.SetText(1, col, source.headerData(columns[c], Qt::Horizontal).toString());
@@ -36,5 +37,6 @@ void TDBGridToExl::DBGridInFoToExcel(const QString& FileName, const QString&, co
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    Dialogs().MessageBox(QStringLiteral("提示"), QStringLiteral("导出完毕!"));
+    Dialogs().MessageBox(QCoreApplication::translate("TDBGridToExl", "提示"),
+                         QCoreApplication::translate("TDBGridToExl", "导出完毕!"));
 }

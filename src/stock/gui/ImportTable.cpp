@@ -23,13 +23,13 @@ TfrmImportTable::TfrmImportTable(QWidget* parent, const QString& title, const QS
     txtPath = new QLineEdit;
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setReadOnly(true);
-    auto* btnView = new QPushButton(QStringLiteral("浏览.."));
+    auto* btnView = new QPushButton(tr("浏览.."));
     btnView->setObjectName(QStringLiteral("btnView"));
     connect(btnView, &QPushButton::clicked, this, &TfrmImportTable::btnViewClick);
     cbSheet = new QComboBox;
     cbSheet->setObjectName(QStringLiteral("cbSheet"));
     connect(cbSheet, &QComboBox::currentIndexChanged, this, &TfrmImportTable::ShowSheet);
-    CheckBox1 = new QCheckBox(QStringLiteral("去掉Excel标题头"));
+    CheckBox1 = new QCheckBox(tr("去掉Excel标题头"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
     connect(CheckBox1, &QCheckBox::toggled, this, &TfrmImportTable::ShowSheet);
@@ -37,9 +37,9 @@ TfrmImportTable::TfrmImportTable(QWidget* parent, const QString& title, const QS
     sgData = new QTableWidget(1, Columns);
     sgData->setObjectName(QStringLiteral("sgData"));
     sgData->horizontalHeader()->hide();
-    sgData->setToolTip(QStringLiteral("鼠标右击，快捷菜单"));
+    sgData->setToolTip(tr("鼠标右击，快捷菜单"));
     sgData->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* deleteRow = new QAction(QStringLiteral("删除该行"), sgData);
+    auto* deleteRow = new QAction(tr("删除该行"), sgData);
     deleteRow->setObjectName(QStringLiteral("mnuDeleteRow"));
     connect(deleteRow, &QAction::triggered, this, [this] {
         if (sgData->currentRow() >= 0 && sgData->currentRow() < sgData->rowCount() - 1)
@@ -57,11 +57,11 @@ TfrmImportTable::TfrmImportTable(QWidget* parent, const QString& title, const QS
     }
 
     top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("Excel文件：")), 0, 0);
+    top->addWidget(new QLabel(tr("Excel文件：")), 0, 0);
     top->addWidget(txtPath, 0, 1);
     top->addWidget(btnView, 0, 2);
     top->addWidget(CheckBox1, 0, 3);
-    top->addWidget(new QLabel(QStringLiteral("工作表：")), 2, 0);
+    top->addWidget(new QLabel(tr("工作表：")), 2, 0);
     top->addWidget(cbSheet, 2, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -95,8 +95,7 @@ void TfrmImportTable::btnViewClick()
     try {
         sheets = ReadWorkbook(fileName);
     } catch (const TWorkbookError& e) {
-        Dialogs().InfoBox(QStringLiteral("数据导入失败！请检查数据格式是否正确？\n") +
-                          QString::fromUtf8(e.what()));
+        Dialogs().InfoBox(tr("数据导入失败！请检查数据格式是否正确？\n") + QString::fromUtf8(e.what()));
         return;
     }
     {
@@ -118,7 +117,7 @@ void TfrmImportTable::ShowSheet()
     sgData->clearContents();
     ShowRows(rows);
     if (rows.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("工作簿中没有数据：%1").arg(sheet.name));
+        Dialogs().InfoBox(tr("工作簿中没有数据：%1").arg(sheet.name));
         return;
     }
     const QList<int> guessed = CheckBox1->isChecked() ? GuessChoices(sheet.rows.value(0)) : QList<int>();

@@ -33,7 +33,7 @@ TfrmMaterialForm::TfrmMaterialForm(QWidget* parent, const QString& caption) : QD
     cbCateName->setInsertPolicy(QComboBox::NoInsert);
     connect(cbCateName, &QComboBox::currentTextChanged, this, &TfrmMaterialForm::cbCateNameChange);
     txtYlCode = Edit("txtYlCode");
-    CheckBox1 = new QCheckBox(QStringLiteral("自动编号"));
+    CheckBox1 = new QCheckBox(tr("自动编号"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::clicked, this, &TfrmMaterialForm::CheckBox1Click);
     txtYlName = Edit("txtYlName");
@@ -54,22 +54,22 @@ TfrmMaterialForm::TfrmMaterialForm(QWidget* parent, const QString& caption) : QD
         if (after)
             fields->addWidget(after, r, 2);
     };
-    row(0, QStringLiteral("类别："), cbCateName);
-    row(1, QStringLiteral("代码："), txtYlCode, CheckBox1);
-    row(2, QStringLiteral("名称/规格："), txtYlName);
-    row(3, QStringLiteral("长度："), txtLength, new QLabel(QStringLiteral("(mm)")));
-    row(4, QStringLiteral("宽度："), txtWidth, new QLabel(QStringLiteral("(mm)")));
-    row(5, QStringLiteral("厚度："), txtHoudu, new QLabel(QStringLiteral("(mm)")));
-    row(6, QStringLiteral("颜色："), txtColor);
-    row(7, QStringLiteral("库存量："), txtKcl);
-    row(8, QStringLiteral("单价："), txtPrice, new QLabel(QStringLiteral("(元/㎡)     ")));
-    row(9, QStringLiteral("备注："), txtBz);
-    row(10, QStringLiteral("是否常用："), chkCY);
+    row(0, tr("类别："), cbCateName);
+    row(1, tr("代码："), txtYlCode, CheckBox1);
+    row(2, tr("名称/规格："), txtYlName);
+    row(3, tr("长度："), txtLength, new QLabel(QStringLiteral("(mm)")));
+    row(4, tr("宽度："), txtWidth, new QLabel(QStringLiteral("(mm)")));
+    row(5, tr("厚度："), txtHoudu, new QLabel(QStringLiteral("(mm)")));
+    row(6, tr("颜色："), txtColor);
+    row(7, tr("库存量："), txtKcl);
+    row(8, tr("单价："), txtPrice, new QLabel(tr("(元/㎡)     ")));
+    row(9, tr("备注："), txtBz);
+    row(10, tr("是否常用："), chkCY);
 
-    btnOK = new QPushButton(QStringLiteral("确定(&O)"));
+    btnOK = new QPushButton(tr("确定(&O)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    auto* btnClose = new QPushButton(QStringLiteral("关闭(&C)"));
+    auto* btnClose = new QPushButton(tr("关闭(&C)"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -114,13 +114,12 @@ void TfrmMaterialForm::CheckBox1Click()
 bool TfrmMaterialForm::FieldsAreValid()
 {
     if (chosenID.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("请选择类别！"));
+        TsysData::InfoBox(tr("请选择类别！"));
         cbCateName->setFocus();
         return false;
     }
-    if (IsBlank(txtLength, QStringLiteral("请输入原料长度！")) ||
-        IsBlank(txtWidth, QStringLiteral("请输入原料宽度！")) ||
-        IsBlank(txtKcl, QStringLiteral("请输入库存量！")))
+    if (IsBlank(txtLength, tr("请输入原料长度！")) || IsBlank(txtWidth, tr("请输入原料宽度！")) ||
+        IsBlank(txtKcl, tr("请输入库存量！")))
         return false;
     if (!IsNumber(txtLength) || !IsNumber(txtKcl))
         return false;

@@ -12,22 +12,22 @@ TfrmEditYlKcl::TfrmEditYlKcl(QWidget* parent, const QString& id, const QString& 
     : QDialog(parent), ID(id)
 {
     setObjectName(QStringLiteral("frmEditYlKcl"));
-    setWindowTitle(QStringLiteral("修改余料库存量"));
+    setWindowTitle(tr("修改余料库存量"));
     txtKcl = new QLineEdit(TypedNumber(count));
     txtKcl->setObjectName(QStringLiteral("txtKcl"));
-    auto* btnOK = new QPushButton(QStringLiteral("修改"));
+    auto* btnOK = new QPushButton(tr("修改"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditYlKcl::btnOKClick);
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("库存量："), txtKcl);
+    layout->addRow(tr("库存量："), txtKcl);
     layout->addRow(btnOK);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TfrmEditYlKcl::btnOKClick()
 {
-    if (IsBlank(txtKcl, QStringLiteral("请输入库存量！")) || !IsNumber(txtKcl))
+    if (IsBlank(txtKcl, tr("请输入库存量！")) || !IsNumber(txtKcl))
         return;
     if (TStockCatalogue().SetOffcutCount(ID, StoredNumber(txtKcl->text()))) {
         isOk = true;

@@ -9,18 +9,17 @@
 #include "stock/gui/CategoryChoice.h"
 
 TfrmImportYl::TfrmImportYl(QWidget* parent)
-    : TfrmImportTable(
-          parent, QStringLiteral("导入原材数据"),
-          QStringLiteral("Excel文件|*.xls|Excel 2007|*.xlsx|OpenDocument 表格|*.ods|文本表格|*.csv;*.txt"))
+    : TfrmImportTable(parent, tr("导入原材数据"),
+                      tr("Excel文件|*.xls|Excel 2007|*.xlsx|OpenDocument 表格|*.ods|文本表格|*.csv;*.txt"))
 {
     setObjectName(QStringLiteral("frmImportYl"));
-    SetChoices(ImportFieldCaptions);
+    SetChoices(ImportFieldCaptions());
     cbCateName = new QComboBox;
     cbCateName->setObjectName(QStringLiteral("cbCateName"));
-    auto* btnOK = new QPushButton(QStringLiteral("开始导入(&I)"));
+    auto* btnOK = new QPushButton(tr("开始导入(&I)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmImportYl::btnOKClick);
-    Controls()->addWidget(new QLabel(QStringLiteral("材料类别：")), 1, 0);
+    Controls()->addWidget(new QLabel(tr("材料类别：")), 1, 0);
     Controls()->addWidget(cbCateName, 1, 1);
     Controls()->addWidget(btnOK, 1, 2);
     LoadCate();
@@ -52,21 +51,21 @@ void TfrmImportYl::btnOKClick()
     const TImportMapping mapping = MappingOf(fields);
     const QString cateID = cbCateID.value(cbCateName->currentIndex());
     if (cateID.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("请选择材料类别！"));
+        TsysData::InfoBox(tr("请选择材料类别！"));
         cbCateName->setFocus();
         return;
     }
     if (mapping.length < 0) {
-        TsysData::InfoBox(QStringLiteral("原材缺少“长度”列！"));
+        TsysData::InfoBox(tr("原材缺少“长度”列！"));
         return;
     }
     if (mapping.width < 0) {
-        TsysData::InfoBox(QStringLiteral("原材缺少“宽度”列！"));
+        TsysData::InfoBox(tr("原材缺少“宽度”列！"));
         return;
     }
     const TMaterialRows rows = MaterialRows(mapping, GridRows());
     if (rows.valid.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("没有可导入的数据。") +
+        Dialogs().InfoBox(tr("没有可导入的数据。") +
                           (rows.skipped.isEmpty()
                                ? QString()
                                : QStringLiteral("\n") + rows.skipped.join(QLatin1Char('\n'))));
@@ -79,10 +78,9 @@ void TfrmImportYl::btnOKClick()
         return;
     }
     isOk = true;
-    QString said = QStringLiteral("数据导入成功！请勿重复操作！\n共导入 %1 行。").arg(rows.valid.size());
+    QString said = tr("数据导入成功！请勿重复操作！\n共导入 %1 行。").arg(rows.valid.size());
     if (!rows.skipped.isEmpty())
-        said += QStringLiteral("\n以下 %1 行未导入：\n").arg(rows.skipped.size()) +
-                rows.skipped.join(QLatin1Char('\n'));
+        said += tr("\n以下 %1 行未导入：\n").arg(rows.skipped.size()) + rows.skipped.join(QLatin1Char('\n'));
     TsysData::InfoBox(said);
     accept();
 }

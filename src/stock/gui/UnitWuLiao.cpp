@@ -1,6 +1,7 @@
 #include "stock/gui/UnitWuLiao.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSplitter>
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString RootName = QStringLiteral("全部类别");
+const char* const RootName = QT_TRANSLATE_NOOP("TfrmWuLiao", "全部类别");
 
 // A read-only grid of whole rows showing `shown` (field, title) in that order; the
 // model's other fields are hidden.
@@ -44,7 +45,7 @@ QTableView* Grid(const char* name, QSqlQueryModel* model)
 }
 
 // Titles and order on screen of the fields a grid shows; the others hidden.
-void ShowFields(QTableView* grid, const QList<std::pair<const char*, QString>>& shown)
+void ShowFields(QTableView* grid, const QList<std::pair<const char*, const char*>>& shown)
 {
     auto* model = static_cast<QSqlQueryModel*>(grid->model());
     const QSqlRecord record = model->record();
@@ -55,30 +56,37 @@ void ShowFields(QTableView* grid, const QList<std::pair<const char*, QString>>& 
         const int logical = record.indexOf(QLatin1String(shown[i].first));
         if (logical < 0)
             continue;
-        model->setHeaderData(logical, Qt::Horizontal, shown[i].second);
+        model->setHeaderData(logical, Qt::Horizontal,
+                             QCoreApplication::translate("TfrmWuLiao", shown[i].second));
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
     }
 }
 
-const QList<std::pair<const char*, QString>> MaterialFields{
-    {"cateName", QStringLiteral("类别")}, {"ylCode", QStringLiteral("代码")},
-    {"ylName", QStringLiteral("名称")},   {"length", QStringLiteral("原材长")},
-    {"width", QStringLiteral("原材宽")},  {"houdu", QStringLiteral("厚度")},
-    {"color", QStringLiteral("颜色")},    {"price", QStringLiteral("单价(元/㎡)")},
-    {"kcl", QStringLiteral("库存量")},    {"bz", QStringLiteral("备注")}};
-const QList<std::pair<const char*, QString>> OffcutFields{{"ylCode", QStringLiteral("原料代码")},
-                                                          {"ylName", QStringLiteral("原料名称")},
-                                                          {"length", QStringLiteral("余料长度")},
-                                                          {"width", QStringLiteral("余料宽度")},
-                                                          {"kcl", QStringLiteral("余料库存")}};
+const QList<std::pair<const char*, const char*>> MaterialFields{
+    {"cateName", QT_TRANSLATE_NOOP("TfrmWuLiao", "类别")},
+    {"ylCode", QT_TRANSLATE_NOOP("TfrmWuLiao", "代码")},
+    {"ylName", QT_TRANSLATE_NOOP("TfrmWuLiao", "名称")},
+    {"length", QT_TRANSLATE_NOOP("TfrmWuLiao", "原材长")},
+    {"width", QT_TRANSLATE_NOOP("TfrmWuLiao", "原材宽")},
+    {"houdu", QT_TRANSLATE_NOOP("TfrmWuLiao", "厚度")},
+    {"color", QT_TRANSLATE_NOOP("TfrmWuLiao", "颜色")},
+    {"price", QT_TRANSLATE_NOOP("TfrmWuLiao", "单价(元/㎡)")},
+    {"kcl", QT_TRANSLATE_NOOP("TfrmWuLiao", "库存量")},
+    {"bz", QT_TRANSLATE_NOOP("TfrmWuLiao", "备注")}};
+const QList<std::pair<const char*, const char*>> OffcutFields{
+    {"ylCode", QT_TRANSLATE_NOOP("TfrmWuLiao", "原料代码")},
+    {"ylName", QT_TRANSLATE_NOOP("TfrmWuLiao", "原料名称")},
+    {"length", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料长度")},
+    {"width", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料宽度")},
+    {"kcl", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料库存")}};
 
 } // namespace
 
 TfrmWuLiao::TfrmWuLiao(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmWuLiao"));
-    setWindowTitle(QStringLiteral("物料管理"));
+    setWindowTitle(tr("物料管理"));
     resize(960, 640);
     dsYl = new QSqlQueryModel(this);
     dsYlKc = new QSqlQueryModel(this);
@@ -86,16 +94,16 @@ TfrmWuLiao::TfrmWuLiao(QWidget* parent) : QDialog(parent)
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Command(bar, "btnCateAdd", QStringLiteral("新增分类"), &TfrmWuLiao::btnCateAddClick);
-    Command(bar, "btnEditCate", QStringLiteral("修改名称"), &TfrmWuLiao::btnEditCateClick);
-    Command(bar, "btnCateDel", QStringLiteral("删除类别"), &TfrmWuLiao::btnCateDelClick);
+    Command(bar, "btnCateAdd", tr("新增分类"), &TfrmWuLiao::btnCateAddClick);
+    Command(bar, "btnEditCate", tr("修改名称"), &TfrmWuLiao::btnEditCateClick);
+    Command(bar, "btnCateDel", tr("删除类别"), &TfrmWuLiao::btnCateDelClick);
     bar->addSeparator();
-    Command(bar, "btnYlAdd", QStringLiteral("新增原料"), &TfrmWuLiao::btnYlAddClick);
-    Command(bar, "btnYlEdit", QStringLiteral("修改原料"), &TfrmWuLiao::btnYlEditClick);
-    Command(bar, "btnYlDel", QStringLiteral("删除原料"), &TfrmWuLiao::btnYlDelClick);
+    Command(bar, "btnYlAdd", tr("新增原料"), &TfrmWuLiao::btnYlAddClick);
+    Command(bar, "btnYlEdit", tr("修改原料"), &TfrmWuLiao::btnYlEditClick);
+    Command(bar, "btnYlDel", tr("删除原料"), &TfrmWuLiao::btnYlDelClick);
     bar->addSeparator();
-    Command(bar, "btnImportYl", QStringLiteral("导出原料"), &TfrmWuLiao::btnImportYlClick);
-    Command(bar, "btnDRyl", QStringLiteral("导入原料"), &TfrmWuLiao::btnDRylClick);
+    Command(bar, "btnImportYl", tr("导出原料"), &TfrmWuLiao::btnImportYlClick);
+    Command(bar, "btnDRyl", tr("导入原料"), &TfrmWuLiao::btnDRylClick);
 
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(BuildMaterialGrid());
@@ -135,9 +143,9 @@ QWidget* TfrmWuLiao::BuildCategoryTree()
     auto* menu = new QMenu(treeCate);
     menu->setObjectName(QStringLiteral("popCate"));
     for (const auto& [name, caption, slot] :
-         {std::tuple{"mnuCateAdd", QStringLiteral("新增类别"), &TfrmWuLiao::btnCateAddClick},
-          std::tuple{"mnuCateEdit", QStringLiteral("修改名称"), &TfrmWuLiao::btnEditCateClick},
-          std::tuple{"mnuCateDel", QStringLiteral("删除类别"), &TfrmWuLiao::btnCateDelClick}}) {
+         {std::tuple{"mnuCateAdd", tr("新增类别"), &TfrmWuLiao::btnCateAddClick},
+          std::tuple{"mnuCateEdit", tr("修改名称"), &TfrmWuLiao::btnEditCateClick},
+          std::tuple{"mnuCateDel", tr("删除类别"), &TfrmWuLiao::btnCateDelClick}}) {
         QAction* item = menu->addAction(caption);
         item->setObjectName(QLatin1String(name));
         connect(item, &QAction::triggered, this, slot);
@@ -147,7 +155,7 @@ QWidget* TfrmWuLiao::BuildCategoryTree()
     connect(treeCate, &QTreeWidget::currentItemChanged, this, &TfrmWuLiao::treeCateChange);
     connect(treeCate, &QTreeWidget::itemChanged, this, &TfrmWuLiao::treeCateEdited);
     auto* tabs = new QTabWidget;
-    tabs->addTab(treeCate, QStringLiteral("原材类别"));
+    tabs->addTab(treeCate, tr("原材类别"));
     return tabs;
 }
 
@@ -156,7 +164,7 @@ QWidget* TfrmWuLiao::BuildMaterialGrid()
     DBGrid1 = Grid("DBGrid1", dsYl);
     tabYl = new QTabWidget;
     tabYl->setObjectName(QStringLiteral("tabYl"));
-    tabYl->addTab(DBGrid1, QStringLiteral("原材数据"));
+    tabYl->addTab(DBGrid1, tr("原材数据"));
     return tabYl;
 }
 
@@ -166,17 +174,17 @@ QWidget* TfrmWuLiao::BuildOffcutGrid()
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("ToolBar2"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Command(bar, "ToolButton5", QStringLiteral("新增"), &TfrmWuLiao::ToolButton5Click);
-    Command(bar, "ToolButton3", QStringLiteral("修改库存"), &TfrmWuLiao::ToolButton3Click);
-    Command(bar, "ToolButton2", QStringLiteral("删除余料"), &TfrmWuLiao::ToolButton2Click);
-    Command(bar, "ToolButton1", QStringLiteral("导出余料"), &TfrmWuLiao::ToolButton1Click);
+    Command(bar, "ToolButton5", tr("新增"), &TfrmWuLiao::ToolButton5Click);
+    Command(bar, "ToolButton3", tr("修改库存"), &TfrmWuLiao::ToolButton3Click);
+    Command(bar, "ToolButton2", tr("删除余料"), &TfrmWuLiao::ToolButton2Click);
+    Command(bar, "ToolButton1", tr("导出余料"), &TfrmWuLiao::ToolButton1Click);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
     layout->addWidget(DBGrid2, 1);
     auto* tabs = new QTabWidget;
-    tabs->addTab(page, QStringLiteral("余料库存"));
+    tabs->addTab(page, tr("余料库存"));
     return tabs;
 }
 
@@ -184,7 +192,7 @@ void TfrmWuLiao::LoadCate()
 {
     const QSignalBlocker blocker(treeCate);
     treeCate->clear();
-    auto* root = new QTreeWidgetItem(treeCate, {RootName});
+    auto* root = new QTreeWidgetItem(treeCate, {tr(RootName)});
     root->setIcon(0, style()->standardIcon(QStyle::SP_DirHomeIcon));
     for (const TCategory& category : TStockCatalogue().Categories()) {
         auto* node = new QTreeWidgetItem(root, {category.cateName});
@@ -241,7 +249,7 @@ void TfrmWuLiao::treeCateChange()
     const bool category = node->parent() != nullptr;
     cateID = category ? node->data(0, Qt::UserRole).toString() : QString();
     cateName = node->text(0);
-    tabYl->setTabText(0, QStringLiteral("【%1】的原材数据").arg(cateName));
+    tabYl->setTabText(0, tr("【%1】的原材数据").arg(cateName));
     LoadYuanLiao();
 }
 
@@ -267,7 +275,7 @@ void TfrmWuLiao::btnEditCateClick()
 {
     QTreeWidgetItem* node = treeCate->currentItem();
     if (!node || !node->parent()) {
-        TsysData::InfoBox(QStringLiteral("请先选择要修改的类别名称！"));
+        TsysData::InfoBox(tr("请先选择要修改的类别名称！"));
         return;
     }
     treeCate->editItem(node);
@@ -277,14 +285,14 @@ void TfrmWuLiao::btnCateDelClick()
 {
     QTreeWidgetItem* node = treeCate->currentItem();
     if (!node || !node->parent()) {
-        TsysData::InfoBox(QStringLiteral("请先选择要删除的类别名称！"));
+        TsysData::InfoBox(tr("请先选择要删除的类别名称！"));
         return;
     }
     if (dsYl->rowCount() > 0) {
-        TsysData::InfoBox(QStringLiteral("当前分类下有原材数据，不能删除该类别！"));
+        TsysData::InfoBox(tr("当前分类下有原材数据，不能删除该类别！"));
         return;
     }
-    if (!TsysData::ConfirmBox(QStringLiteral("确定要删除选择的类别吗？删除后无法恢复！")))
+    if (!TsysData::ConfirmBox(tr("确定要删除选择的类别吗？删除后无法恢复！")))
         return;
     if (TStockCatalogue().DeleteCategory(node->data(0, Qt::UserRole).toString()))
         delete node;
@@ -303,7 +311,7 @@ void TfrmWuLiao::btnYlEditClick()
 {
     const QModelIndex current = DBGrid1->currentIndex();
     if (!current.isValid()) {
-        TsysData::InfoBox(QStringLiteral("请选择要修改的原料记录！"));
+        TsysData::InfoBox(tr("请选择要修改的原料记录！"));
         return;
     }
     const QSqlRecord record = dsYl->record(current.row());
@@ -332,10 +340,10 @@ void TfrmWuLiao::btnYlDelClick()
 {
     const QString ylID = Field(DBGrid1, "ylID");
     if (ylID.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("请选择要删除的原料记录！"));
+        TsysData::InfoBox(tr("请选择要删除的原料记录！"));
         return;
     }
-    if (TsysData::ConfirmBox(QStringLiteral("确定要删除选择的原材吗？删除后无法恢复！")) &&
+    if (TsysData::ConfirmBox(tr("确定要删除选择的原材吗？删除后无法恢复！")) &&
         TStockCatalogue().DeleteMaterial(ylID))
         LoadYuanLiao();
 }
@@ -343,9 +351,9 @@ void TfrmWuLiao::btnYlDelClick()
 void TfrmWuLiao::ExportGrid(const QTableView* grid)
 {
     const QString fileName =
-        Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("Excel文件|*.xls")), QStringLiteral("xls"));
+        Dialogs().SaveFileName(WorkbookFilter(tr("Excel文件|*.xls")), QStringLiteral("xls"));
     if (!fileName.isEmpty())
-        TDBGridToExl::DBGridInFoToExcel(fileName, QStringLiteral("Tarvek报表"), *grid);
+        TDBGridToExl::DBGridInFoToExcel(fileName, tr("Tarvek报表"), *grid);
 }
 
 void TfrmWuLiao::btnImportYlClick()
@@ -362,7 +370,7 @@ void TfrmWuLiao::ToolButton5Click()
 {
     const QString ylID = Field(DBGrid1, "ylID");
     if (ylID.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("请先选择要添加余料尺寸的原材记录！"));
+        TsysData::InfoBox(tr("请先选择要添加余料尺寸的原材记录！"));
         return;
     }
     TfrmYuliaoRuku dialog(this);
@@ -375,7 +383,7 @@ void TfrmWuLiao::ToolButton3Click()
 {
     const QString id = Field(DBGrid2, "ID");
     if (id.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("请选择要修改的余料记录！"));
+        TsysData::InfoBox(tr("请选择要修改的余料记录！"));
         return;
     }
     TfrmEditYlKcl dialog(this, id, Field(DBGrid2, "kcl"));
@@ -388,10 +396,10 @@ void TfrmWuLiao::ToolButton2Click()
 {
     const QString id = Field(DBGrid2, "ID");
     if (id.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("请选择要删除的余料记录！"));
+        TsysData::InfoBox(tr("请选择要删除的余料记录！"));
         return;
     }
-    if (TsysData::ConfirmBox(QStringLiteral("确定要删除选择的余料吗？删除后无法恢复！")) &&
+    if (TsysData::ConfirmBox(tr("确定要删除选择的余料吗？删除后无法恢复！")) &&
         TStockCatalogue().DeleteOffcut(id))
         LoadYuLiao();
 }

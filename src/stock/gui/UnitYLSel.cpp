@@ -12,12 +12,12 @@
 TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmYLSel"));
-    setWindowTitle(QStringLiteral("选择原料"));
+    setWindowTitle(tr("选择原料"));
     resize(820, 480);
     txtKey = new QLineEdit;
     txtKey->setObjectName(QStringLiteral("txtKey"));
     connect(txtKey, &QLineEdit::textChanged, this, &TfrmYLSel::txtKeyChange);
-    CheckBox1 = new QCheckBox(QStringLiteral("仅显示原材"));
+    CheckBox1 = new QCheckBox(tr("仅显示原材"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::clicked, this, &TfrmYLSel::txtKeyChange);
     const auto button = [this](const char* name, const QString& caption, void (TfrmYLSel::*slot)()) {
@@ -31,10 +31,8 @@ TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
     lstYL->setRootIsDecorated(false);
     lstYL->setAlternatingRowColors(true);
     lstYL->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstYL->setHeaderLabels({QStringLiteral("物料类别"), QStringLiteral("代码"), QStringLiteral("名称/规格"),
-                            QStringLiteral("颜色"), QStringLiteral("长度"), QStringLiteral("宽度"),
-                            QStringLiteral("厚度"), QStringLiteral("单价"), QStringLiteral("当前库存"),
-                            QString()});
+    lstYL->setHeaderLabels({tr("物料类别"), tr("代码"), tr("名称/规格"), tr("颜色"), tr("长度"), tr("宽度"),
+                            tr("厚度"), tr("单价"), tr("当前库存"), QString()});
     lstYL->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
                                         "border-bottom: 1px solid palette(mid); }"));
     lstYL->setColumnHidden(9, true); // the stock id
@@ -43,12 +41,12 @@ TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("名称/规格：")));
+    top->addWidget(new QLabel(tr("名称/规格：")));
     top->addWidget(txtKey, 1);
     top->addWidget(CheckBox1);
-    top->addWidget(button("Button1", QStringLiteral("全选"), &TfrmYLSel::Button1Click));
-    top->addWidget(button("BitBtn2", QStringLiteral("反选"), &TfrmYLSel::BitBtn2Click));
-    top->addWidget(button("BitBtn1", QStringLiteral("确定(&O)"), &TfrmYLSel::BitBtn1Click));
+    top->addWidget(button("Button1", tr("全选"), &TfrmYLSel::Button1Click));
+    top->addWidget(button("BitBtn2", tr("反选"), &TfrmYLSel::BitBtn2Click));
+    top->addWidget(button("BitBtn1", tr("确定(&O)"), &TfrmYLSel::BitBtn1Click));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(lstYL, 1);
@@ -82,7 +80,7 @@ void TfrmYLSel::Fill(const QList<TStockItem>& items)
         row->setCheckState(0, Qt::Unchecked);
     }
     lstYL->header()->resizeSections(QHeaderView::ResizeToContents);
-    StatusBar1->setText(QStringLiteral("共计 %1 种原料").arg(items.size()));
+    StatusBar1->setText(tr("共计 %1 种原料").arg(items.size()));
 }
 
 void TfrmYLSel::SetAllTicks(Qt::CheckState state)

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmYlAdd::TfrmYlAdd(QWidget* parent) : TfrmMaterialForm(parent, QStringLiteral("新增原材"))
+TfrmYlAdd::TfrmYlAdd(QWidget* parent) : TfrmMaterialForm(parent, tr("新增原材"))
 {
     setObjectName(QStringLiteral("frmYlAdd"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmYlAdd::btnOKClick);
@@ -13,7 +13,7 @@ void TfrmYlAdd::btnOKClick()
 {
     if (!FieldsAreValid() || !TStockCatalogue().AddMaterial(Fields()))
         return;
-    TsysData::InfoBox(QStringLiteral("添加成功！"));
+    TsysData::InfoBox(tr("添加成功！"));
     emit MaterialAdded();
     for (QLineEdit* field : {txtYlName, txtLength, txtKcl, txtColor, txtBz})
         field->clear();

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-TfrmYlEdit::TfrmYlEdit(QWidget* parent) : TfrmMaterialForm(parent, QStringLiteral("修改原料"))
+TfrmYlEdit::TfrmYlEdit(QWidget* parent) : TfrmMaterialForm(parent, tr("修改原料"))
 {
     setObjectName(QStringLiteral("frmYlEdit"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmYlEdit::btnOKClick);
@@ -17,6 +17,6 @@ void TfrmYlEdit::btnOKClick()
     if (!TStockCatalogue().UpdateMaterial(material))
         return;
     isOk = true;
-    TsysData::InfoBox(QStringLiteral("修改成功！"));
+    TsysData::InfoBox(tr("修改成功！"));
     accept();
 }

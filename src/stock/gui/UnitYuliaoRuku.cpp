@@ -12,20 +12,20 @@
 TfrmYuliaoRuku::TfrmYuliaoRuku(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmYuliaoRuku"));
-    setWindowTitle(QStringLiteral("余料入库"));
+    setWindowTitle(tr("余料入库"));
     auto* fields = new QFormLayout(this);
-    for (auto [edit, name, label] :
-         {std::tuple{&Edit1, "Edit1", "长度："}, std::tuple{&Edit3, "Edit3", "宽度："},
-          std::tuple{&Edit2, "Edit2", "数量："}}) {
+    for (auto [edit, name, label] : {std::tuple{&Edit1, "Edit1", QT_TR_NOOP("长度：")},
+                                     std::tuple{&Edit3, "Edit3", QT_TR_NOOP("宽度：")},
+                                     std::tuple{&Edit2, "Edit2", QT_TR_NOOP("数量：")}}) {
         *edit = new QLineEdit;
         (*edit)->setObjectName(QLatin1String(name));
-        fields->addRow(QString::fromUtf8(label), *edit);
+        fields->addRow(tr(label), *edit);
     }
-    auto* btnOK = new QPushButton(QStringLiteral("确定"));
+    auto* btnOK = new QPushButton(tr("确定"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmYuliaoRuku::btnOKClick);
-    auto* btnClose = new QPushButton(QStringLiteral("关闭"));
+    auto* btnClose = new QPushButton(tr("关闭"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -37,9 +37,8 @@ TfrmYuliaoRuku::TfrmYuliaoRuku(QWidget* parent) : QDialog(parent)
 
 void TfrmYuliaoRuku::btnOKClick()
 {
-    if (IsBlank(Edit1, QStringLiteral("请输入长度！")) || IsBlank(Edit3, QStringLiteral("请输入宽度！")) ||
-        IsBlank(Edit2, QStringLiteral("请输入数量！")) || !IsNumber(Edit1) || !IsNumber(Edit2) ||
-        !IsNumber(Edit3))
+    if (IsBlank(Edit1, tr("请输入长度！")) || IsBlank(Edit3, tr("请输入宽度！")) ||
+        IsBlank(Edit2, tr("请输入数量！")) || !IsNumber(Edit1) || !IsNumber(Edit2) || !IsNumber(Edit3))
         return;
     TStockCatalogue().BookOffcuts(ylID, StoredNumber(Edit1->text()), StoredNumber(Edit3->text()),
                                   StoredNumber(Edit2->text()));
