@@ -1,5 +1,7 @@
 #include "app/TrvkApplication.h"
 
+#include <QCoreApplication>
+
 #include "platform/TDialogs.h"
 
 TrvkApplication::TrvkApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -11,7 +13,7 @@ bool TrvkApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        Dialogs().ErrorBox(QStringLiteral("未知错误"));
+        Dialogs().ErrorBox(QCoreApplication::translate("TrvkApplication", "未知错误"));
     }
     return false;
 }

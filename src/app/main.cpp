@@ -59,13 +59,13 @@ int main(int argc, char* argv[])
         return *answered;
     TrvkApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TRVKCut"));
-    QApplication::setApplicationDisplayName(QStringLiteral("[Tarvek]系列软件"));
     QApplication::setApplicationVersion(QLatin1String(TrvkVersion));
     QApplication::setFont(TQtCanvas::DrawingFont(9));
     // Qt's own dialogs and buttons speak Chinese like the rest of the program.
     TQtTranslations qtTexts;
     if (qtTexts.Load())
         QApplication::installTranslator(&qtTexts);
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "[Tarvek]系列软件"));
 
     TQtDialogs dialogs;
     InstallDialogs(&dialogs);

@@ -13,11 +13,11 @@
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于"));
+    setWindowTitle(tr("关于"));
     auto* picture = new QLabel;
     picture->setPixmap(Picture());
-    auto* database = new QLabel(QStringLiteral("数据库：") +
-                                QDir::toNativeSeparators(TsysData::Instance().DatabaseFile()));
+    auto* database =
+        new QLabel(tr("数据库：") + QDir::toNativeSeparators(TsysData::Instance().DatabaseFile()));
     database->setObjectName(QStringLiteral("lblDatabase"));
     database->setTextInteractionFlags(Qt::TextSelectableByMouse);
     database->setWordWrap(true);
@@ -39,11 +39,10 @@ QPixmap TfrmAbout::Picture()
     QFont title = TQtCanvas::DrawingFont(22);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRect(0, 30, 420, 50), Qt::AlignCenter, QStringLiteral("TRVKCut 板材切割优化"));
+    painter.drawText(QRect(0, 30, 420, 50), Qt::AlignCenter, tr("TRVKCut 板材切割优化"));
     painter.setFont(TQtCanvas::DrawingFont(11));
     painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter,
-                     QStringLiteral("版本 ") + QCoreApplication::applicationVersion());
-    painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter,
-                     QStringLiteral("玻璃 · 板材 · 型板 矩形下料优化"));
+                     tr("版本 ") + QCoreApplication::applicationVersion());
+    painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter, tr("玻璃 · 板材 · 型板 矩形下料优化"));
     return pixmap;
 }

@@ -1,5 +1,7 @@
 #include "labels/LabelData.h"
 
+#include <QCoreApplication>
+
 #include "platform/NumberText.h"
 #include "results/UnitD2RectDisp.h"
 
@@ -20,6 +22,11 @@ bool Full(const TLabelRows& rows, bool* cut)
 }
 
 } // namespace
+
+QString ShownFieldName(const QString& field)
+{
+    return QCoreApplication::translate("LabelFields", field.toUtf8().constData());
+}
 
 int FieldColumn(const QString& name)
 {

@@ -6,10 +6,19 @@
 #include "optimizer/UnitD2Rect.h"
 
 // The label data fields, each the column of the label data grid it names.
-const QStringList LabelFields{QStringLiteral("排版序号"), QStringLiteral("板件序号"), QStringLiteral("名称"),
-                              QStringLiteral("长"),       QStringLiteral("宽"),       QStringLiteral("数量"),
-                              QStringLiteral("备注1"),    QStringLiteral("备注2"),    QStringLiteral("备注3"),
-                              QStringLiteral("其它")};
+const QStringList LabelFields{QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "排版序号")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "板件序号")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "名称")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "长")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "宽")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "数量")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注1")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注2")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注3")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "其它"))};
+// A field's name as shown (the names themselves are kept in templates as they are).
+QString ShownFieldName(const QString& field);
+
 // The column a field name stands for, -1 for any other text.
 int FieldColumn(const QString& name);
 
@@ -43,7 +52,7 @@ TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QLis
                            bool* cut = nullptr);
 
 // What a QR code holds by default: the part's name and size, "门板 600×400".
-const QString NameAndSizeField = QStringLiteral("名称 长×宽");
+const QString NameAndSizeField = QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "名称 长×宽"));
 
 // The text a QR code element encodes: the name and size for NameAndSizeField, else as a
 // field's value.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,7 +12,10 @@
 
 namespace {
 
-const QString Unencodable = QStringLiteral("不可编码");
+QString Unencodable()
+{
+    return QCoreApplication::translate("LabelPainter", "不可编码");
+}
 
 } // namespace
 
@@ -38,11 +42,11 @@ namespace {
 // The framed mark where a symbol cannot be drawn, `height` high and as wide as its texts.
 QRect DrawUnencodable(TCanvas& canvas, int left, int top, int height, const QString& text, int modul)
 {
-    const int width = std::max(canvas.TextWidth(Unencodable), canvas.TextWidth(text)) + 4 * modul;
+    const int width = std::max(canvas.TextWidth(Unencodable()), canvas.TextWidth(text)) + 4 * modul;
     canvas.SetBrushStyle(TCanvas::BrushStyle::Clear);
     canvas.Rectangle(left, top, left + width, top + height);
-    canvas.TextOut(left + (width - canvas.TextWidth(Unencodable)) / 2,
-                   top + (height - canvas.TextHeight(Unencodable)) / 2, Unencodable);
+    canvas.TextOut(left + (width - canvas.TextWidth(Unencodable())) / 2,
+                   top + (height - canvas.TextHeight(Unencodable())) / 2, Unencodable());
     return QRect(left, top, width, height);
 }
 
@@ -93,7 +97,7 @@ TDrawnSymbol DrawQrCode(TCanvas& canvas, int left, int top, int modul, const QSt
     const std::optional<Barcode::TSymbol> encoded = Barcode::Encode(Barcode::TKind::QrCode, text);
     if (!encoded) {
         const QRect mark =
-            DrawUnencodable(canvas, left, top, 2 * canvas.TextHeight(Unencodable), text, modul);
+            DrawUnencodable(canvas, left, top, 2 * canvas.TextHeight(Unencodable()), text, modul);
         ClearBrush(canvas);
         return {mark, mark};
     }

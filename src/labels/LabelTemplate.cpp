@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QSqlQuery>
 
@@ -33,9 +34,13 @@ QString BoundedText(const QVariant& stored, double low, double high)
 
 TLabelElement NewLabelElement(int kind, int x, int y)
 {
-    static const QStringList contents{QStringLiteral("文字"), QStringLiteral("[字段]"),
-                                      QStringLiteral("图片"), QStringLiteral("[日期]"),
-                                      QStringLiteral("条码"), NameAndSizeField};
+    // what a new element holds; "图片" marks a picture not chosen yet whatever the language
+    const QStringList contents{QCoreApplication::translate("LabelTemplate", "文字"),
+                               QCoreApplication::translate("LabelTemplate", "[字段]"),
+                               QStringLiteral("图片"),
+                               QCoreApplication::translate("LabelTemplate", "[日期]"),
+                               QCoreApplication::translate("LabelTemplate", "条码"),
+                               NameAndSizeField};
     const QSize box = kind == LabelKind::Image                                  ? QSize(20, 20)
                       : kind == LabelKind::Barcode || kind == LabelKind::QrCode ? QSize(100, 30)
                                                                                 : QSize(30, 10);
@@ -119,8 +124,9 @@ void TLabelStore::SaveTemplate(const TLabelTemplate& t, const TLabelElements& el
         data.SetParam(QStringLiteral("tmbl"), t.tmbl);
         data.SetParam(QStringLiteral("mdID"), t.mdID);
         if (!data.ExecSql())
-            throw TDataError(
-                QStringLiteral("模板“%1”已不在数据库中（可能已被删除），未保存。").arg(t.mdName));
+            throw TDataError(QCoreApplication::translate("LabelTemplate",
+                                                         "模板“%1”已不在数据库中（可能已被删除），未保存。")
+                                 .arg(t.mdName));
         data.SetSql(QStringLiteral("DELETE FROM lblmx WHERE mdID=:mdID"));
         data.SetParam(QStringLiteral("mdID"), t.mdID);
         data.ExecSql();

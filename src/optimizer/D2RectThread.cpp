@@ -1,5 +1,7 @@
 #include "optimizer/D2RectThread.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "optimizer/ParallelBuilds.h"
@@ -60,7 +62,7 @@ void TD2Rect::Execute()
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     } catch (...) {
-        error = QStringLiteral("未知错误");
+        error = QCoreApplication::translate("TD2Rect", "未知错误");
     }
     if (!error.isEmpty())
         BestSchame.clear(); // no half of a result
@@ -169,9 +171,10 @@ void TD2Rect::RunDeepSearch()
     TDeepSearch search(rawArr, eleArr, prm, seed);
     const TD2RSchame found =
         search.Improve(BestSchame, deep, threads, IsEnd, [this](const TDeepProgress& progress) {
-            const QString text =
-                FixedText(progress.best.uti * 100, 2, LocaleDecimalPoint()) +
-                QStringLiteral("%:%1  %2张").arg(progress.best.patterns + 1).arg(progress.sheets);
+            const QString text = FixedText(progress.best.uti * 100, 2, LocaleDecimalPoint()) +
+                                 QCoreApplication::translate("TD2Rect", "%:%1  %2张")
+                                     .arg(progress.best.patterns + 1)
+                                     .arg(progress.sheets);
             this->progress.DeepStep(text, static_cast<int>(progress.fraction * 1000));
             deepSeconds = progress.elapsed;
         });

@@ -19,6 +19,7 @@ void InstallProgramTexts(bool chinese)
         QCoreApplication::removeTranslator(installed.get());
     installed = std::make_unique<QTranslator>();
     // English: every text from its Chinese source; Chinese: the command line's English texts
-    if (installed->load(chinese ? QStringLiteral(":/i18n/trvkcut_zh_CN.qm") : QStringLiteral(":/i18n/trvkcut_en.qm")))
+    if (installed->load(chinese ? QStringLiteral(":/i18n/trvkcut_zh_CN.qm")
+                                : QStringLiteral(":/i18n/trvkcut_en.qm")))
         QCoreApplication::installTranslator(installed.get());
 }

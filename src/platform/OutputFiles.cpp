@@ -1,12 +1,14 @@
 #include "platform/OutputFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString TOutputError::Message() const
 {
-    return QStringLiteral("无法写入文件：%1（%2）").arg(QDir::toNativeSeparators(fileName), reason);
+    return QCoreApplication::translate("OutputFiles", "无法写入文件：%1（%2）")
+        .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 void TOutputFiles::Fail(const QSaveFile& file)
@@ -19,8 +21,10 @@ QIODevice& TOutputFiles::Add(const QString& fileName)
     // A save would put a regular file in place of a device or pipe of that name.
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isFile())
-        throw TOutputError(fileName, existing.isDir() ? QStringLiteral("这是一个文件夹")
-                                                      : QStringLiteral("不是普通文件，不能替换"));
+        throw TOutputError(fileName,
+                           existing.isDir()
+                               ? QCoreApplication::translate("OutputFiles", "这是一个文件夹")
+                               : QCoreApplication::translate("OutputFiles", "不是普通文件，不能替换"));
     auto file = std::make_unique<QSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly))
         Fail(*file);

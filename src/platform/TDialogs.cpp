@@ -1,5 +1,7 @@
 #include "platform/TDialogs.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -7,23 +9,26 @@ namespace {
 class TConsoleDialogs final : public TDialogs
 {
 public:
-    void InfoBox(const QString& message) override { Print(InfoTitle, message); }
+    void InfoBox(const QString& message) override { Print(InfoTitle(), message); }
     bool ConfirmBox(const QString& message) override
     {
-        Print(InfoTitle, message);
+        Print(InfoTitle(), message);
         return false;
     }
     TAnswer QuestionBox(const QString& message, bool withCancel, TAnswer) override
     {
-        Print(InfoTitle, message);
+        Print(InfoTitle(), message);
         return withCancel ? TAnswer::Cancel : TAnswer::No;
     }
     bool RetryBox(const QString& message) override
     {
-        Print(InfoTitle, message);
+        Print(InfoTitle(), message);
         return false;
     }
-    void ErrorBox(const QString& message) override { Print(QStringLiteral("错误"), message); }
+    void ErrorBox(const QString& message) override
+    {
+        Print(QCoreApplication::translate("TDialogs", "错误"), message);
+    }
     void MessageBox(const QString& title, const QString& message) override { Print(title, message); }
     void WarningBox(const QString& title, const QString& message) override { Print(title, message); }
     QString OpenFileName(const QString&, const QString&) override { return QString(); }
@@ -51,4 +56,9 @@ TDialogs& Dialogs()
 void InstallDialogs(TDialogs* dialogs)
 {
     installed = dialogs;
+}
+
+QString InfoTitle()
+{
+    return QCoreApplication::translate("TDialogs", "信息提示");
 }

@@ -58,4 +58,5 @@ public:
 TDialogs& Dialogs();
 void InstallDialogs(TDialogs* dialogs); // null: back to standard error
 
-inline const QString InfoTitle = QStringLiteral("信息提示");
+// The title of the program's information, question and warning boxes.
+QString InfoTitle();

@@ -1,5 +1,6 @@
 #include "utilities/FileCopy.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ bool Fail(QString* reason, const QString& why)
 
 QString CannotRead(const QFile& file)
 {
-    return QStringLiteral("无法读取文件：%1（%2）")
+    return QCoreApplication::translate("Utilities", "无法读取文件：%1（%2）")
         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
 }
 

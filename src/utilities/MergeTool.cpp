@@ -1,5 +1,7 @@
 #include "utilities/MergeTool.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include <iconv.h>
@@ -40,8 +42,9 @@ int WholeNumber(const TStringGrid& grid, int col, int row)
     const QString text = grid.Cell(col, row).trimmed();
     const int value = text.toInt(&ok);
     if (!ok)
-        throw TMergeError(
-            QStringLiteral("合并前 第%1行 %2：'%3' 不是有效的整数").arg(row).arg(grid.Cell(col, 0), text));
+        throw TMergeError(QCoreApplication::translate("Utilities", "合并前 第%1行 %2：'%3' 不是有效的整数")
+                              .arg(row)
+                              .arg(grid.Cell(col, 0), text));
     return value;
 }
 
@@ -175,9 +178,10 @@ void GridToCsv(const TStringGrid& grid, int count, const QString& path)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<QByteArray> line = Encoded(lines[i] + QStringLiteral("\r\n"), codeset);
         if (!line)
-            throw TMergeError(QStringLiteral("合并后 第%1行含有 %2 编码无法保存的字符，未保存。")
-                                  .arg(i + 1)
-                                  .arg(QString::fromLatin1(codeset)));
+            throw TMergeError(
+                QCoreApplication::translate("Utilities", "合并后 第%1行含有 %2 编码无法保存的字符，未保存。")
+                    .arg(i + 1)
+                    .arg(QString::fromLatin1(codeset)));
         bytes += *line;
     }
     try {

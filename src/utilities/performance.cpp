@@ -1,5 +1,7 @@
 #include "utilities/performance.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstdio>
 
@@ -82,18 +84,18 @@ double TPerformance::GetMS(int i) const
 
 QString TPerformance::Report() const
 {
-    QStringList lines{QStringLiteral("性能计时")};
+    QStringList lines{QCoreApplication::translate("Utilities", "性能计时")};
     double total = 0;
     for (int i = 1; i <= FCount; ++i) {
         const double ms = GetMS(i);
         total += ms;
-        lines << QStringLiteral("%1：%2，调用 %3 次，用时 %4 毫秒")
+        lines << QCoreApplication::translate("Utilities", "%1：%2，调用 %3 次，用时 %4 毫秒")
                      .arg(i)
                      .arg(FNames[i])
                      .arg(FCalls[i])
                      .arg(ms, 0, 'f', 3);
     }
-    lines << QStringLiteral("合计：%1 毫秒").arg(total, 0, 'f', 3);
+    lines << QCoreApplication::translate("Utilities", "合计：%1 毫秒").arg(total, 0, 'f', 3);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

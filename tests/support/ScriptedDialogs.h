@@ -29,21 +29,21 @@ public:
     TScriptedDialogs() { InstallDialogs(this); }
     ~TScriptedDialogs() override { InstallDialogs(nullptr); }
 
-    void InfoBox(const QString& message) override { Record(QStringLiteral("info"), InfoTitle, message); }
+    void InfoBox(const QString& message) override { Record(QStringLiteral("info"), InfoTitle(), message); }
     bool ConfirmBox(const QString& message) override
     {
-        Record(QStringLiteral("confirm"), InfoTitle, message);
+        Record(QStringLiteral("confirm"), InfoTitle(), message);
         return Next(confirmations, "confirmation");
     }
     TAnswer QuestionBox(const QString& message, bool, TAnswer preset) override
     {
-        Record(QStringLiteral("question"), InfoTitle, message);
+        Record(QStringLiteral("question"), InfoTitle(), message);
         shown.last().preset = preset;
         return Next(answers, "answer");
     }
     bool RetryBox(const QString& message) override
     {
-        Record(QStringLiteral("retry"), InfoTitle, message);
+        Record(QStringLiteral("retry"), InfoTitle(), message);
         if (retries.empty())
             throw std::logic_error("no scripted retry");
         const std::function<bool()> answer = retries.front();

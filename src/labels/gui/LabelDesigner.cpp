@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString NoPicture = QStringLiteral("找不到该图片！");
+const char* const NoPicture = QT_TRANSLATE_NOOP("TLabelDesigner", "找不到该图片！");
 
 int Number(const QString& text, bool* ok = nullptr)
 {
@@ -66,7 +66,7 @@ TLabelDesigner::TLabelDesigner(std::function<QStringList()> firstDataRow, QWidge
     scroll->setWidget(imgLabel);
     scroll->setBackgroundRole(QPalette::Dark);
 
-    gpLabel = new QGroupBox(QStringLiteral("标签设置"));
+    gpLabel = new QGroupBox(tr("标签设置"));
     gpLabel->setObjectName(QStringLiteral("gpLabel"));
     auto* inside = new QGridLayout(gpLabel);
     inside->addWidget(scroll, 0, 0);
@@ -87,19 +87,17 @@ QWidget* TLabelDesigner::BuildTools()
     auto* tools = new QWidget;
     auto* column = new QVBoxLayout(tools);
     column->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [name, caption, tag] : {std::tuple{"btnArrow", QStringLiteral("指针"), 0},
-                                             std::tuple{"BitBtn1", QStringLiteral("静态文本"), 1},
-                                             std::tuple{"BitBtn2", QStringLiteral("动态字段"), 2},
-                                             std::tuple{"BitBtn3", QStringLiteral("图像"), 3},
-                                             std::tuple{"BitBtn6", QStringLiteral("【条码】"), 5},
-                                             std::tuple{"btnQrCode", QStringLiteral("【二维码】"), 6},
-                                             std::tuple{"BitBtn5", QStringLiteral("当前日期"), 4}}) {
+    for (const auto& [name, caption, tag] :
+         {std::tuple{"btnArrow", tr("指针"), 0}, std::tuple{"BitBtn1", tr("静态文本"), 1},
+          std::tuple{"BitBtn2", tr("动态字段"), 2}, std::tuple{"BitBtn3", tr("图像"), 3},
+          std::tuple{"BitBtn6", tr("【条码】"), 5}, std::tuple{"btnQrCode", tr("【二维码】"), 6},
+          std::tuple{"BitBtn5", tr("当前日期"), 4}}) {
         auto* button = new QPushButton(caption);
         button->setObjectName(QLatin1String(name));
         connect(button, &QPushButton::clicked, this, [this, tag] { btnArrowClick(tag); });
         column->addWidget(button);
     }
-    auto* btnDel = new QPushButton(QStringLiteral("删除(&D)"));
+    auto* btnDel = new QPushButton(tr("删除(&D)"));
     btnDel->setObjectName(QStringLiteral("btnDel"));
     connect(btnDel, &QPushButton::clicked, this, &TLabelDesigner::btnDelClick);
     column->addWidget(btnDel);
@@ -119,12 +117,13 @@ QWidget* TLabelDesigner::BuildPropertyBar()
     connect(txtDisText, &QLineEdit::textEdited, this, &TLabelDesigner::txtDisTextChange);
     cbFiled = new QComboBox;
     cbFiled->setObjectName(QStringLiteral("cbFiled"));
-    cbFiled->addItems(LabelFields);
+    for (const QString& field : LabelFields)
+        cbFiled->addItem(ShownFieldName(field), field);
     cbFiled->setCurrentIndex(-1);
     cbFiled->setFixedWidth(140);
     cbFiled->hide();
     connect(cbFiled, &QComboBox::textActivated, this, &TLabelDesigner::cbFiledChange);
-    btnImg = new QPushButton(QStringLiteral("选择图片"));
+    btnImg = new QPushButton(tr("选择图片"));
     btnImg->setObjectName(QStringLiteral("btnImg"));
     btnImg->setEnabled(false);
     connect(btnImg, &QPushButton::clicked, this, &TLabelDesigner::btnImgClick);
@@ -145,15 +144,14 @@ QWidget* TLabelDesigner::BuildPropertyBar()
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("文本：")));
+    row->addWidget(new QLabel(tr("文本：")));
     row->addWidget(txtDisText);
     row->addWidget(cbFiled);
     row->addWidget(btnImg);
-    row->addWidget(new QLabel(QStringLiteral("字号：")));
+    row->addWidget(new QLabel(tr("字号：")));
     row->addWidget(SpinEdit1);
-    for (const auto& [caption, field] :
-         {std::pair{QStringLiteral("左："), txtL}, std::pair{QStringLiteral("上："), txtT},
-          std::pair{QStringLiteral("宽："), txtR}, std::pair{QStringLiteral("高："), txtB}}) {
+    for (const auto& [caption, field] : {std::pair{tr("左："), txtL}, std::pair{tr("上："), txtT},
+                                         std::pair{tr("宽："), txtR}, std::pair{tr("高："), txtB}}) {
         row->addWidget(new QLabel(caption));
         row->addWidget(field);
     }
@@ -189,7 +187,7 @@ void TLabelDesigner::DrawPhoto(const QString& width, const QString& height)
 {
     rctW = width.trimmed().isEmpty() ? 210 : Number(width);
     rctH = height.trimmed().isEmpty() ? 297 : Number(height);
-    gpLabel->setTitle(QStringLiteral("标签设置(%1x%2)mm").arg(rctW).arg(rctH));
+    gpLabel->setTitle(tr("标签设置(%1x%2)mm").arg(rctW).arg(rctH));
     PSObject();
 }
 
@@ -214,6 +212,10 @@ bool TLabelDesigner::DrawElement(TQtCanvas& canvas, TLabelElement& e)
     };
     const QStringList first = firstDataRow();
     const TLabelRows rows{first};
+    // a field without data shows its name, in the program's language
+    const auto Shown = [&e](const QString& value) {
+        return value == e.value(content) ? ShownFieldName(value) : value;
+    };
     canvas.SetFontSize(ElementNumber(e, fsize));
     canvas.SetBrushStyle(TCanvas::BrushStyle::Clear);
     switch (ElementNumber(e, lbType)) {
@@ -221,18 +223,18 @@ bool TLabelDesigner::DrawElement(TQtCanvas& canvas, TLabelElement& e)
         textBox(e.value(content));
         break;
     case LabelKind::Field:
-        textBox(LabelFieldValue(rows, 0, e.value(content), true));
+        textBox(Shown(LabelFieldValue(rows, 0, e.value(content), true)));
         break;
     case LabelKind::Image: {
         const int x2 = ElementNumber(e, px2);
         const int y2 = ElementNumber(e, py2);
         canvas.Rectangle(x1, y1, x2, y2);
         if (e.value(content) == QStringLiteral("图片")) {
-            canvas.TextOut(x1 + 1, y1 + 1, e.value(content));
+            canvas.TextOut(x1 + 1, y1 + 1, tr("图片"));
         } else if (const std::optional<QString> picture = LabelPicturePath(e.value(content))) {
             canvas.StretchDraw(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), *picture);
         } else {
-            Dialogs().MessageBox(window()->windowTitle(), NoPicture);
+            Dialogs().MessageBox(window()->windowTitle(), tr(NoPicture));
             return false;
         }
         break;
@@ -243,8 +245,8 @@ bool TLabelDesigner::DrawElement(TQtCanvas& canvas, TLabelElement& e)
     case LabelKind::Barcode:
     case LabelKind::QrCode: { // at the printed size
         const int kind = ElementNumber(e, lbType);
-        QString text = kind == LabelKind::QrCode ? LabelQrText(rows, 0, e.value(content))
-                                                 : LabelFieldValue(rows, 0, e.value(content), true);
+        QString text = Shown(kind == LabelKind::QrCode ? LabelQrText(rows, 0, e.value(content))
+                                                       : LabelFieldValue(rows, 0, e.value(content), true));
         if (text.isEmpty())
             text = QStringLiteral("123456");
         const int module =
@@ -312,16 +314,16 @@ void TLabelDesigner::ShowQuietZones()
     painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
     for (qsizetype i = 0; i < psArr.size() && i < quietZones.size(); ++i) {
         if (!label.contains(BoxOf(psArr[i])))
-            say(QStringLiteral("有元素超出了标签，打印时会被裁掉"));
+            say(tr("有元素超出了标签，打印时会被裁掉"));
         const QRect& quiet = quietZones[i];
         if (quiet.isNull())
             continue;
         painter.drawRect(quiet.adjusted(0, 0, -1, -1));
         if (!label.contains(quiet))
-            say(QStringLiteral("条码两旁的空白区超出了标签，扫描可能失败"));
+            say(tr("条码两旁的空白区超出了标签，扫描可能失败"));
         for (qsizetype j = 0; j < psArr.size(); ++j) {
             if (j != i && quiet.intersects(BoxOf(psArr[j])))
-                say(QStringLiteral("条码两旁的空白区与其他元素重叠，扫描可能失败"));
+                say(tr("条码两旁的空白区与其他元素重叠，扫描可能失败"));
         }
     }
     lblStatus->setText(said.join(QStringLiteral("；")));
@@ -361,8 +363,9 @@ void TLabelDesigner::ShowProperties(const TLabelElement& e)
     if (field) {
         const QSignalBlocker blocker(cbFiled);
         cbFiled->clear();
-        cbFiled->addItems(kind == LabelKind::QrCode ? LabelFields + QStringList{NameAndSizeField}
-                                                    : LabelFields);
+        for (const QString& name :
+             kind == LabelKind::QrCode ? LabelFields + QStringList{NameAndSizeField} : LabelFields)
+            cbFiled->addItem(ShownFieldName(name), name);
     }
     txtDisText->setVisible(!field);
     txtDisText->setEnabled(text);
@@ -371,7 +374,7 @@ void TLabelDesigner::ShowProperties(const TLabelElement& e)
     cbFiled->setVisible(field);
     cbFiled->setEnabled(field);
     if (field)
-        cbFiled->setCurrentIndex(cbFiled->findText(e.value(content)));
+        cbFiled->setCurrentIndex(cbFiled->findData(e.value(content)));
     btnImg->setEnabled(kind == LabelKind::Image);
     txtT->setText(e.value(py1));
     txtL->setText(e.value(px1));
@@ -454,7 +457,7 @@ bool TLabelDesigner::NeedSelection() const
 {
     if (cSubIndex >= 0 && cSubIndex < psArr.size())
         return false;
-    Dialogs().InfoBox(QStringLiteral("请鼠标选择要修改的对象后，再修改属性值！"));
+    Dialogs().InfoBox(tr("请鼠标选择要修改的对象后，再修改属性值！"));
     return true;
 }
 
@@ -470,7 +473,7 @@ void TLabelDesigner::cbFiledChange()
 {
     if (NeedSelection())
         return;
-    const QString field = cbFiled->currentText().trimmed();
+    const QString field = cbFiled->currentData().toString();
     if (field.isEmpty())
         return;
     psArr[cSubIndex][content] = field;
@@ -526,7 +529,7 @@ void TLabelDesigner::btnImgClick()
             if (!picture.open(QIODevice::ReadOnly))
                 throw TOutputError(target, chosen + QStringLiteral("：") + picture.errorString());
             if (!folder.mkpath(QStringLiteral("default")))
-                throw TOutputError(target, QStringLiteral("无法建立文件夹"));
+                throw TOutputError(target, tr("无法建立文件夹"));
             WriteWholeFile(target, picture.readAll());
         } catch (const TOutputError& e) {
             Dialogs().ErrorBox(e.Message());

@@ -1,5 +1,6 @@
 #include "labels/gui/LabelLegend.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "results/gui/QtCanvas.h"
@@ -46,13 +47,18 @@ QImage LabelLegendImage()
         }
     }
     painter.setPen(QPen(Qt::blue, 1));
-    Dimension(painter, {sheet.left(), 150}, {left, 150}, QStringLiteral("左间距"), {14, 144});
-    Dimension(painter, {95, sheet.top()}, {95, top}, QStringLiteral("上间距"), {100, 36});
-    Dimension(painter, {left, 175}, {left + width, 175}, QStringLiteral("标签宽"), {left + 16, 190});
-    Dimension(painter, {210, top}, {210, top + height}, QStringLiteral("标签高"), {176, top + 24});
+    Dimension(painter, {sheet.left(), 150}, {left, 150}, QCoreApplication::translate("LabelLegend", "左间距"),
+              {14, 144});
+    Dimension(painter, {95, sheet.top()}, {95, top}, QCoreApplication::translate("LabelLegend", "上间距"),
+              {100, 36});
+    Dimension(painter, {left, 175}, {left + width, 175}, QCoreApplication::translate("LabelLegend", "标签宽"),
+              {left + 16, 190});
+    Dimension(painter, {210, top}, {210, top + height}, QCoreApplication::translate("LabelLegend", "标签高"),
+              {176, top + 24});
     painter.setPen(Qt::black);
     painter.drawText(
         QRectF(10, 204, 220, 44), Qt::TextWordWrap,
-        QStringLiteral("标签宽、高按标签的外轮廓（相邻标签的间距）量取，不是标签内打印的边框。"));
+        QCoreApplication::translate(
+            "LabelLegend", "标签宽、高按标签的外轮廓（相邻标签的间距）量取，不是标签内打印的边框。"));
     return image;
 }

@@ -44,7 +44,7 @@ TfrmLabelPrint::TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const 
     : QDialog(parent), Schame(schame), tmpEles(tmpEles), bin(bin), booked(booked)
 {
     setObjectName(QStringLiteral("frmLabelPrint"));
-    setWindowTitle(QStringLiteral("打印标签"));
+    setWindowTitle(tr("打印标签"));
     resize(1100, 720);
     designer = new TLabelDesigner([this] { return FirstDataRow(); });
     auto* right = new QSplitter(Qt::Vertical);
@@ -67,21 +67,21 @@ QWidget* TfrmLabelPrint::BuildTemplateBar()
     cb1->setObjectName(QStringLiteral("cb1"));
     cb1->setMinimumWidth(160);
     connect(cb1, &QComboBox::currentIndexChanged, this, &TfrmLabelPrint::cb1Change);
-    opt1 = new QRadioButton(QStringLiteral("普通打印机"));
+    opt1 = new QRadioButton(tr("普通打印机"));
     opt1->setObjectName(QStringLiteral("opt1"));
     opt1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("条码打印机"));
+    RadioButton2 = new QRadioButton(tr("条码打印机"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("标签模板：")));
+    row->addWidget(new QLabel(tr("标签模板：")));
     row->addWidget(cb1);
     for (const auto& [name, caption, slot] :
-         {std::tuple{"btnSaveModal", QStringLiteral("保存模板"), &TfrmLabelPrint::btnSaveModalClick},
-          std::tuple{"btnAddModal", QStringLiteral("新建模板"), &TfrmLabelPrint::btnAddModalClick},
-          std::tuple{"btnRenameModal", QStringLiteral("重命名"), &TfrmLabelPrint::btnRenameModalClick},
-          std::tuple{"btnDelModal", QStringLiteral("删除模板"), &TfrmLabelPrint::btnDelModalClick}}) {
+         {std::tuple{"btnSaveModal", tr("保存模板"), &TfrmLabelPrint::btnSaveModalClick},
+          std::tuple{"btnAddModal", tr("新建模板"), &TfrmLabelPrint::btnAddModalClick},
+          std::tuple{"btnRenameModal", tr("重命名"), &TfrmLabelPrint::btnRenameModalClick},
+          std::tuple{"btnDelModal", tr("删除模板"), &TfrmLabelPrint::btnDelModalClick}}) {
         QPushButton* button = Button(name, caption);
         connect(button, &QPushButton::clicked, this, slot);
         row->addWidget(button);
@@ -89,7 +89,7 @@ QWidget* TfrmLabelPrint::BuildTemplateBar()
     row->addStretch();
     row->addWidget(opt1);
     row->addWidget(RadioButton2);
-    QPushButton* print = Button("btnPrint", QStringLiteral("打印标签"));
+    QPushButton* print = Button("btnPrint", tr("打印标签"));
     connect(print, &QPushButton::clicked, this, &TfrmLabelPrint::btnPrintClick);
     row->addWidget(print);
     return bar;
@@ -127,20 +127,20 @@ QWidget* TfrmLabelPrint::BuildParameters()
     cbTMBL->setCurrentText(QStringLiteral("2.0"));
     connect(cbTMBL, &QComboBox::currentTextChanged, this, &TfrmLabelPrint::cbTMBLChange);
 
-    auto* sizes = new QGroupBox(QStringLiteral("参数设置(毫米)"));
+    auto* sizes = new QGroupBox(tr("参数设置(毫米)"));
     auto* form = new QFormLayout(sizes);
-    form->addRow(QStringLiteral("行数："), spHS);
-    form->addRow(QStringLiteral("列数："), spLS);
-    form->addRow(QStringLiteral("标签宽："), txtW);
-    form->addRow(QStringLiteral("标签高："), txtH);
-    form->addRow(QStringLiteral("左间距："), txtLJ);
-    form->addRow(QStringLiteral("上间距："), txtTJ);
-    form->addRow(QStringLiteral("条码宽度比率："), cbTMBL);
+    form->addRow(tr("行数："), spHS);
+    form->addRow(tr("列数："), spLS);
+    form->addRow(tr("标签宽："), txtW);
+    form->addRow(tr("标签高："), txtH);
+    form->addRow(tr("左间距："), txtLJ);
+    form->addRow(tr("上间距："), txtTJ);
+    form->addRow(tr("条码宽度比率："), cbTMBL);
     lblFit = new QLabel;
     lblFit->setObjectName(QStringLiteral("lblFit"));
     lblFit->setWordWrap(true);
     form->addRow(lblFit);
-    auto* legend = new QGroupBox(QStringLiteral("标签参数设置图例"));
+    auto* legend = new QGroupBox(tr("标签参数设置图例"));
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("imgLegend"));
     picture->setPixmap(QPixmap::fromImage(LabelLegendImage()));
@@ -162,20 +162,20 @@ QWidget* TfrmLabelPrint::BuildData()
     sgD->verticalHeader()->hide();
     sgD->verticalHeader()->setDefaultSectionSize(22);
     for (int c = 0; c < LabelFields.size(); ++c) {
-        auto* caption = new QTableWidgetItem(LabelFields[c]);
+        auto* caption = new QTableWidgetItem(ShownFieldName(LabelFields[c]));
         caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);
         caption->setBackground(palette().button());
         sgD->setItem(0, c, caption);
     }
     cbSource = new QComboBox;
     cbSource->setObjectName(QStringLiteral("cbSource"));
-    cbSource->addItems({QStringLiteral("零件标签"), QStringLiteral("余料标签")});
+    cbSource->addItems({tr("零件标签"), tr("余料标签")});
     connect(cbSource, &QComboBox::currentIndexChanged, this, &TfrmLabelPrint::InitData);
-    gpData = new QGroupBox(QStringLiteral("数据"));
+    gpData = new QGroupBox(tr("数据"));
     gpData->setObjectName(QStringLiteral("gpData"));
     auto* layout = new QVBoxLayout(gpData);
     auto* source = new QHBoxLayout;
-    source->addWidget(new QLabel(QStringLiteral("数据来源：")));
+    source->addWidget(new QLabel(tr("数据来源：")));
     source->addWidget(cbSource);
     source->addStretch();
     layout->addLayout(source);
@@ -238,7 +238,7 @@ void TfrmLabelPrint::btnSaveModalClick()
     const QString id = TemplateId();
     if (id.isEmpty())
         return;
-    if (!TsysData::ConfirmBox(QStringLiteral("确定要将修改 %1 吗？").arg(cb1->currentText())))
+    if (!TsysData::ConfirmBox(tr("确定要将修改 %1 吗？").arg(cb1->currentText())))
         return;
     TLabelTemplate parameters = Run().parameters;
     parameters.mdID = id;
@@ -248,13 +248,12 @@ void TfrmLabelPrint::btnSaveModalClick()
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    TsysData::InfoBox(cb1->currentText() + QStringLiteral("保存成功！"));
+    TsysData::InfoBox(cb1->currentText() + tr("保存成功！"));
 }
 
 void TfrmLabelPrint::btnAddModalClick()
 {
-    const QString name =
-        Dialogs().InputText(QStringLiteral("新建模板"), QStringLiteral("模板名称："), QString()).trimmed();
+    const QString name = Dialogs().InputText(tr("新建模板"), tr("模板名称："), QString()).trimmed();
     if (name.isEmpty())
         return;
     LoadTemplates(TLabelStore().AddTemplate(name));
@@ -266,9 +265,7 @@ void TfrmLabelPrint::btnRenameModalClick()
     if (id.isEmpty())
         return;
     const QString name =
-        Dialogs()
-            .InputText(QStringLiteral("重命名模板"), QStringLiteral("模板名称："), cb1->currentText())
-            .trimmed();
+        Dialogs().InputText(tr("重命名模板"), tr("模板名称："), cb1->currentText()).trimmed();
     if (name.isEmpty())
         return;
     TLabelStore().RenameTemplate(id, name);
@@ -281,11 +278,10 @@ void TfrmLabelPrint::btnDelModalClick()
     if (id.isEmpty())
         return;
     if (cb2.size() <= 1) {
-        TsysData::InfoBox(QStringLiteral("至少要保留一个标签模板，不能删除！"));
+        TsysData::InfoBox(tr("至少要保留一个标签模板，不能删除！"));
         return;
     }
-    if (!TsysData::ConfirmBox(
-            QStringLiteral("确定要删除标签模板 %1 吗？删除后无法恢复！").arg(cb1->currentText())))
+    if (!TsysData::ConfirmBox(tr("确定要删除标签模板 %1 吗？删除后无法恢复！").arg(cb1->currentText())))
         return;
     if (TLabelStore().DeleteTemplate(id))
         LoadTemplates(QString());
@@ -315,10 +311,9 @@ void TfrmLabelPrint::spLSChange()
     designer->DrawPhoto(txtW->text(), txtH->text());
     const TLabelSheetFit fit = LabelsOnASheet(Parameters());
     const bool holds = fit.Holds(Parameters());
-    lblFit->setText(
-        holds
-            ? QStringLiteral("A4 纸可排 %1 列 × %2 行").arg(fit.columns).arg(fit.rows)
-            : QStringLiteral("A4 纸只能排 %1 列 × %2 行，多出的标签会被裁掉").arg(fit.columns).arg(fit.rows));
+    lblFit->setText(holds
+                        ? tr("A4 纸可排 %1 列 × %2 行").arg(fit.columns).arg(fit.rows)
+                        : tr("A4 纸只能排 %1 列 × %2 行，多出的标签会被裁掉").arg(fit.columns).arg(fit.rows));
     lblFit->setStyleSheet(holds ? QString() : QStringLiteral("color: red;"));
 }
 
@@ -334,9 +329,9 @@ void TfrmLabelPrint::InitData()
     }
     for (int c = 0; c < LabelFields.size(); ++c)
         sgD->setItem(sgD->rowCount() - 1, c, new QTableWidgetItem);
-    gpData->setTitle(rows.isEmpty() ? QStringLiteral("数据") : QStringLiteral("数据：[%1]").arg(rows.size()));
+    gpData->setTitle(rows.isEmpty() ? tr("数据") : tr("数据：[%1]").arg(rows.size()));
     if (cut)
-        Dialogs().InfoBox(QStringLiteral("标签超过 %1 张，只列出前 %1 张。").arg(MaxLabelRows));
+        Dialogs().InfoBox(tr("标签超过 %1 张，只列出前 %1 张。").arg(MaxLabelRows));
     designer->PSObject(); // the fields show the first row
 }
 
@@ -396,18 +391,17 @@ void TfrmLabelPrint::btnPrintClick()
 {
     const TLabelRun run = Run();
     if (run.rows.isEmpty()) {
-        TsysData::InfoBox(QStringLiteral("没有要打印的标签！"));
+        TsysData::InfoBox(tr("没有要打印的标签！"));
         return;
     }
     const TLabelSheetFit fit = LabelsOnASheet(run.parameters);
     if (run.printer == TLabelPrinterKind::Ordinary && !fit.Holds(run.parameters) &&
-        !TsysData::ConfirmBox(
-            QStringLiteral("A4 纸只能排 %1 列 × %2 行标签，现设为 %3 列 × %4 行，多出的标签会被裁掉。\n"
-                           "仍要打印吗？")
-                .arg(fit.columns)
-                .arg(fit.rows)
-                .arg(run.parameters.lbCol)
-                .arg(run.parameters.lbRow)))
+        !TsysData::ConfirmBox(tr("A4 纸只能排 %1 列 × %2 行标签，现设为 %3 列 × %4 行，多出的标签会被裁掉。\n"
+                                 "仍要打印吗？")
+                                  .arg(fit.columns)
+                                  .arg(fit.rows)
+                                  .arg(run.parameters.lbCol)
+                                  .arg(run.parameters.lbRow)))
         return;
     QSet<QString> missing;
     Dialogs().PrintPreview(
@@ -416,7 +410,7 @@ void TfrmLabelPrint::btnPrintClick()
     if (!missing.isEmpty()) {
         QStringList names(missing.begin(), missing.end());
         names.sort();
-        Dialogs().MessageBox(windowTitle(), QStringLiteral("找不到该图片！") + QLatin1Char('\n') +
-                                                names.join(QLatin1Char('\n')));
+        Dialogs().MessageBox(windowTitle(),
+                             tr("找不到该图片！") + QLatin1Char('\n') + names.join(QLatin1Char('\n')));
     }
 }

@@ -68,12 +68,12 @@ QString TQtDialogs::NameFilters(const QString& filter)
 
 void TQtDialogs::InfoBox(const QString& message)
 {
-    Show(Owner(parent), QMessageBox::Information, InfoTitle, message, QMessageBox::Ok);
+    Show(Owner(parent), QMessageBox::Information, InfoTitle(), message, QMessageBox::Ok);
 }
 
 bool TQtDialogs::ConfirmBox(const QString& message)
 {
-    return Show(Owner(parent), QMessageBox::Information, InfoTitle, message,
+    return Show(Owner(parent), QMessageBox::Information, InfoTitle(), message,
                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
@@ -84,7 +84,7 @@ TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCance
     const QMessageBox::StandardButton presetButton = preset == TAnswer::Yes  ? QMessageBox::Yes
                                                      : preset == TAnswer::No ? QMessageBox::No
                                                                              : QMessageBox::Cancel;
-    switch (Show(Owner(parent), QMessageBox::Question, InfoTitle, message, buttons, presetButton)) {
+    switch (Show(Owner(parent), QMessageBox::Question, InfoTitle(), message, buttons, presetButton)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:
@@ -96,7 +96,7 @@ TDialogs::TAnswer TQtDialogs::QuestionBox(const QString& message, bool withCance
 
 bool TQtDialogs::RetryBox(const QString& message)
 {
-    return Show(Owner(parent), QMessageBox::Warning, InfoTitle, message,
+    return Show(Owner(parent), QMessageBox::Warning, InfoTitle(), message,
                 QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 

@@ -22,7 +22,7 @@
 TfrmFile::TfrmFile(const QString& start, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFile"));
-    setWindowTitle(QStringLiteral("备份文件位置"));
+    setWindowTitle(tr("备份文件位置"));
     folders = new QFileSystemModel(this);
     folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folders->setRootPath(QDir::rootPath());
@@ -39,7 +39,7 @@ TfrmFile::TfrmFile(const QString& start, QWidget* parent) : QDialog(parent)
     // folders are read in the background: the chosen one is shown once it is there
     connect(folders, &QFileSystemModel::rowsInserted, this,
             [this] { QTimer::singleShot(0, this, &TfrmFile::ShowChosen); }); // after the view's own layout
-    auto* btnSelect = new QPushButton(QStringLiteral("选择(&S)"));
+    auto* btnSelect = new QPushButton(tr("选择(&S)"));
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
     btnSelect->setDefault(true);
     connect(btnSelect, &QPushButton::clicked, this, &QDialog::accept);
@@ -108,27 +108,27 @@ QProgressBar* ProgressBar()
 TfrmBackData::TfrmBackData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBackData"));
-    setWindowTitle(QStringLiteral("数据备份"));
+    setWindowTitle(tr("数据备份"));
     txtPath = new QLineEdit(QDir::toNativeSeparators(DataDir() + DefaultBackupName(Now())));
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setMinimumWidth(360);
-    auto* btnView = new QPushButton(QStringLiteral("浏览(&V)"));
+    auto* btnView = new QPushButton(tr("浏览(&V)"));
     btnView->setObjectName(QStringLiteral("btnView"));
     connect(btnView, &QPushButton::clicked, this, &TfrmBackData::btnViewClick);
-    auto* place = new QGroupBox(QStringLiteral("备份路径"));
+    auto* place = new QGroupBox(tr("备份路径"));
     auto* placeRow = new QHBoxLayout(place);
-    placeRow->addWidget(new QLabel(QStringLiteral("备份到：")));
+    placeRow->addWidget(new QLabel(tr("备份到：")));
     placeRow->addWidget(txtPath, 1);
     placeRow->addWidget(btnView);
     prsBar = ProgressBar();
-    auto* btnOK = new QPushButton(QStringLiteral("备份(&B)"));
+    auto* btnOK = new QPushButton(tr("备份(&B)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmBackData::btnOKClick);
-    auto* btnClose = new QPushButton(QStringLiteral("关闭(&C)"));
+    auto* btnClose = new QPushButton(tr("关闭(&C)"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     auto* progress = new QFormLayout;
-    progress->addRow(QStringLiteral("备份进度："), prsBar);
+    progress->addRow(tr("备份进度："), prsBar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -159,7 +159,7 @@ void TfrmBackData::btnOKClick()
 {
     const QString path = txtPath->text().trimmed();
     if (path.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("请选择备份位置!"));
+        Dialogs().InfoBox(tr("请选择备份位置!"));
         return;
     }
     TsysData::Instance().CloseSettled(); // every committed change in the file
@@ -168,7 +168,7 @@ void TfrmBackData::btnOKClick()
     CopyWithProgress(TsysData::Instance().DatabaseFile(), QDir::fromNativeSeparators(path), prsBar, ok,
                      &reason);
     if (ok)
-        Dialogs().InfoBox(QStringLiteral("数据备份成功!"));
+        Dialogs().InfoBox(tr("数据备份成功!"));
     else
-        Dialogs().ErrorBox(QStringLiteral("备份失败，请检查备份路径是否存在？\n") + reason);
+        Dialogs().ErrorBox(tr("备份失败，请检查备份路径是否存在？\n") + reason);
 }

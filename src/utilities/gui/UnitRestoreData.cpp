@@ -16,37 +16,37 @@
 
 namespace {
 
-const QString Failed = QStringLiteral("数据还原失败，请检查路径是否存在？");
+const char* const Failed = QT_TRANSLATE_NOOP("TfrmRestoreData", "数据还原失败，请检查路径是否存在？");
 
 } // namespace
 
 TfrmRestoreData::TfrmRestoreData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRestoreData"));
-    setWindowTitle(QStringLiteral("数据还原"));
+    setWindowTitle(tr("数据还原"));
     txtPath = new QLineEdit;
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setMinimumWidth(360);
-    auto* btnView = new QPushButton(QStringLiteral("浏览(&V)"));
+    auto* btnView = new QPushButton(tr("浏览(&V)"));
     btnView->setObjectName(QStringLiteral("btnView"));
     connect(btnView, &QPushButton::clicked, this, &TfrmRestoreData::btnViewClick);
-    auto* place = new QGroupBox(QStringLiteral("数据文件位置"));
+    auto* place = new QGroupBox(tr("数据文件位置"));
     auto* placeRow = new QHBoxLayout(place);
-    placeRow->addWidget(new QLabel(QStringLiteral("数据路径：")));
+    placeRow->addWidget(new QLabel(tr("数据路径：")));
     placeRow->addWidget(txtPath, 1);
     placeRow->addWidget(btnView);
     prsBar = new QProgressBar;
     prsBar->setObjectName(QStringLiteral("prsBar"));
     prsBar->setRange(0, 100);
     prsBar->setValue(0);
-    auto* btnOK = new QPushButton(QStringLiteral("还原(&R)"));
+    auto* btnOK = new QPushButton(tr("还原(&R)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     connect(btnOK, &QPushButton::clicked, this, &TfrmRestoreData::btnOKClick);
-    auto* btnClose = new QPushButton(QStringLiteral("关闭(&C)"));
+    auto* btnClose = new QPushButton(tr("关闭(&C)"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     auto* progress = new QFormLayout;
-    progress->addRow(QStringLiteral("还原进度："), prsBar);
+    progress->addRow(tr("还原进度："), prsBar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -66,7 +66,7 @@ void TfrmRestoreData::showEvent(QShowEvent* event)
 
 void TfrmRestoreData::btnViewClick()
 {
-    const QString file = Dialogs().OpenFileName(QStringLiteral("备份文件|*.bak"), QStringLiteral("bak"));
+    const QString file = Dialogs().OpenFileName(tr("备份文件|*.bak"), QStringLiteral("bak"));
     if (!file.isEmpty())
         txtPath->setText(QDir::toNativeSeparators(file));
 }
@@ -75,12 +75,12 @@ void TfrmRestoreData::btnOKClick()
 {
     const QString path = QDir::fromNativeSeparators(txtPath->text().trimmed());
     if (path.isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("请选择数据文件!"));
+        Dialogs().InfoBox(tr("请选择数据文件!"));
         return;
     }
     QString reason;
     if (!TsysData::IsProgramDatabase(path, &reason)) { // the current database stays as it is
-        Dialogs().InfoBox(Failed + QLatin1Char('\n') + reason);
+        Dialogs().InfoBox(tr(Failed) + QLatin1Char('\n') + reason);
         return;
     }
     TsysData& data = TsysData::Instance();
@@ -88,7 +88,7 @@ void TfrmRestoreData::btnOKClick()
     bool ok = false;
     CopyWithProgress(path, data.DatabaseFile(), prsBar, ok, &reason);
     if (ok)
-        Dialogs().InfoBox(QStringLiteral("数据还原成功!"));
+        Dialogs().InfoBox(tr("数据还原成功!"));
     else
-        Dialogs().ErrorBox(Failed + QLatin1Char('\n') + reason);
+        Dialogs().ErrorBox(tr(Failed) + QLatin1Char('\n') + reason);
 }

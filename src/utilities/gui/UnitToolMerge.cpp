@@ -19,8 +19,8 @@ namespace {
 
 void Number(TStringGrid& grid)
 {
-    const QStringList header{QStringLiteral("序号"), QStringLiteral("长度"), QStringLiteral("宽度"),
-                             QStringLiteral("数量")};
+    const QStringList header{TfrmToolMerge::tr("序号"), TfrmToolMerge::tr("长度"), TfrmToolMerge::tr("宽度"),
+                             TfrmToolMerge::tr("数量")};
     TStringGrid::TUpdateBlock block(grid);
     for (int c = 0; c < header.size(); ++c)
         grid.SetCell(c, 0, header[c]);
@@ -35,11 +35,11 @@ void Number(TStringGrid& grid)
 TfrmToolMerge::TfrmToolMerge(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmToolMerge"));
-    setWindowTitle(QStringLiteral("相同尺寸合并工具"));
+    setWindowTitle(tr("相同尺寸合并工具"));
     Number(sg1);
     Number(sg2);
-    auto* note = new QLabel(
-        QStringLiteral("例如：300*200需12张，300*200需13张两条相同尺寸，通过本工具可合并为300*200需25张。"));
+    auto* note =
+        new QLabel(tr("例如：300*200需12张，300*200需13张两条相同尺寸，通过本工具可合并为300*200需25张。"));
     note->setStyleSheet(QStringLiteral("color: red;"));
     note->setWordWrap(true);
 
@@ -49,8 +49,8 @@ TfrmToolMerge::TfrmToolMerge(QWidget* parent) : QDialog(parent)
         return box;
     };
     auto* grids = new QHBoxLayout;
-    grids->addWidget(group(QStringLiteral("合并前："), sg1, "sg1", true));
-    grids->addWidget(group(QStringLiteral("合并后："), sg2, "sg2", false));
+    grids->addWidget(group(tr("合并前："), sg1, "sg1", true));
+    grids->addWidget(group(tr("合并后："), sg2, "sg2", false));
 
     auto button = [this](const char* name, const QString& caption, void (TfrmToolMerge::*click)()) {
         auto* b = new QPushButton(caption);
@@ -59,10 +59,10 @@ TfrmToolMerge::TfrmToolMerge(QWidget* parent) : QDialog(parent)
         return b;
     };
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button("Button1", QStringLiteral("全部清空"), &TfrmToolMerge::Button1Click));
-    buttons->addWidget(button("Button4", QStringLiteral("从Excel粘贴"), &TfrmToolMerge::Button4Click));
-    buttons->addWidget(button("Button2", QStringLiteral("计算"), &TfrmToolMerge::Button2Click));
-    buttons->addWidget(button("Button3", QStringLiteral("导出结果"), &TfrmToolMerge::Button3Click));
+    buttons->addWidget(button("Button1", tr("全部清空"), &TfrmToolMerge::Button1Click));
+    buttons->addWidget(button("Button4", tr("从Excel粘贴"), &TfrmToolMerge::Button4Click));
+    buttons->addWidget(button("Button2", tr("计算"), &TfrmToolMerge::Button2Click));
+    buttons->addWidget(button("Button3", tr("导出结果"), &TfrmToolMerge::Button3Click));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);
@@ -110,7 +110,7 @@ void TfrmToolMerge::Button1Click()
 void TfrmToolMerge::Button4Click()
 {
     if (PasteMergeText(sg1, QGuiApplication::clipboard()->text()) == 0)
-        Dialogs().InfoBox(QStringLiteral("剪贴板中没有可粘贴的尺寸，请先在Excel中复制长度、宽度和数量。"));
+        Dialogs().InfoBox(tr("剪贴板中没有可粘贴的尺寸，请先在Excel中复制长度、宽度和数量。"));
 }
 
 void TfrmToolMerge::Button2Click()
@@ -121,11 +121,10 @@ void TfrmToolMerge::Button2Click()
 void TfrmToolMerge::Button3Click()
 {
     if (GridCsvLines(sg2, 3).isEmpty()) {
-        Dialogs().InfoBox(QStringLiteral("没有可导出的合并结果，请先按“计算”。"));
+        Dialogs().InfoBox(tr("没有可导出的合并结果，请先按“计算”。"));
         return;
     }
-    const QString path =
-        Dialogs().SaveFileName(QStringLiteral("csv(Excel文件)|*.csv"), QStringLiteral("csv"));
+    const QString path = Dialogs().SaveFileName(tr("csv(Excel文件)|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     try {
