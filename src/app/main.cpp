@@ -9,10 +9,12 @@
 #include "app/QtTranslations.h"
 #include "app/TrvkApplication.h"
 #include "app/unitAbout.h"
+#include "platform/Language.h"
 #include "platform/Places.h"
 #include "platform/Version.h"
 #include "platform/gui/QtDialogs.h"
 #include "results/gui/QtCanvas.h"
+#include "store/UnitBLL.h"
 #include "store/UnitData.h"
 #include "workbench/UnitMain.h"
 
@@ -61,15 +63,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("TRVKCut"));
     QApplication::setApplicationVersion(QLatin1String(TrvkVersion));
     QApplication::setFont(TQtCanvas::DrawingFont(9));
-    // Qt's own dialogs and buttons speak Chinese like the rest of the program.
-    TQtTranslations qtTexts;
-    if (qtTexts.Load())
-        QApplication::installTranslator(&qtTexts);
-    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "[Tarvek]系列软件"));
-
     TQtDialogs dialogs;
     InstallDialogs(&dialogs);
     TsysData data;
+    // the language chosen in the settings; Qt's own dialogs and buttons speak it too
+    const bool chinese = SpeaksChinese(TBLL().GetLanguage());
+    InstallProgramTexts(chinese);
+    TQtTranslations qtTexts;
+    if (chinese && qtTexts.Load())
+        QApplication::installTranslator(&qtTexts);
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "[Tarvek]系列软件"));
+
     TfrmMain window(QApplication::arguments().mid(1));
     dialogs.SetParentWindow(&window);
     QObject::connect(&window, &TfrmMain::AboutRequested, &window, [&window] {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "optimizer/JobLimits.h"
@@ -22,7 +23,7 @@ template <typename Enum> Enum NamedValue(const QString& option, const QString& t
 {
     const qsizetype index = names.indexOf(text.toLower());
     if (index < 0)
-        UsageError(QStringLiteral("%1: \"%2\" is not one of %3")
+        UsageError(QCoreApplication::translate("trvkcut", "%1: \"%2\" is not one of %3")
                        .arg(option, Echo(text), names.join(QLatin1Char('|'))));
     return static_cast<Enum>(index);
 }
@@ -35,13 +36,16 @@ QList<int> WholeNumbers(const QString& option, const QString& text, qsizetype co
         bool ok = false;
         const int value = part.trimmed().toInt(&ok);
         if (!ok || value < 0 || value > JobLimits::MaxSize)
-            UsageError(QStringLiteral("%1: \"%2\" is not a whole number of millimetres from 0 to %3")
+            UsageError(QCoreApplication::translate(
+                           "trvkcut", "%1: \"%2\" is not a whole number of millimetres from 0 to %3")
                            .arg(option, Echo(part))
                            .arg(JobLimits::MaxSize));
         values.append(value);
     }
     if (values.size() != count)
-        UsageError(QStringLiteral("%1: %2 comma-separated values expected").arg(option).arg(count));
+        UsageError(QCoreApplication::translate("trvkcut", "%1: %2 comma-separated values expected")
+                       .arg(option)
+                       .arg(count));
     return values;
 }
 
@@ -50,7 +54,7 @@ double NumberBetween(const QString& option, const QString& text, double low, dou
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !(value >= low && value <= high))
-        UsageError(QStringLiteral("%1: \"%2\" is not a number from %3 to %4")
+        UsageError(QCoreApplication::translate("trvkcut", "%1: \"%2\" is not a number from %3 to %4")
                        .arg(option, Echo(text))
                        .arg(low)
                        .arg(high));
@@ -62,7 +66,7 @@ int WholeAtLeast(const QString& option, const QString& text, int low)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low)
-        UsageError(QStringLiteral("%1: \"%2\" is not a whole number of at least %3")
+        UsageError(QCoreApplication::translate("trvkcut", "%1: \"%2\" is not a whole number of at least %3")
                        .arg(option, Echo(text))
                        .arg(low));
     return value;
@@ -73,7 +77,7 @@ int WholeBetween(const QString& option, const QString& text, int low, int high)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
-        UsageError(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+        UsageError(QCoreApplication::translate("trvkcut", "%1: \"%2\" is not a whole number from %3 to %4")
                        .arg(option, Echo(text))
                        .arg(low)
                        .arg(high));
@@ -147,33 +151,45 @@ struct TOptionSpec
 };
 
 const TOptionSpec Specs[] = {
-    {"passes", "N", "search passes, 30 schemes each (default 10)"},
-    {"priority", "uti|cut|price", "what wins: utilisation, fewest patterns or lowest price (default uti)"},
-    {"kerf", "MM", "saw kerf, 0 to 20 mm (default 0)"},
-    {"trim", "T,B,L,R", "trims of every sheet's top, bottom, left and right edges in mm (default 0)"},
-    {"tolerance", "MM", "size tolerance, 0 to 10 mm (default 0)"},
-    {"first-cut", "hv|hd|vd", "first cut at random, across or along the sheet (default hv)"},
-    {"layout", "regular|hstrip|vstrip", "free layout, horizontal or vertical strips (default regular)"},
-    {"bin", "L,W", "smallest reusable offcut in mm (default 100,100)"},
-    {"seed", "S", "seed of the random search, 0 to 2^53 - 1, for a repeatable run"},
-    {"threads", "N", "builds run at once (default: every core)"},
-    {"deep", "SECONDS", "run the deep search for this long after the passes"},
-    {"deep-iterations", "N", "run the deep search for N schemes (repeatable with a seed)"},
-    {"cut-order", "cuts|fence", "order of the saw's plan: fewest cuts, or grouped by fence (default cuts)"},
-    {"key", "TEXT", "key of project files (default D3C7E5A)"},
-    {"out", "FILE.FTC", "save the job with its scheme as a project file"},
-    {"json", "FILE|-", "write the result as JSON to FILE, or only the JSON to standard output"},
-    {"png", "DIR", "one PNG per layout in DIR"},
-    {"width", "PX", "width of a PNG, 100 to 16000 pixels (default 1200)"},
-    {"pdf", "FILE.pdf", "the PDF to write"},
-    {"details", nullptr, "with each layout's parts, saw work and cutting plan"},
-    {"dxf", "DIR", "one DXF drawing per layout in DIR"},
-    {"svg", "DIR", "one SVG drawing per layout in DIR"},
-    {"cut-parts", nullptr, "the parts of every layout"},
-    {"offcuts", nullptr, "the offcut list (labels: one label per reusable offcut)"},
-    {"uncut", nullptr, "the parts left uncut"},
-    {"template", "NAME", "the label template (default: the first)"},
-    {"db", "FILE", "the database holding the label templates (default: the program's)"},
+    {"passes", "N", QT_TRANSLATE_NOOP("trvkcut", "search passes, 30 schemes each (default 10)")},
+    {"priority", "uti|cut|price",
+     QT_TRANSLATE_NOOP("trvkcut", "what wins: utilisation, fewest patterns or lowest price (default uti)")},
+    {"kerf", "MM", QT_TRANSLATE_NOOP("trvkcut", "saw kerf, 0 to 20 mm (default 0)")},
+    {"trim", "T,B,L,R",
+     QT_TRANSLATE_NOOP("trvkcut",
+                       "trims of every sheet's top, bottom, left and right edges in mm (default 0)")},
+    {"tolerance", "MM", QT_TRANSLATE_NOOP("trvkcut", "size tolerance, 0 to 10 mm (default 0)")},
+    {"first-cut", "hv|hd|vd",
+     QT_TRANSLATE_NOOP("trvkcut", "first cut at random, across or along the sheet (default hv)")},
+    {"layout", "regular|hstrip|vstrip",
+     QT_TRANSLATE_NOOP("trvkcut", "free layout, horizontal or vertical strips (default regular)")},
+    {"bin", "L,W", QT_TRANSLATE_NOOP("trvkcut", "smallest reusable offcut in mm (default 100,100)")},
+    {"seed", "S",
+     QT_TRANSLATE_NOOP("trvkcut", "seed of the random search, 0 to 2^53 - 1, for a repeatable run")},
+    {"threads", "N", QT_TRANSLATE_NOOP("trvkcut", "builds run at once (default: every core)")},
+    {"deep", "SECONDS", QT_TRANSLATE_NOOP("trvkcut", "run the deep search for this long after the passes")},
+    {"deep-iterations", "N",
+     QT_TRANSLATE_NOOP("trvkcut", "run the deep search for N schemes (repeatable with a seed)")},
+    {"cut-order", "cuts|fence",
+     QT_TRANSLATE_NOOP("trvkcut",
+                       "order of the saw's plan: fewest cuts, or grouped by fence (default cuts)")},
+    {"key", "TEXT", QT_TRANSLATE_NOOP("trvkcut", "key of project files (default D3C7E5A)")},
+    {"out", "FILE.FTC", QT_TRANSLATE_NOOP("trvkcut", "save the job with its scheme as a project file")},
+    {"json", "FILE|-",
+     QT_TRANSLATE_NOOP("trvkcut", "write the result as JSON to FILE, or only the JSON to standard output")},
+    {"png", "DIR", QT_TRANSLATE_NOOP("trvkcut", "one PNG per layout in DIR")},
+    {"width", "PX", QT_TRANSLATE_NOOP("trvkcut", "width of a PNG, 100 to 16000 pixels (default 1200)")},
+    {"pdf", "FILE.pdf", QT_TRANSLATE_NOOP("trvkcut", "the PDF to write")},
+    {"details", nullptr, QT_TRANSLATE_NOOP("trvkcut", "with each layout's parts, saw work and cutting plan")},
+    {"dxf", "DIR", QT_TRANSLATE_NOOP("trvkcut", "one DXF drawing per layout in DIR")},
+    {"svg", "DIR", QT_TRANSLATE_NOOP("trvkcut", "one SVG drawing per layout in DIR")},
+    {"cut-parts", nullptr, QT_TRANSLATE_NOOP("trvkcut", "the parts of every layout")},
+    {"offcuts", nullptr,
+     QT_TRANSLATE_NOOP("trvkcut", "the offcut list (labels: one label per reusable offcut)")},
+    {"uncut", nullptr, QT_TRANSLATE_NOOP("trvkcut", "the parts left uncut")},
+    {"template", "NAME", QT_TRANSLATE_NOOP("trvkcut", "the label template (default: the first)")},
+    {"db", "FILE",
+     QT_TRANSLATE_NOOP("trvkcut", "the database holding the label templates (default: the program's)")},
 };
 
 // What each command does and the options it takes; none for an unknown command.
@@ -188,21 +204,24 @@ struct TCommandSpec
 const TCommandSpec Commands[] = {
     {"solve",
      "INPUT",
-     "solve a job CSV, a workbook or a project file",
+     QT_TRANSLATE_NOOP("trvkcut", "solve a job CSV, a workbook or a project file"),
      {"passes", "priority", "kerf", "trim", "tolerance", "first-cut", "layout", "bin", "seed", "threads",
       "deep", "deep-iterations", "cut-order", "key", "out", "json"}},
-    {"show", "FILE.FTC", "the summary or JSON of a project file's scheme", {"cut-order", "key", "json"}},
+    {"show",
+     "FILE.FTC",
+     QT_TRANSLATE_NOOP("trvkcut", "the summary or JSON of a project file's scheme"),
+     {"cut-order", "key", "json"}},
     {"render",
      "FILE.FTC",
-     "draw every layout as PNG, PDF, DXF or SVG",
+     QT_TRANSLATE_NOOP("trvkcut", "draw every layout as PNG, PDF, DXF or SVG"),
      {"png", "width", "pdf", "details", "dxf", "svg", "cut-order", "key"}},
     {"export",
      "FILE.FTC OUT.xls|OUT.xlsx",
-     "write a list as a workbook",
+     QT_TRANSLATE_NOOP("trvkcut", "write a list as a workbook"),
      {"cut-parts", "offcuts", "uncut", "key"}},
     {"labels",
      "FILE.FTC",
-     "print the labels to a PDF of A4 label sheets",
+     QT_TRANSLATE_NOOP("trvkcut", "print the labels to a PDF of A4 label sheets"),
      {"pdf", "template", "offcuts", "db", "key"}},
 };
 
@@ -243,9 +262,9 @@ QString CommandHelp(const QString& command)
     const TCommandSpec* spec = CommandOf(command);
     if (!spec)
         return UsageText();
-    QString help =
-        QStringLiteral("usage: trvkcut %1 %2 [options]\n%3\n\noptions:\n")
-            .arg(QLatin1String(spec->name), QLatin1String(spec->arguments), QLatin1String(spec->help));
+    QString help = QCoreApplication::translate("trvkcut", "usage: trvkcut %1 %2 [options]\n%3\n\noptions:\n")
+                       .arg(QLatin1String(spec->name), QLatin1String(spec->arguments),
+                            QCoreApplication::translate("trvkcut", spec->help));
     QStringList left;
     for (const char* name : spec->options) {
         const TOptionSpec& option = SpecOf(name);
@@ -255,21 +274,26 @@ QString CommandHelp(const QString& command)
     }
     const qsizetype width = std::ranges::max(left, {}, &QString::size).size() + 2;
     for (qsizetype i = 0; i < left.size(); ++i)
-        help +=
-            left[i].leftJustified(width) + QLatin1String(SpecOf(spec->options[i]).help) + QLatin1Char('\n');
-    help += QStringLiteral("  --help").leftJustified(width) + QStringLiteral("this text\n");
+        help += left[i].leftJustified(width) +
+                QCoreApplication::translate("trvkcut", SpecOf(spec->options[i]).help) + QLatin1Char('\n');
+    help += QStringLiteral("  --help").leftJustified(width) +
+            QCoreApplication::translate("trvkcut", "this text") + QLatin1Char('\n');
     return help;
 }
 
 QString GeneralHelp()
 {
-    QString help = UsageText() + QStringLiteral("\n\ncommands:\n");
+    QString help = UsageText() + QLatin1String("\n\n") + QCoreApplication::translate("trvkcut", "commands:") +
+                   QLatin1Char('\n');
     for (const TCommandSpec& command : Commands)
         help += QStringLiteral("  %1  %2\n")
-                    .arg(QString::fromLatin1(command.name).leftJustified(7), QLatin1String(command.help));
+                    .arg(QString::fromLatin1(command.name).leftJustified(7),
+                         QCoreApplication::translate("trvkcut", command.help));
     help +=
-        QStringLiteral("\n`trvkcut COMMAND --help` lists a command's options; `trvkcut --version` prints the "
-                       "version and the database in use.\n");
+        QLatin1Char('\n') +
+        QCoreApplication::translate("trvkcut", "`trvkcut COMMAND --help` lists a command's options; `trvkcut "
+                                               "--version` prints the version and the database in use.") +
+        QLatin1Char('\n');
     return help;
 }
 
@@ -277,11 +301,12 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
 {
     TSolveOptions options;
     if (arguments.isEmpty())
-        UsageError(QStringLiteral("no command given"));
+        UsageError(QCoreApplication::translate("trvkcut", "no command given"));
     options.command = arguments[0];
     const TCommandSpec* command = CommandOf(options.command);
     if (!command)
-        UsageError(QStringLiteral("unknown command \"%1\"").arg(Echo(options.command)));
+        UsageError(
+            QCoreApplication::translate("trvkcut", "unknown command \"%1\"").arg(Echo(options.command)));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -296,10 +321,12 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         for (const QString& name : parser.unknownOptionNames()) {
             const QString token = TokenOf(rest, name);
             if (KnownOption(name))
-                UsageError(QStringLiteral("%1 does not take %2").arg(options.command, Echo(token)));
-            UsageError(QStringLiteral("unknown option %1").arg(Echo(token)));
+                UsageError(QCoreApplication::translate("trvkcut", "%1 does not take %2")
+                               .arg(options.command, Echo(token)));
+            UsageError(QCoreApplication::translate("trvkcut", "unknown option %1").arg(Echo(token)));
         }
-        UsageError(QStringLiteral("%1 needs a value").arg(Echo(rest.isEmpty() ? QString() : rest.last())));
+        UsageError(QCoreApplication::translate("trvkcut", "%1 needs a value")
+                       .arg(Echo(rest.isEmpty() ? QString() : rest.last())));
     }
     // the options of other commands are never given
     const auto takes = [command](const char* name) {
@@ -317,7 +344,8 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
     const QStringList files = parser.positionalArguments(); // the input, and what export writes
     const qsizetype inputs = options.command == QLatin1String("export") ? 2 : 1;
     if (files.size() > inputs)
-        UsageError(QStringLiteral("more than one input: \"%1\"").arg(Echo(files[inputs])));
+        UsageError(
+            QCoreApplication::translate("trvkcut", "more than one input: \"%1\"").arg(Echo(files[inputs])));
     options.details = given("details");
     for (const auto& [name, list] :
          {std::pair{"cut-parts", TExportList::CutParts}, std::pair{"offcuts", TExportList::Offcuts},
@@ -326,7 +354,8 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
             continue;
         if (options.exportList != TExportList::None)
             UsageError(
-                QStringLiteral("%1 takes one of --cut-parts, --offcuts and --uncut").arg(options.command));
+                QCoreApplication::translate("trvkcut", "%1 takes one of --cut-parts, --offcuts and --uncut")
+                    .arg(options.command));
         options.exportList = list;
     }
     if (given("passes"))
@@ -361,9 +390,10 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         bool ok = false;
         options.seed = value("seed").toULongLong(&ok);
         if (!ok || *options.seed > MaxSeed)
-            UsageError(QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
-                           .arg(Echo(value("seed")))
-                           .arg(MaxSeed));
+            UsageError(
+                QCoreApplication::translate("trvkcut", "--seed: \"%1\" is not a whole number from 0 to %2")
+                    .arg(Echo(value("seed")))
+                    .arg(MaxSeed));
     }
     if (given("key"))
         options.key = value("key");
@@ -378,28 +408,32 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
     if (given("width")) {
         options.width = WholeAtLeast(option("width"), value("width"), 100);
         if (options.width > MaxImageSide)
-            UsageError(QStringLiteral("--width: at most %1 pixels").arg(MaxImageSide));
+            UsageError(
+                QCoreApplication::translate("trvkcut", "--width: at most %1 pixels").arg(MaxImageSide));
     }
     if (files.isEmpty())
-        UsageError(QStringLiteral("no input file given"));
+        UsageError(QCoreApplication::translate("trvkcut", "no input file given"));
     options.input = files[0];
     if (options.command == QLatin1String("render")) {
         const QString targets[] = {options.pngDir, options.pdfFile, options.dxfDir, options.svgDir};
         if (std::ranges::count_if(targets, [](const QString& t) { return !t.isEmpty(); }) != 1)
-            UsageError(QStringLiteral("render needs one of --png DIR, --pdf FILE, --dxf DIR or --svg DIR"));
+            UsageError(QCoreApplication::translate(
+                "trvkcut", "render needs one of --png DIR, --pdf FILE, --dxf DIR or --svg DIR"));
         if (options.details && options.pdfFile.isEmpty())
-            UsageError(QStringLiteral("--details goes with --pdf"));
+            UsageError(QCoreApplication::translate("trvkcut", "--details goes with --pdf"));
     }
     if (options.command == QLatin1String("export")) {
         if (options.exportList == TExportList::None)
-            UsageError(QStringLiteral("export needs --cut-parts, --offcuts or --uncut"));
+            UsageError(
+                QCoreApplication::translate("trvkcut", "export needs --cut-parts, --offcuts or --uncut"));
         if (files.size() < 2)
-            UsageError(QStringLiteral("export needs the workbook to write (.xls or .xlsx)"));
+            UsageError(
+                QCoreApplication::translate("trvkcut", "export needs the workbook to write (.xls or .xlsx)"));
         options.exportFile = files[1];
     }
     if (options.deep.seconds > 0 && options.deep.iterations > 0)
-        UsageError(QStringLiteral("--deep and --deep-iterations: give one budget"));
+        UsageError(QCoreApplication::translate("trvkcut", "--deep and --deep-iterations: give one budget"));
     if (options.command == QLatin1String("labels") && options.pdfFile.isEmpty())
-        UsageError(QStringLiteral("labels needs --pdf FILE"));
+        UsageError(QCoreApplication::translate("trvkcut", "labels needs --pdf FILE"));
     return options;
 }

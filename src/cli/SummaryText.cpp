@@ -1,5 +1,7 @@
 #include "cli/SummaryText.h"
 
+#include <QCoreApplication>
+
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
 #include "results/UnitD2RectDisp.h"
@@ -21,35 +23,38 @@ QString SummaryText(const TSolvedJob& solved)
 {
     const TD2Rslt& r = solved.result;
     QStringList lines;
-    lines << QStringLiteral("成品面积：%1   原材面积：%2   净出材率：%3")
+    lines << QCoreApplication::translate("SummaryText", "成品面积：%1   原材面积：%2   净出材率：%3")
                  .arg(AreaText(r.eleTotalArea), AreaText(r.rawUseArea), PercentText(r.UltiRate));
-    lines << QStringLiteral("原材用量：%1 张   价格合计：%2")
+    lines << QCoreApplication::translate("SummaryText", "原材用量：%1 张   价格合计：%2")
                  .arg(r.RawUseCount)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
-    lines << QStringLiteral("面积下限：%1 张")
+    lines << QCoreApplication::translate("SummaryText", "面积下限：%1 张")
                  .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg));
     for (qsizetype i = 0; i < r.UseRawArr.size(); ++i) {
         const TUseRaw& u = r.UseRawArr[i];
         lines << QStringLiteral("  ") + QString::number(i + 1) + QStringLiteral("# ") + u.rawName +
                      QStringLiteral("   ") + u.rawSize + QStringLiteral("   ") + QString::number(u.Count) +
-                     QStringLiteral(" 张");
+                     QCoreApplication::translate("SummaryText", " 张");
     }
     for (qsizetype p = 0; p < solved.schame.size(); ++p) {
         const TCutStats cuts = CountCuts(solved.schame[p], solved.prm);
         lines << PatternTitle(static_cast<int>(p), solved.schame[p]) +
-                     QStringLiteral("   锯切：%1 刀 %2 mm").arg(cuts.cuts).arg(SizeText(cuts.length));
+                     QCoreApplication::translate("SummaryText", "   锯切：%1 刀 %2 mm")
+                         .arg(cuts.cuts)
+                         .arg(SizeText(cuts.length));
         QStringList items;
         for (const TEleCut& e : r.EleCutArr.value(p))
             items << PartItem(e);
-        lines << QStringLiteral("  切割尺寸：") + items.join(QStringLiteral("  "));
+        lines << QCoreApplication::translate("SummaryText", "  切割尺寸：") +
+                     items.join(QStringLiteral("  "));
     }
     if (!r.NoCutArr.isEmpty()) {
-        lines << QStringLiteral("未切割尺寸：");
+        lines << QCoreApplication::translate("SummaryText", "未切割尺寸：");
         for (const TEleCut& e : r.NoCutArr)
             lines << QStringLiteral("  ") + PartItem(e);
     }
     if (!r.BinSizeArr.isEmpty()) {
-        lines << QStringLiteral("余料尺寸：");
+        lines << QCoreApplication::translate("SummaryText", "余料尺寸：");
         for (const TBinSize& b : r.BinSizeArr)
             lines << QStringLiteral("  ") + b.rawName + QStringLiteral("   ") + SizeText(b.length) +
                          QStringLiteral("×") + SizeText(b.width) + QStringLiteral("   ") +

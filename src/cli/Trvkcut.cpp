@@ -125,7 +125,7 @@ void CheckSolvable(const TSolvedJob& solved, const QString& input)
 {
     if (solved.job.raws.isEmpty() || solved.job.eles.isEmpty())
         throw TJobError(input + QStringLiteral(": ") +
-                        (solved.job.raws.isEmpty() ? NoSheetsInJob : NoPartsInJob));
+                        (solved.job.raws.isEmpty() ? NoSheetsInJob() : NoPartsInJob()));
     for (const TD2RRaw& r : solved.job.raws) {
         if (!JobLimits::TrimsLeaveSheet(solved.prm.Edg, r.Length, r.Width))
             throw TJobError(input + QStringLiteral(": the trims leave nothing of sheet row %1 (%2 × %3)")

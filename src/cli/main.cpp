@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "cli/Trvkcut.h"
+#include "platform/Language.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app(render ? new QGuiApplication(argc, argv)
                                                  : new QCoreApplication(argc, argv));
+    InstallProgramTexts(SpeaksChinese(TLanguage::FollowSystem));
     QTextStream out(stdout);
     QTextStream err(stderr);
     return RunTrvkcut(QCoreApplication::arguments().mid(1), out, err, isatty(fileno(stderr)) != 0);

@@ -53,6 +53,12 @@ TLabelElement NewLabelElement(int kind, int x, int y)
             QStringLiteral("9")};
 }
 
+QString ShownTemplateName(const QString& stored)
+{
+    static const char* const shipped = QT_TRANSLATE_NOOP("TLabelStore", "默认模板");
+    return stored == QString::fromUtf8(shipped) ? QCoreApplication::translate("TLabelStore", shipped) : stored;
+}
+
 int ElementNumber(const TLabelElement& element, LabelElementField field)
 {
     const QString text = element.value(field).trimmed();

@@ -35,6 +35,10 @@ TLabelElement NewLabelElement(int kind, int x, int y);
 // The integer of an element's text (0 for a text that is none).
 int ElementNumber(const TLabelElement& element, LabelElementField field);
 
+// A template's name as shown: the template a new database holds ("默认模板") in the
+// program's language, any other as named.
+QString ShownTemplateName(const QString& stored);
+
 // The templates in the database: load, save (all of it as one), add, rename, delete.
 class TLabelStore
 {

@@ -7,8 +7,9 @@
 
 bool SpeaksChinese(TLanguage choice, const QLocale& system)
 {
-    if (choice == TLanguage::FollowSystem)
-        return system.language() == QLocale::Chinese;
+    if (choice == TLanguage::FollowSystem) // the messages' language: LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        return system.uiLanguages().value(0).startsWith(QLatin1String("zh")) ||
+               system.language() == QLocale::Chinese;
     return choice == TLanguage::Chinese;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -272,4 +273,14 @@ QString JobCsvText(const TJob& job)
                          QString::number(e.Count), QString::number(e.Rotation == 1 ? 1 : 0), e.Name1, e.Demo1,
                          e.Demo2, e.Demo3});
     return text;
+}
+
+QString NoSheetsInJob()
+{
+    return QCoreApplication::translate("JobCsv", "作业中没有原材尺寸");
+}
+
+QString NoPartsInJob()
+{
+    return QCoreApplication::translate("JobCsv", "作业中没有下料尺寸");
 }

@@ -27,8 +27,8 @@ public:
 };
 
 // A job without them cannot be calculated.
-inline const QString NoSheetsInJob = QStringLiteral("作业中没有原材尺寸");
-inline const QString NoPartsInJob = QStringLiteral("作业中没有下料尺寸");
+QString NoSheetsInJob();
+QString NoPartsInJob();
 
 // Input echoed in a message: control characters as \xNN, at most 80 characters.
 QString Echo(const QString& text);

@@ -1,5 +1,6 @@
 #include "projectfile/JobFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "projectfile/JobTable.h"
@@ -45,10 +46,12 @@ TJobTable ListOfSheet(const TWorksheetTexts& sheet, TJobListKind kind, const QSt
     const QString place = fileName + QLatin1Char(':') + sheet.name;
     const QList<TJobField> columns = GuessJobFields(sheet.rows.value(0), kind);
     if (columns.isEmpty())
-        throw TJobError(place + QStringLiteral(": 第 1 行不是标题行（长度、宽度、数量……）"));
+        throw TJobError(place +
+                        QCoreApplication::translate("JobFile", ": 第 1 行不是标题行（长度、宽度、数量……）"));
     for (TJobField needed : {TJobField::Length, TJobField::Width, TJobField::Count}) {
         if (!columns.contains(needed))
-            throw TJobError(place + QStringLiteral(": 没有“%1”列").arg(JobFieldCaption(needed)));
+            throw TJobError(
+                place + QCoreApplication::translate("JobFile", ": 没有“%1”列").arg(JobFieldCaption(needed)));
     }
     const TJobTable table = JobListFromRows(sheet.rows.mid(1), columns, kind, 2);
     if (!table.skipped.isEmpty())
@@ -81,7 +84,8 @@ TJob JobOfWorkbook(const QString& fileName)
     const TWorksheetTexts* raws = named(TJobListKind::Sheets);
     const TWorksheetTexts* parts = named(TJobListKind::Parts);
     if (!raws || !parts)
-        throw TJobError(fileName + QStringLiteral(": 工作簿既不是作业 CSV 的布局（第一列为 sheet 或 part），"
+        throw TJobError(fileName + QCoreApplication::translate(
+                                       "JobFile", ": 工作簿既不是作业 CSV 的布局（第一列为 sheet 或 part），"
                                                   "也没有名为“原材”和“下料”（sheets 和 parts）的工作表"));
     return TJob{ListOfSheet(*raws, TJobListKind::Sheets, fileName).raws,
                 ListOfSheet(*parts, TJobListKind::Parts, fileName).eles};

@@ -1,5 +1,7 @@
 #include "projectfile/JobTable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -78,29 +80,29 @@ QString JobFieldCaption(TJobField field)
 {
     switch (field) {
     case TJobField::Length:
-        return QStringLiteral("长度");
+        return QCoreApplication::translate("JobTable", "长度");
     case TJobField::Width:
-        return QStringLiteral("宽度");
+        return QCoreApplication::translate("JobTable", "宽度");
     case TJobField::Count:
-        return QStringLiteral("数量");
+        return QCoreApplication::translate("JobTable", "数量");
     case TJobField::Name:
-        return QStringLiteral("名称");
+        return QCoreApplication::translate("JobTable", "名称");
     case TJobField::Grain:
-        return QStringLiteral("纹理");
+        return QCoreApplication::translate("JobTable", "纹理");
     case TJobField::Note1:
-        return QStringLiteral("备注1");
+        return QCoreApplication::translate("JobTable", "备注1");
     case TJobField::Note2:
-        return QStringLiteral("备注2");
+        return QCoreApplication::translate("JobTable", "备注2");
     case TJobField::Note3:
-        return QStringLiteral("备注3");
+        return QCoreApplication::translate("JobTable", "备注3");
     case TJobField::Price:
-        return QStringLiteral("单价");
+        return QCoreApplication::translate("JobTable", "单价");
     case TJobField::Prio:
-        return QStringLiteral("优先");
+        return QCoreApplication::translate("JobTable", "优先");
     case TJobField::Ignore:
         break;
     }
-    return QStringLiteral("忽略");
+    return QCoreApplication::translate("JobTable", "忽略");
 }
 
 QList<TJobField> GuessJobFields(const QStringList& header, TJobListKind kind)
@@ -154,12 +156,14 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
             const double value = text.toDouble(&ok);
             if (problem.isEmpty() && (!ok || !std::isfinite(value) || value < low || value > high ||
                                       (whole && value != std::floor(value))))
-                problem = text.isEmpty() ? QStringLiteral("缺少%1").arg(JobFieldCaption(field))
-                                         : QStringLiteral("%1“%2”不是 %3 到 %4 之间的%5")
-                                               .arg(JobFieldCaption(field), text.left(20))
-                                               .arg(low)
-                                               .arg(high)
-                                               .arg(whole ? QStringLiteral("整数") : QStringLiteral("数"));
+                problem = text.isEmpty()
+                              ? QCoreApplication::translate("JobTable", "缺少%1").arg(JobFieldCaption(field))
+                              : QCoreApplication::translate("JobTable", "%1“%2”不是 %3 到 %4 之间的%5")
+                                    .arg(JobFieldCaption(field), text.left(20))
+                                    .arg(low)
+                                    .arg(high)
+                                    .arg(whole ? QCoreApplication::translate("JobTable", "整数")
+                                               : QCoreApplication::translate("JobTable", "数"));
             return ok ? value : 0;
         };
         const double length = number(TJobField::Length, 0.001, JobLimits::MaxSize, false);
@@ -169,7 +173,8 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
                                  ? 0
                                  : number(TJobField::Price, 0, JobLimits::MaxPrice, false);
         if (!problem.isEmpty()) {
-            table.skipped << QStringLiteral("第 %1 行：%2").arg(firstRow + r).arg(problem);
+            table.skipped
+                << QCoreApplication::translate("JobTable", "第 %1 行：%2").arg(firstRow + r).arg(problem);
             continue;
         }
         if (kind == TJobListKind::Sheets) {

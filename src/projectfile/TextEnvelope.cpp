@@ -1,5 +1,7 @@
 #include "projectfile/TextEnvelope.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <memory>
 
@@ -87,10 +89,11 @@ QByteArray ToGb18030(const QString& text)
             continue;
         }
         if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
-            throw TFileError(QStringLiteral("“%1”中的字符 U+%2 无法保存，请删除它")
-                                 .arg(text.mid(std::max<qsizetype>(0, i - 8), 17).remove(c))
-                                 .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                                 .toUpper());
+            throw TFileError(
+                QCoreApplication::translate("TextEnvelope", "“%1”中的字符 U+%2 无法保存，请删除它")
+                    .arg(text.mid(std::max<qsizetype>(0, i - 8), 17).remove(c))
+                    .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                    .toUpper());
     }
     return Convert("GB18030", "UTF-8", text.toUtf8(), QByteArrayLiteral("?"), Utf8Length);
 }

@@ -1,5 +1,6 @@
 #include "projectfile/UnitFileOpt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "platform/OutputFiles.h"
@@ -80,12 +81,13 @@ bool TD2File::OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr
                           TD2RPrm& prm, TD2RSchame& Schame, const TProjectContent& content) const
 {
     content.params.ApplyTo(prm);
-    if (!FitsGrid(rawTree, content.raws.size(), QStringLiteral("原材表格行数太少，请修改原材表格行数！")))
+    if (!FitsGrid(rawTree, content.raws.size(),
+                  QCoreApplication::translate("TD2File", "原材表格行数太少，请修改原材表格行数！")))
         return false;
     FillRows(rawTree, content.rawCells);
     rawArr.append(content.raws);
     if (!FitsGrid(eleTree, content.eles.size(),
-                  QStringLiteral("切割尺寸表格行数太少，请修改切割尺寸表格行数！")))
+                  QCoreApplication::translate("TD2File", "切割尺寸表格行数太少，请修改切割尺寸表格行数！")))
         return false;
     FillRows(eleTree, content.eleCells);
     eleArr.append(content.eles);
@@ -98,5 +100,6 @@ void TD2File::RegFileType(const QString& typeName) const
     if (Installed())
         return; // the package holds the system's association
     if (!RegisterFileType(typeName, AppDir(), XdgDataHome()))
-        Dialogs().InfoBox(QStringLiteral("权限受限，请使用\"管理员身份\"运行本软件！"));
+        Dialogs().InfoBox(
+            QCoreApplication::translate("TD2File", "权限受限，请使用\"管理员身份\"运行本软件！"));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -11,7 +12,10 @@
 
 namespace {
 
-const QString NotGuillotine = QStringLiteral("不是一刀切排版");
+QString NotGuillotine()
+{
+    return QCoreApplication::translate("CuttingPlan", "不是一刀切排版");
+}
 
 QString SizeOf(const TRegion& r)
 {
@@ -22,10 +26,10 @@ QString SizeOf(const TRegion& r)
 QString PieceText(const TRegion& r, bool open, int only, const TD2REleLay& parts)
 {
     if (open)
-        return QStringLiteral("条 ") + SizeOf(r);
+        return QCoreApplication::translate("CuttingPlan", "条 ") + SizeOf(r);
     if (only >= 0)
-        return QStringLiteral("件%1 ").arg(parts[only].XH) + SizeOf(r);
-    return QStringLiteral("余料 ") + SizeOf(r);
+        return QCoreApplication::translate("CuttingPlan", "件%1 ").arg(parts[only].XH) + SizeOf(r);
+    return QCoreApplication::translate("CuttingPlan", "余料 ") + SizeOf(r);
 }
 
 struct TOpenPiece
@@ -146,12 +150,14 @@ int TCuttingPlan::FenceChanges() const
 
 QString CutOrderText(TCutOrder order)
 {
-    return order == TCutOrder::ByFence ? QStringLiteral("按靠尺分组") : QStringLiteral("最少刀数");
+    return order == TCutOrder::ByFence ? QCoreApplication::translate("CuttingPlan", "按靠尺分组")
+                                       : QCoreApplication::translate("CuttingPlan", "最少刀数");
 }
 
 QString CutDirectionText(const TPlanCut& cut)
 {
-    return cut.vertical ? QStringLiteral("竖") : QStringLiteral("横");
+    return cut.vertical ? QCoreApplication::translate("CuttingPlan", "竖")
+                        : QCoreApplication::translate("CuttingPlan", "横");
 }
 
 TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
@@ -170,21 +176,21 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
     };
     int lastTrim = 0; // the trims one after another
     if (e.Top > 0)
-        lastTrim =
-            add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, 0, QStringLiteral("修边")},
-                lastTrim);
+        lastTrim = add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, 0,
+                        QCoreApplication::translate("CuttingPlan", "修边")},
+                       lastTrim);
     if (e.Bottom > 0)
-        lastTrim =
-            add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, 0, QStringLiteral("修边")},
-                lastTrim);
+        lastTrim = add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, 0,
+                        QCoreApplication::translate("CuttingPlan", "修边")},
+                       lastTrim);
     if (e.Left > 0)
-        lastTrim = add(
-            {0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, 0, QStringLiteral("修边")},
-            lastTrim);
+        lastTrim = add({0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, 0,
+                        QCoreApplication::translate("CuttingPlan", "修边")},
+                       lastTrim);
     if (e.Right > 0)
-        lastTrim =
-            add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, 0, QStringLiteral("修边")},
-                lastTrim);
+        lastTrim = add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, 0,
+                        QCoreApplication::translate("CuttingPlan", "修边")},
+                       lastTrim);
 
     const TRegion usable{double(e.Left), double(e.Top), right, bottom};
     const std::vector<int> inside = PartsWithin(gene, usable);
@@ -199,7 +205,7 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
         const std::optional<bool> vertical = saw.BestDirection(piece.region, piece.parts, piece.lastVertical);
         if (!vertical) {
             plan.cuts.clear();
-            plan.error = NotGuillotine;
+            plan.error = NotGuillotine();
             return plan;
         }
         TPieces cut = saw.Pieces(piece.region, piece.parts, *vertical);
@@ -219,7 +225,7 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
             const double at = cut.lines[k];
             QString result = freed(k);
             if (k + 1 == cut.lines.size())
-                result += QStringLiteral("；余下 ") + freed(k + 1);
+                result += QCoreApplication::translate("CuttingPlan", "；余下 ") + freed(k + 1);
             numbers.push_back(add({0, piece.stage, *vertical, at - edge, at, *vertical ? r.y1 : r.x1,
                                    *vertical ? r.y2 : r.x2, 0, 0, result},
                                   numbers.empty() ? piece.freedBy : numbers.back()));
@@ -239,20 +245,31 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
     return plan;
 }
 
+QStringList PlanCaptions()
+{
+    return {QCoreApplication::translate("CuttingPlan", "步骤"),
+            QCoreApplication::translate("CuttingPlan", "方向"),
+            QCoreApplication::translate("CuttingPlan", "靠尺位置"),
+            QCoreApplication::translate("CuttingPlan", "长度"),
+            QCoreApplication::translate("CuttingPlan", "得到")};
+}
+
 QList<QStringList> PlanRows(const TCuttingPlan& plan)
 {
     if (!plan.IsGuillotine())
         return {{QString(), QString(), QString(), QString(), plan.error}};
     QList<QStringList> rows;
     for (const TPlanCut& cut : plan.cuts) {
-        const QString direction = cut.stage == 0 ? CutDirectionText(cut) + QStringLiteral("（修边）")
-                                                 : CutDirectionText(cut) + QString::number(cut.stage);
+        const QString direction =
+            cut.stage == 0 ? CutDirectionText(cut) + QCoreApplication::translate("CuttingPlan", "（修边）")
+                           : CutDirectionText(cut) + QString::number(cut.stage);
         rows.append({QString::number(cut.number), direction, SizeText(cut.position), SizeText(cut.Length()),
                      cut.result});
     }
-    rows.append(
-        {QString(), QString(), QString(), QString(),
-         QStringLiteral("靠尺调整 %1 次（%2）").arg(plan.FenceChanges()).arg(CutOrderText(plan.order))});
+    rows.append({QString(), QString(), QString(), QString(),
+                 QCoreApplication::translate("CuttingPlan", "靠尺调整 %1 次（%2）")
+                     .arg(plan.FenceChanges())
+                     .arg(CutOrderText(plan.order))});
     return rows;
 }
 

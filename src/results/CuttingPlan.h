@@ -59,8 +59,7 @@ QString CutDirectionText(const TPlanCut& cut);
 // The plan as the tables show it: 步骤, 方向, 靠尺位置, 长度, 得到 (a trim's direction says
 // 修边), and a last row telling how often the fence is set, in which order ("靠尺调整 5 次
 // （按靠尺分组）"); a layout that cannot be cut so gives one row with the reason.
-const QStringList PlanCaptions{QStringLiteral("步骤"), QStringLiteral("方向"), QStringLiteral("靠尺位置"),
-                               QStringLiteral("长度"), QStringLiteral("得到")};
+QStringList PlanCaptions();
 QList<QStringList> PlanRows(const TCuttingPlan& plan);
 
 // Where each cut's number goes, in the sheet's millimetres: a box of the size `sizeOf` gives,

@@ -1,10 +1,12 @@
 #include "results/ResultSheets.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 TWorksheet Headed(const QStringList& header)
 {
-    TWorksheet sheet(ReportSheetName);
+    TWorksheet sheet(ReportSheetName());
     for (qsizetype c = 0; c < header.size(); ++c)
         sheet.SetText(1, static_cast<int>(c + 1), header[c]);
     return sheet;
@@ -12,9 +14,14 @@ TWorksheet Headed(const QStringList& header)
 
 TWorksheet PartsSheet(const TD2REleArr& parts, const TD2REleArr& ordered)
 {
-    TWorksheet sheet = Headed({QStringLiteral("序号"), QStringLiteral("名称"), QStringLiteral("长"),
-                               QStringLiteral("宽"), QStringLiteral("数量"), QStringLiteral("备注"),
-                               QStringLiteral("备注2"), QStringLiteral("备注3")});
+    TWorksheet sheet = Headed({QCoreApplication::translate("ResultSheets", "序号"),
+                               QCoreApplication::translate("ResultSheets", "名称"),
+                               QCoreApplication::translate("ResultSheets", "长"),
+                               QCoreApplication::translate("ResultSheets", "宽"),
+                               QCoreApplication::translate("ResultSheets", "数量"),
+                               QCoreApplication::translate("ResultSheets", "备注"),
+                               QCoreApplication::translate("ResultSheets", "备注2"),
+                               QCoreApplication::translate("ResultSheets", "备注3")});
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const int row = static_cast<int>(i + 2);
         const TD2REle& part = parts[i];
@@ -41,8 +48,10 @@ TWorksheet CutPartsSheet(const TD2REleArr& cut, const TD2REleArr& ordered)
 
 TWorksheet OffcutsSheet(const TBinSizeArr& offcuts)
 {
-    TWorksheet sheet = Headed(
-        {QStringLiteral("原材名称"), QStringLiteral("长"), QStringLiteral("宽"), QStringLiteral("数量")});
+    TWorksheet sheet = Headed({QCoreApplication::translate("ResultSheets", "原材名称"),
+                               QCoreApplication::translate("ResultSheets", "长"),
+                               QCoreApplication::translate("ResultSheets", "宽"),
+                               QCoreApplication::translate("ResultSheets", "数量")});
     for (qsizetype i = 0; i < offcuts.size(); ++i) {
         const int row = static_cast<int>(i + 2);
         sheet.SetText(row, 1, offcuts[i].rawName);
@@ -66,4 +75,9 @@ TWorksheet UncutPartsSheet(const TNoCutArr& uncut, const TD2REleArr& ordered)
         parts << part;
     }
     return PartsSheet(parts, ordered);
+}
+
+QString ReportSheetName()
+{
+    return QCoreApplication::translate("ResultSheets", "[Tarvek]报表");
 }

@@ -6,7 +6,8 @@
 
 // The worksheets the result exports write; every sheet is named "[Tarvek]报表". Each has a
 // heading row; numbers are number cells, names and notes texts.
-inline const QString ReportSheetName = QStringLiteral("[Tarvek]报表");
+// The name of an exported list's worksheet, "[Tarvek]报表".
+QString ReportSheetName();
 
 // "序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3", then a row per part of `cut`
 // (LayoutParts, CutParts): its name, notes and size as ordered in `ordered` (the job's part

@@ -1,5 +1,6 @@
 #include "results/SchemeSummary.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "results/CutStats.h"
@@ -18,13 +19,21 @@ QList<QStringList> SawRows(const TSchemeFigures& f)
         length += gene.RawCount * saw.length;
     }
     const TEdge& e = f.prm.Edg;
-    return {{QStringLiteral("锯缝："), SizeText(f.prm.BladeWidth) + QStringLiteral(" mm"),
-             QStringLiteral("修边："),
-             QStringLiteral("上%1 下%2 左%3 右%4").arg(e.Top).arg(e.Bottom).arg(e.Left).arg(e.Right),
-             QStringLiteral("面积下限："),
-             QString::number(SheetLowerBound(f.raws, f.eles, e)) + QStringLiteral(" 张")},
-            {QStringLiteral("锯切："), QString::number(cuts) + QStringLiteral(" 刀"),
-             QStringLiteral("锯切长度："), SizeText(length) + QStringLiteral(" mm")}};
+    return {{QCoreApplication::translate("SchemeSummary", "锯缝："),
+             SizeText(f.prm.BladeWidth) + QStringLiteral(" mm"),
+             QCoreApplication::translate("SchemeSummary", "修边："),
+             QCoreApplication::translate("SchemeSummary", "上%1 下%2 左%3 右%4")
+                 .arg(e.Top)
+                 .arg(e.Bottom)
+                 .arg(e.Left)
+                 .arg(e.Right),
+             QCoreApplication::translate("SchemeSummary", "面积下限："),
+             QString::number(SheetLowerBound(f.raws, f.eles, e)) +
+                 QCoreApplication::translate("SchemeSummary", " 张")},
+            {QCoreApplication::translate("SchemeSummary", "锯切："),
+             QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
+             QCoreApplication::translate("SchemeSummary", "锯切长度："),
+             SizeText(length) + QStringLiteral(" mm")}};
 }
 
 } // namespace
@@ -61,13 +70,17 @@ QList<QStringList> SummaryRows(const TSchemeFigures& figures)
 QString SchemeHeading(const QString& jobFile)
 {
     const QString name = QFileInfo(jobFile).completeBaseName();
-    return name.isEmpty() ? QStringLiteral("切割方案") : QStringLiteral("切割方案：") + name;
+    return name.isEmpty() ? QCoreApplication::translate("SchemeSummary", "切割方案")
+                          : QCoreApplication::translate("SchemeSummary", "切割方案：") + name;
 }
 
 QList<QStringList> LayoutPartRows(const TD2RGene& gene)
 {
-    QList<QStringList> rows{{QStringLiteral("序号"), QStringLiteral("名称"), QStringLiteral("尺寸"),
-                             QStringLiteral("每张件数"), QStringLiteral("张数")}};
+    QList<QStringList> rows{{QCoreApplication::translate("SchemeSummary", "序号"),
+                             QCoreApplication::translate("SchemeSummary", "名称"),
+                             QCoreApplication::translate("SchemeSummary", "尺寸"),
+                             QCoreApplication::translate("SchemeSummary", "每张件数"),
+                             QCoreApplication::translate("SchemeSummary", "张数")}};
     for (const TD2REle& part : LayoutParts(gene))
         rows.append({QString::number(part.XH), part.Name1,
                      SizeText(part.Length) + QStringLiteral("×") + SizeText(part.Width),
@@ -78,7 +91,8 @@ QList<QStringList> LayoutPartRows(const TD2RGene& gene)
 QString LayoutSawText(const TD2RGene& gene, const TD2RPrm& prm)
 {
     const TCutStats saw = CountCuts(gene, prm);
-    return QStringLiteral("锯切：%1 刀/张，锯切长度：%2 mm/张；%3 张共 %4 刀，%5 mm")
+    return QCoreApplication::translate("SchemeSummary",
+                                       "锯切：%1 刀/张，锯切长度：%2 mm/张；%3 张共 %4 刀，%5 mm")
         .arg(saw.cuts)
         .arg(SizeText(saw.length))
         .arg(gene.RawCount)

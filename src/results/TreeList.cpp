@@ -1,5 +1,7 @@
 #include "results/TreeList.h"
 
+#include <QCoreApplication>
+
 #include "results/CuttingPlan.h"
 
 TTreeList::TTreeList(const QStringList& captions, QObject* parent)
@@ -64,18 +66,23 @@ QVariant TTreeList::headerData(int section, Qt::Orientation orientation, int rol
 
 TTreeList* MakeResultTree(QObject* parent)
 {
-    auto* tree =
-        new TTreeList({QStringLiteral("下料总长"), QStringLiteral("切割总长"), QStringLiteral("下料数量"),
-                       QStringLiteral("切割数量"), QStringLiteral("原材用量"), QStringLiteral("利用率")},
-                      parent);
+    auto* tree = new TTreeList({QCoreApplication::translate("TreeList", "下料总长"),
+                                QCoreApplication::translate("TreeList", "切割总长"),
+                                QCoreApplication::translate("TreeList", "下料数量"),
+                                QCoreApplication::translate("TreeList", "切割数量"),
+                                QCoreApplication::translate("TreeList", "原材用量"),
+                                QCoreApplication::translate("TreeList", "利用率")},
+                               parent);
     tree->SetHeaderVisible(false);
     return tree;
 }
 
 TTreeList* MakeBinTree(QObject* parent)
 {
-    auto* tree = new TTreeList({QStringLiteral("原材名称"), QStringLiteral("长"), QStringLiteral("宽"),
-                                QStringLiteral("数量"), QStringLiteral("rawDbID")},
+    auto* tree = new TTreeList({QCoreApplication::translate("TreeList", "原材名称"),
+                                QCoreApplication::translate("TreeList", "长"),
+                                QCoreApplication::translate("TreeList", "宽"),
+                                QCoreApplication::translate("TreeList", "数量"), QStringLiteral("rawDbID")},
                                parent);
     tree->SetColumnHidden(4, true);
     return tree;
@@ -83,12 +90,14 @@ TTreeList* MakeBinTree(QObject* parent)
 
 TTreeList* MakeNoCutTree(QObject* parent)
 {
-    return new TTreeList({QStringLiteral("零件名称"), QStringLiteral("长(mm)"), QStringLiteral("宽(mm)"),
-                          QStringLiteral("数量")},
+    return new TTreeList({QCoreApplication::translate("TreeList", "零件名称"),
+                          QCoreApplication::translate("TreeList", "长(mm)"),
+                          QCoreApplication::translate("TreeList", "宽(mm)"),
+                          QCoreApplication::translate("TreeList", "数量")},
                          parent);
 }
 
 TTreeList* MakePlanTree(QObject* parent)
 {
-    return new TTreeList(PlanCaptions, parent);
+    return new TTreeList(PlanCaptions(), parent);
 }

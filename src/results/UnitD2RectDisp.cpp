@@ -1,5 +1,7 @@
 #include "results/UnitD2RectDisp.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +42,7 @@ QString GeneUtilisationText(const TD2RGene& gene)
 
 QString PatternTitle(int pbID, const TD2RGene& gene)
 {
-    return QStringLiteral("图[%1] 原材尺寸：%2   切割张数：%3   利用率：%4")
+    return QCoreApplication::translate("TD2Result", "图[%1] 原材尺寸：%2   切割张数：%3   利用率：%4")
         .arg(pbID + 1)
         .arg(SheetSizeText(gene))
         .arg(gene.RawCount)
@@ -131,14 +133,18 @@ void TD2Result::OutResult(TTreeList& treeResult, const TD2Rslt& SchRslt, int isS
 {
     treeResult.Clear();
     const bool price = isShowPrice == 1;
-    treeResult.AddRow({QStringLiteral("成品面积："), AreaText(SchRslt.eleTotalArea),
-                       QStringLiteral("原材面积："), AreaText(SchRslt.rawUseArea),
-                       QStringLiteral("净出材率："), PercentText(SchRslt.UltiRate)});
-    treeResult.AddRow({QStringLiteral("原材用量："),
-                       QString::number(SchRslt.RawUseCount) + QStringLiteral(" 张"), QString(), QString(),
-                       price ? QStringLiteral("价格合计：") : QString(),
+    treeResult.AddRow({QCoreApplication::translate("TD2Result", "成品面积："), AreaText(SchRslt.eleTotalArea),
+                       QCoreApplication::translate("TD2Result", "原材面积："), AreaText(SchRslt.rawUseArea),
+                       QCoreApplication::translate("TD2Result", "净出材率："),
+                       PercentText(SchRslt.UltiRate)});
+    treeResult.AddRow({QCoreApplication::translate("TD2Result", "原材用量："),
+                       QString::number(SchRslt.RawUseCount) + QCoreApplication::translate("TD2Result", " 张"),
+                       QString(), QString(),
+                       price ? QCoreApplication::translate("TD2Result", "价格合计：") : QString(),
                        price ? FixedText(SchRslt.TotalPrice, 1, LocaleDecimalPoint()) : QString()});
-    treeResult.AddRow({QStringLiteral("原材名称"), QStringLiteral("原材尺寸"), QStringLiteral("切割张数")});
+    treeResult.AddRow({QCoreApplication::translate("TD2Result", "原材名称"),
+                       QCoreApplication::translate("TD2Result", "原材尺寸"),
+                       QCoreApplication::translate("TD2Result", "切割张数")});
     for (qsizetype n = 0; n < SchRslt.UseRawArr.size(); ++n) {
         const TUseRaw& used = SchRslt.UseRawArr[n];
         treeResult.AddRow({QString::number(n + 1) + QStringLiteral("# ") + used.rawName, used.rawSize,
@@ -342,7 +348,7 @@ int TD2Result::DrawPBT(int pbID, int posX, int posY, int dpi, const TD2RGene& ge
     c.TextOut(x0, y, title);
     y += c.TextHeight(title) + 2 * dpi;
 
-    QString line = QStringLiteral("切割尺寸：");
+    QString line = QCoreApplication::translate("TD2Result", "切割尺寸：");
     const int right = c.ClipRect().right() + 1;
     for (const TEleCut& e : _schReslt.EleCutArr.value(pbID)) {
         const QString t = SummaryItem(e, n7, n8, n9);

@@ -1,5 +1,7 @@
 #include "spreadsheet/Workbook.h"
 
+#include <QCoreApplication>
+
 #include "platform/OutputFiles.h"
 #include "spreadsheet/XlsWriter.h"
 #include "spreadsheet/XlsxWriter.h"
@@ -30,5 +32,5 @@ void SaveWorkbook(const TWorksheet& sheet, const QString& fileName)
 
 QString WorkbookFilter(const QString& xlsFilter)
 {
-    return xlsFilter + QStringLiteral("|Excel 工作簿|*.xlsx");
+    return xlsFilter + QCoreApplication::translate("Workbook", "|Excel 工作簿|*.xlsx");
 }

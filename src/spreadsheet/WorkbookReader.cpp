@@ -1,5 +1,6 @@
 #include "spreadsheet/WorkbookReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,8 @@ namespace {
 
 [[noreturn]] void Fail(const QString& fileName, const QString& reason)
 {
-    throw TWorkbookError(
-        QStringLiteral("无法读取文件：%1（%2）").arg(QDir::toNativeSeparators(fileName), reason));
+    throw TWorkbookError(QCoreApplication::translate("Workbook", "无法读取文件：%1（%2）")
+                             .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 QList<TWorksheetTexts> ReadContent(const QByteArray& bytes, const QString& fileName)
@@ -26,12 +27,12 @@ QList<TWorksheetTexts> ReadContent(const QByteArray& bytes, const QString& fileN
             return ReadOds(package);
         if (package.Has(QStringLiteral("[Content_Types].xml")))
             return ReadXlsx(package);
-        throw TUnreadable(QStringLiteral("不是 Excel 或 OpenDocument 工作簿"));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "不是 Excel 或 OpenDocument 工作簿"));
     }
     if (bytes.startsWith("PK"))
-        throw TUnreadable(QStringLiteral("不是完整的工作簿（zip 文件已损坏）"));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "不是完整的工作簿（zip 文件已损坏）"));
     if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
-        throw TUnreadable(QStringLiteral("不是工作簿，也不是文本表格"));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "不是工作簿，也不是文本表格"));
     return ReadTextTable(bytes, QFileInfo(fileName).completeBaseName());
 }
 
@@ -43,16 +44,17 @@ QList<TWorksheetTexts> ReadWorkbook(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         Fail(fileName, file.errorString());
     if (file.size() > WorkbookLimits::MaxFileBytes)
-        Fail(fileName, QStringLiteral("超过 %1 MB").arg(WorkbookLimits::MaxFileBytes >> 20));
+        Fail(fileName,
+             QCoreApplication::translate("Workbook", "超过 %1 MB").arg(WorkbookLimits::MaxFileBytes >> 20));
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
-        Fail(fileName, QStringLiteral("文件是空的"));
+        Fail(fileName, QCoreApplication::translate("Workbook", "文件是空的"));
     try {
         return ReadContent(bytes, fileName);
     } catch (const TUnreadable& e) {
         Fail(fileName, e.Reason());
     } catch (const std::bad_alloc&) {
-        Fail(fileName, QStringLiteral("内存不足"));
+        Fail(fileName, QCoreApplication::translate("Workbook", "内存不足"));
     }
 }
 

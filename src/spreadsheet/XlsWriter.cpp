@@ -1,5 +1,7 @@
 #include "spreadsheet/XlsWriter.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 // BIFF8 as the file format documentation of the .xls format describes it ([MS-XLS]),
@@ -60,7 +62,7 @@ public:
     void Add(quint16 type, const TBytes& body = TBytes())
     {
         if (body.data.size() > MaxRecordBody)
-            throw TWorkbookError(QStringLiteral("单元格文字过长"));
+            throw TWorkbookError(QCoreApplication::translate("Workbook", "单元格文字过长"));
         stream.U16(type).U16(quint16(body.data.size())).Raw(body.data);
     }
     qsizetype Size() const { return stream.data.size(); }
@@ -107,7 +109,8 @@ void AddSheet(TRecords& r, const TWorksheet& sheet)
         if (row < 0 || col < 0)
             continue;
         if (row >= MaxRows || col >= MaxColumns)
-            throw TWorkbookError(QStringLiteral("数据超过 .xls 工作表的上限（%1 行、%2 列），请保存为 .xlsx")
+            throw TWorkbookError(QCoreApplication::translate(
+                                     "Workbook", "数据超过 .xls 工作表的上限（%1 行、%2 列），请保存为 .xlsx")
                                      .arg(MaxRows)
                                      .arg(MaxColumns));
         firstRow = lastRow < 0 ? row : std::min(firstRow, row);

@@ -1,5 +1,6 @@
 #include "spreadsheet/XlsxWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -32,7 +33,7 @@ QByteArray XlsxBytes(const TWorksheet& sheet)
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.Name().toUtf8().constData());
     if (!ws) {
         workbook_close(book);
-        Fail(QStringLiteral("工作表名称无效：") + sheet.Name());
+        Fail(QCoreApplication::translate("Workbook", "工作表名称无效：") + sheet.Name());
     }
     for (const auto& [placeOf, cell] : sheet.Cells()) {
         const auto row = lxw_row_t(placeOf.first - 1);

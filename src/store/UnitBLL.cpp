@@ -439,3 +439,21 @@ bool TBLL::ComparePrm(const TD2RPrm& Source, const TD2RPrm& Dest) const
     return Source.BladeWidth != Dest.BladeWidth || Source.Priority != Dest.Priority ||
            Source.FirstCut != Dest.FirstCut || Source.LayStyle != Dest.LayStyle || Source.Edg != Dest.Edg;
 }
+
+namespace {
+
+const QString LanguageSetting = QStringLiteral("language");
+const QStringList LanguageCodes{QStringLiteral("system"), QStringLiteral("zh"), QStringLiteral("en")};
+
+} // namespace
+
+TLanguage TBLL::GetLanguage() const
+{
+    const qsizetype code = LanguageCodes.indexOf(Remembered(LanguageSetting));
+    return code < 0 ? TLanguage::FollowSystem : static_cast<TLanguage>(code);
+}
+
+void TBLL::SetLanguage(TLanguage language) const
+{
+    Remember(LanguageSetting, LanguageCodes[static_cast<int>(language)]);
+}

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "optimizer/UnitD2Rect.h"
+#include "platform/Language.h"
 #include "platform/TStringGrid.h"
 #include "results/ResultTypes.h"
 
@@ -87,6 +88,10 @@ public:
     // it was first remembered. Remembered when it can be; a failure forgets quietly.
     QString Remembered(const QString& name) const;
     void Remember(const QString& name, const QString& value) const;
+
+    // The interface language chosen in the settings (following the system when none is).
+    TLanguage GetLanguage() const;
+    void SetLanguage(TLanguage language) const;
 
     // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with
     // some but not all of its size cells shows a message naming it and gives false; a cell

@@ -94,7 +94,7 @@ bool TComputeWorkflow::TakeInput(bool& changed)
     if (!bll.InitArr(sgRaw.Grid(), sgEle.Grid(), raws, eles))
         return false;
     if (raws.isEmpty() || eles.isEmpty()) {
-        Dialogs().InfoBox(raws.isEmpty() ? NoSheetsInJob : NoPartsInJob);
+        Dialogs().InfoBox(raws.isEmpty() ? NoSheetsInJob() : NoPartsInJob());
         return false;
     }
     if (const JobLimits::TJobSize size = JobLimits::SizeOf(eles); !size.FitsOnePass()) {

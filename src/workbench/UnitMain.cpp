@@ -143,8 +143,8 @@ void TfrmMain::BuildActions()
         QAction* action = Action(name, caption, slot);
         action->setIcon(style()->standardIcon(icon));
         ToolBar1->addAction(action);
-        if (QWidget* widget = ToolBar1->widgetForAction(action))
-            widget->setFixedSize(61, 52);
+        if (QWidget* widget = ToolBar1->widgetForAction(action)) // as wide as its caption, at least 61
+            widget->setFixedSize(std::max(61, widget->fontMetrics().horizontalAdvance(caption) + 14), 52);
         return action;
     };
     button("tlNew", tr("新建"), QStyle::SP_FileIcon, &TfrmMain::tlNewClick);

@@ -159,6 +159,13 @@ QWidget* TfrmSettings::BuildParameterPage()
     defaultsLayout->addRow(CheckBox1);
     defaultsLayout->addRow(RedBold(tr("计算时间调节器：")), TrackBar1);
     defaultsLayout->addRow(new QLabel(tr("深度优化时间：")), spDeepSeconds);
+    cbLanguage = new QComboBox;
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->addItems({tr("跟随系统"), QStringLiteral("中文"), QStringLiteral("English")}); // as TLanguage
+    defaultsLayout->addRow(new QLabel(tr("界面语言：")), cbLanguage);
+    auto* nextStart = new QLabel(tr("下次启动时生效"));
+    nextStart->setEnabled(false);
+    defaultsLayout->addRow(QString(), nextStart);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(priority);
@@ -319,6 +326,7 @@ void TfrmSettings::FormCreate()
     spFontSize->setValue(prm.FontSize);
     TrackBar1->setValue(prm.OptTime);
     spDeepSeconds->setValue(prm.DeepSeconds);
+    cbLanguage->setCurrentIndex(static_cast<int>(TBLL().GetLanguage()));
 }
 
 void TfrmSettings::showEvent(QShowEvent* event)
@@ -447,6 +455,7 @@ void TfrmSettings::btnOKClick()
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
+    TBLL().SetLanguage(static_cast<TLanguage>(cbLanguage->currentIndex()));
     TsysData::InfoBox(tr("设置成功！"));
     isOk = true;
     accept();

@@ -52,6 +52,7 @@ private:
     QComboBox* cbFirCut = nullptr;
     QComboBox* cbLayOut = nullptr;
     QComboBox* cbCutOrder = nullptr;
+    QComboBox* cbLanguage = nullptr; // 跟随系统, 中文, English: at the next start
     QLineEdit* txtWucha = nullptr;
     QLineEdit* txtBinL = nullptr;
     QLineEdit* txtBinW = nullptr;

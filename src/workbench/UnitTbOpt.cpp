@@ -165,7 +165,7 @@ void TbExportXls(const TStringGrid& grid, const QString& fileName, const QList<i
         return std::all_of(shown.begin(), shown.end(),
                            [&](int c) { return c == 0 || grid.Cell(c, row).isEmpty(); });
     };
-    TWorksheet sheet(ReportSheetName);
+    TWorksheet sheet(ReportSheetName());
     int sheetRow = 1;
     for (int row = 0; row < grid.RowCount(); ++row) {
         if (row > 0 && emptyRow(row))

@@ -199,7 +199,8 @@ void TfrmLabelPrint::LoadTemplates(const QString& chooseId)
     {
         const QSignalBlocker blocker(cb1);
         cb1->clear();
-        cb1->addItems(names);
+        for (const QString& name : names)
+            cb1->addItem(ShownTemplateName(name));
         cb1->setCurrentIndex(-1);
     }
     const int chosen = static_cast<int>(cb2.indexOf(chooseId));

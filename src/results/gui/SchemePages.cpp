@@ -165,7 +165,7 @@ void PrintLayouts(QPagedPaintDevice& device, const QList<int>& indexes, const TD
             canvas.TextOut(0, flow.Place(canvas.TextHeight(saw) + pad) + pad, saw);
             flow.Gap();
             DrawTable(canvas, flow,
-                      QList<QStringList>{PlanCaptions} + PlanRows(CuttingPlan(gene, extras.prm)), pad);
+                      QList<QStringList>{PlanCaptions()} + PlanRows(CuttingPlan(gene, extras.prm)), pad);
         }
         flow.Gap();
     }

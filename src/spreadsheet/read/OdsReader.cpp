@@ -1,5 +1,6 @@
 #include "spreadsheet/read/Readers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "spreadsheet/read/XmlParts.h"
@@ -16,8 +17,8 @@ qint64 Repeated(const TXmlPart& xml, const char* attribute)
     bool whole = false;
     const qint64 count = text.toLongLong(&whole);
     if (!whole || count < 1)
-        throw TUnreadable(
-            QStringLiteral("content.xml：%1=\"%2\" 不是正整数").arg(QLatin1String(attribute), text.left(20)));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "content.xml：%1=\"%2\" 不是正整数")
+                              .arg(QLatin1String(attribute), text.left(20)));
     return count;
 }
 
@@ -116,7 +117,8 @@ private:
             const QString text = CellText(xml, covered ? "covered-table-cell" : "table-cell");
             for (qint64 copy = 0; copy < columns && !text.isEmpty(); ++copy) {
                 if (column + copy >= WorkbookLimits::MaxColumns)
-                    throw TUnreadable(QStringLiteral("工作表超过 %1 列").arg(WorkbookLimits::MaxColumns));
+                    throw TUnreadable(QCoreApplication::translate("Workbook", "工作表超过 %1 列")
+                                          .arg(WorkbookLimits::MaxColumns));
                 filled.append({column + copy, text});
             }
             column += columns;
@@ -155,6 +157,6 @@ QList<TWorksheetTexts> ReadOds(TZipPackage& package)
 {
     const std::optional<QByteArray> content = package.Part(QStringLiteral("content.xml"));
     if (!content)
-        throw TUnreadable(QStringLiteral("缺少 content.xml"));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "缺少 content.xml"));
     return TOdsReader().Read(*content);
 }

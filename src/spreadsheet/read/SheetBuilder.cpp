@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QTime>
 
 using namespace WorkbookLimits;
@@ -11,11 +12,11 @@ void TSheetBuilder::Set(qint64 row, qint64 column, const QString& text)
     if (text.isEmpty())
         return;
     if (row < 0 || row >= MaxRows)
-        throw TUnreadable(QStringLiteral("工作表超过 %1 行").arg(MaxRows));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "工作表超过 %1 行").arg(MaxRows));
     if (column < 0 || column >= MaxColumns)
-        throw TUnreadable(QStringLiteral("工作表超过 %1 列").arg(MaxColumns));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "工作表超过 %1 列").arg(MaxColumns));
     if (++cells > MaxCells)
-        throw TUnreadable(QStringLiteral("工作簿的单元格超过 %1 个").arg(MaxCells));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "工作簿的单元格超过 %1 个").arg(MaxCells));
     while (rows.size() <= row)
         rows.append(QStringList());
     QStringList& cellsOfRow = rows[row];

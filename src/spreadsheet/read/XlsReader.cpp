@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void Damaged()
 {
-    throw TUnreadable(QStringLiteral("工作簿的记录不完整（文件已损坏）"));
+    throw TUnreadable(QCoreApplication::translate("Workbook", "工作簿的记录不完整（文件已损坏）"));
 }
 
 // Little-endian fields of a record, read within its bounds.
@@ -213,7 +214,7 @@ private:
         qsizetype offset = 0;
         TRecord record;
         if (!Next(offset, record) || record.type != RecordBof)
-            throw TUnreadable(QStringLiteral("不是 Excel 5 到 2003 的工作簿"));
+            throw TUnreadable(QCoreApplication::translate("Workbook", "不是 Excel 5 到 2003 的工作簿"));
         biff8 = TFields(record.data.constData(), record.data.size()).U16() == 0x0600;
         while (Next(offset, record) && record.type != RecordEof) {
             TFields f(record.data.constData(), record.data.size());
@@ -262,7 +263,8 @@ private:
         s.U32();
         const quint32 unique = s.U32();
         if (unique > WorkbookLimits::MaxCells)
-            throw TUnreadable(QStringLiteral("共享字符串超过 %1 个").arg(WorkbookLimits::MaxCells));
+            throw TUnreadable(QCoreApplication::translate("Workbook", "共享字符串超过 %1 个")
+                                  .arg(WorkbookLimits::MaxCells));
         for (quint32 i = 0; i < unique; ++i) {
             const quint16 count = s.U16();
             const quint8 flags = s.U8();
@@ -298,7 +300,8 @@ private:
                 f.Skip(2);
                 const quint32 index = f.U32();
                 if (index >= quint32(strings.size()))
-                    throw TUnreadable(QStringLiteral("共享字符串编号 %1 无效").arg(index));
+                    throw TUnreadable(
+                        QCoreApplication::translate("Workbook", "共享字符串编号 %1 无效").arg(index));
                 sheet.Set(row, col, strings[index]);
                 break;
             }
@@ -436,7 +439,7 @@ QByteArray WorkbookStream(const QByteArray& bytes)
     if (!compound) {
         const QString reason = error ? QString::fromUtf8(error->message) : QString();
         g_clear_error(&error);
-        throw TUnreadable(QStringLiteral("复合文件已损坏（%1）").arg(reason));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "复合文件已损坏（%1）").arg(reason));
     }
     QByteArray stream;
     for (int i = 0; i < gsf_infile_num_children(compound) && stream.isEmpty(); ++i) {
@@ -449,7 +452,8 @@ QByteArray WorkbookStream(const QByteArray& bytes)
         if (size > WorkbookLimits::MaxFileBytes) {
             g_object_unref(child);
             g_object_unref(compound);
-            throw TUnreadable(QStringLiteral("工作簿超过 %1 MB").arg(WorkbookLimits::MaxFileBytes >> 20));
+            throw TUnreadable(QCoreApplication::translate("Workbook", "工作簿超过 %1 MB")
+                                  .arg(WorkbookLimits::MaxFileBytes >> 20));
         }
         stream.resize(static_cast<qsizetype>(size));
         if (child && size > 0 &&
@@ -460,7 +464,7 @@ QByteArray WorkbookStream(const QByteArray& bytes)
     }
     g_object_unref(compound);
     if (stream.isEmpty())
-        throw TUnreadable(QStringLiteral("复合文件中没有 Excel 工作簿"));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "复合文件中没有 Excel 工作簿"));
     return stream;
 }
 

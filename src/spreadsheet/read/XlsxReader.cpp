@@ -1,5 +1,6 @@
 #include "spreadsheet/read/Readers.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include "spreadsheet/read/XmlParts.h"
@@ -69,7 +70,8 @@ QStringList ReadSharedStrings(TZipPackage& package, const QString& name)
         if (xml.Starts("si")) {
             strings << RunTexts(xml, "si");
             if (strings.size() > WorkbookLimits::MaxCells)
-                throw TUnreadable(QStringLiteral("共享字符串超过 %1 个").arg(WorkbookLimits::MaxCells));
+                throw TUnreadable(QCoreApplication::translate("Workbook", "共享字符串超过 %1 个")
+                                      .arg(WorkbookLimits::MaxCells));
         }
     }
     return strings;
@@ -135,7 +137,7 @@ public:
         QList<TWorksheetTexts> sheets;
         const std::optional<QByteArray> book = package.Part(workbook);
         if (!book)
-            throw TUnreadable(QStringLiteral("缺少工作簿部分 %1").arg(workbook));
+            throw TUnreadable(QCoreApplication::translate("Workbook", "缺少工作簿部分 %1").arg(workbook));
         TXmlPart xml(*book, workbook);
         QList<std::pair<QString, QString>> named; // sheet name, part
         while (xml.Next()) {
@@ -171,8 +173,8 @@ private:
                 qint64 c = column + 1;
                 const QString reference = xml.Attribute("r");
                 if (!reference.isEmpty() && !CellReference(reference, r, c))
-                    throw TUnreadable(
-                        QStringLiteral("%1：无效的单元格位置“%2”").arg(part, reference.left(20)));
+                    throw TUnreadable(QCoreApplication::translate("Workbook", "%1：无效的单元格位置“%2”")
+                                          .arg(part, reference.left(20)));
                 row = std::max<qint64>(r, 0);
                 column = c;
                 sheet.Set(r, c, CellText(xml, part));
@@ -202,7 +204,8 @@ private:
             bool whole = false;
             const qint64 index = value.trimmed().toLongLong(&whole);
             if (!whole || index < 0 || index >= strings.size())
-                throw TUnreadable(QStringLiteral("%1：共享字符串编号“%2”无效").arg(part, value.left(20)));
+                throw TUnreadable(QCoreApplication::translate("Workbook", "%1：共享字符串编号“%2”无效")
+                                      .arg(part, value.left(20)));
             return strings[index];
         }
         if (type == QLatin1String("b"))

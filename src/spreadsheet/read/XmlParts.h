@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include "spreadsheet/read/SheetBuilder.h"
@@ -21,7 +22,9 @@ public:
             return false;
         }
         if (reader.readNext() == QXmlStreamReader::DTD)
-            throw TUnreadable(QStringLiteral("%1 含有文档类型声明（<!DOCTYPE>），不是工作簿").arg(name));
+            throw TUnreadable(
+                QCoreApplication::translate("Workbook", "%1 含有文档类型声明（<!DOCTYPE>），不是工作簿")
+                    .arg(name));
         if (reader.hasError()) {
             CheckError();
             return false;
@@ -57,8 +60,8 @@ private:
         if (!reader.hasError())
             return;
         if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            throw TUnreadable(QStringLiteral("%1 不完整").arg(name));
-        throw TUnreadable(QStringLiteral("%1 不是完好的 XML（第 %2 行：%3）")
+            throw TUnreadable(QCoreApplication::translate("Workbook", "%1 不完整").arg(name));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "%1 不是完好的 XML（第 %2 行：%3）")
                               .arg(name)
                               .arg(reader.lineNumber())
                               .arg(reader.errorString()));

@@ -1,5 +1,7 @@
 #include "spreadsheet/read/ZipPackage.h"
 
+#include <QCoreApplication>
+
 #include <zip.h>
 
 #include "spreadsheet/read/SheetBuilder.h"
@@ -19,7 +21,7 @@ TZipPackage::TZipPackage(const QByteArray& content) : bytes(content)
         if (source)
             zip_source_free(source);
         zip_error_fini(&error);
-        throw TUnreadable(QStringLiteral("不是完整的工作簿（zip：%1）").arg(reason));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "不是完整的工作簿（zip：%1）").arg(reason));
     }
     zip_error_fini(&error);
 }
@@ -53,8 +55,8 @@ std::optional<QByteArray> TZipPackage::Part(const QString& name)
         return std::nullopt;
     zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
     if (!file)
-        throw TUnreadable(
-            QStringLiteral("无法解压 %1（%2）").arg(name, QString::fromUtf8(zip_strerror(archive))));
+        throw TUnreadable(QCoreApplication::translate("Workbook", "无法解压 %1（%2）")
+                              .arg(name, QString::fromUtf8(zip_strerror(archive))));
     QByteArray part;
     char buffer[65536];
     for (;;) {
@@ -63,14 +65,15 @@ std::optional<QByteArray> TZipPackage::Part(const QString& name)
         if (got < 0) {
             const QString reason = QString::fromUtf8(zip_file_strerror(file));
             zip_fclose(file);
-            throw TUnreadable(QStringLiteral("无法解压 %1（%2）").arg(name, reason));
+            throw TUnreadable(QCoreApplication::translate("Workbook", "无法解压 %1（%2）").arg(name, reason));
         }
         if (got == 0)
             break;
         inflated += got;
         if (part.size() + got > MaxPartBytes || inflated > MaxTotalBytes) {
             zip_fclose(file);
-            throw TUnreadable(QStringLiteral("解压后超过 %1 MB，不像是工作簿").arg(MaxPartBytes >> 20));
+            throw TUnreadable(QCoreApplication::translate("Workbook", "解压后超过 %1 MB，不像是工作簿")
+                                  .arg(MaxPartBytes >> 20));
         }
         part.append(buffer, static_cast<qsizetype>(got));
     }
