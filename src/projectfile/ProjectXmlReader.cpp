@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 
 #include "optimizer/JobLimits.h"
+#include "platform/CellWords.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/TextEnvelope.h"
 
@@ -210,9 +211,9 @@ private:
             r.DbID = n.Text("DBID");
             CheckTrimsLeaveSheet(n, r.Length, r.Width);
             content.raws.append(r);
-            content.rawCells.append(QStringList{r.Prio == 1 ? QStringLiteral("优先") : QStringLiteral("正常"),
-                                                r.Name, n.Text("RL"), n.Text("RW"), n.Text("PRC"),
-                                                n.Text("RC"), r.Demo, r.DbID});
+            content.rawCells.append(QStringList{r.Prio == 1 ? PreferredWord() : NormalWord(), r.Name,
+                                                n.Text("RL"), n.Text("RW"), n.Text("PRC"), n.Text("RC"),
+                                                r.Demo, r.DbID});
             reader.skipCurrentElement();
         }
     }
@@ -233,10 +234,9 @@ private:
             e.Count = n.Int("EC", 0, JobLimits::MaxCount);
             e.Rotation = n.Int("XZ");
             content.eles.append(e);
-            content.eleCells.append(
-                QStringList{e.Name1, n.Text("EL"), n.Text("EW"), n.Text("EC"),
-                            n.Text("XZ") == QLatin1String("0") ? QStringLiteral("有") : QStringLiteral("无"),
-                            e.Demo1, e.Demo2, e.Demo3});
+            content.eleCells.append(QStringList{
+                e.Name1, n.Text("EL"), n.Text("EW"), n.Text("EC"),
+                n.Text("XZ") == QLatin1String("0") ? GrainWord() : NoGrainWord(), e.Demo1, e.Demo2, e.Demo3});
             reader.skipCurrentElement();
         }
     }

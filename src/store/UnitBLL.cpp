@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "optimizer/JobLimits.h"
+#include "platform/CellWords.h"
 #include "platform/NumberText.h"
 #include "store/DatabaseSchema.h"
 #include "store/UnitData.h"
@@ -384,7 +385,7 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         }
         TD2RRaw raw;
         raw.XH = r;
-        raw.Prio = cell(1).trimmed() == QStringLiteral("优先") ? 1 : 0;
+        raw.Prio = IsPreferred(cell(1)) ? 1 : 0;
         raw.Name = cell(2).trimmed();
         raw.Demo = cell(7).trimmed();
         raw.Length = row.Size(3);
@@ -416,7 +417,7 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         ele.Length = row.Size(2);
         ele.Width = row.Size(3);
         ele.Count = row.Integer(4);
-        ele.Rotation = cell(5) == QStringLiteral("有") ? 0 : 1;
+        ele.Rotation = HasGrain(cell(5)) ? 0 : 1;
         if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
             std::swap(ele.Length, ele.Width);
         eleArr.append(ele);

@@ -1,5 +1,6 @@
 #include "workbench/GridJob.h"
 
+#include "platform/CellWords.h"
 #include "platform/NumberText.h"
 #include "workbench/UnitTbOpt.h"
 
@@ -30,7 +31,7 @@ qsizetype FillRows(TStringGrid& grid, const QList<Row>& rows, Cells cells)
 qsizetype FillSheetRows(TStringGrid& sheets, const TD2RRawArr& raws)
 {
     return FillRows(sheets, raws, [](const TD2RRaw& r) {
-        return QStringList{r.Prio == 1 ? QStringLiteral("优先") : QStringLiteral("正常"),
+        return QStringList{r.Prio == 1 ? PreferredWord() : NormalWord(),
                            r.Name,
                            Number(r.Length),
                            Number(r.Width),
@@ -48,7 +49,7 @@ qsizetype FillPartRows(TStringGrid& parts, const TD2REleArr& eles)
                            Number(e.Length),
                            Number(e.Width),
                            QString::number(e.Count),
-                           e.Rotation == 1 ? QStringLiteral("无") : QStringLiteral("有"),
+                           e.Rotation == 1 ? NoGrainWord() : GrainWord(),
                            e.Demo1,
                            e.Demo2,
                            e.Demo3};

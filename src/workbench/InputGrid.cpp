@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/CellWords.h"
 #include "platform/TDialogs.h"
 #include "platform/gui/StringGridModel.h"
 #include "spreadsheet/Workbook.h"
@@ -169,8 +170,8 @@ TInputGrid::TInputGrid(Kind kind, QWidget* parent)
 
     dropDown = new QComboBox(view->viewport());
     dropDown->setObjectName(kind == Kind::Sheets ? QStringLiteral("cbPrio") : QStringLiteral("cbXZ"));
-    dropDown->addItems(kind == Kind::Sheets ? QStringList{QStringLiteral("正常"), QStringLiteral("优先")}
-                                            : QStringList{QStringLiteral("有"), QStringLiteral("无")});
+    dropDown->addItems(kind == Kind::Sheets ? QStringList{NormalWord(), PreferredWord()}
+                                            : QStringList{GrainWord(), NoGrainWord()});
     dropDown->setFixedSize(48, 21);
     dropDown->hide();
     connect(dropDown, &QComboBox::activated, this, &TInputGrid::DropDownChosen);
@@ -367,9 +368,9 @@ QToolBar* TInputGrid::BuildToolBar()
             &QAction::triggered, this, &TInputGrid::ExportXls);
     if (!sheets) {
         grainYes = AddGridTool(bar, "tlEleYwl", tr("全部有纹路"), QStyle::SP_MediaSeekForward,
-                               [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("有")); });
+                               [](TStringGrid& g) { FillGrainColumn(g, GrainWord()); });
         grainNo = AddGridTool(bar, "tlEleWWL", tr("全部无纹路"), QStyle::SP_MediaStop,
-                              [](TStringGrid& g) { FillGrainColumn(g, QStringLiteral("无")); });
+                              [](TStringGrid& g) { FillGrainColumn(g, NoGrainWord()); });
     }
     return bar;
 }
@@ -504,10 +505,10 @@ void TInputGrid::ShowDropDown(int col, int row)
         dropDown->hide();
         return;
     }
-    // the box shows "优先" (or "有") only for a cell that holds exactly that text
-    const QString marked = kind == Kind::Sheets ? QStringLiteral("优先") : QStringLiteral("有");
-    const QString other = kind == Kind::Sheets ? QStringLiteral("正常") : QStringLiteral("无");
-    dropDown->setCurrentText(grid.Cell(col, row) == marked ? marked : other);
+    // the box shows "优先" (or "有") only for a cell that says so
+    const QString cell = grid.Cell(col, row);
+    const bool marked = kind == Kind::Sheets ? IsPreferred(cell) : HasGrain(cell);
+    dropDown->setCurrentIndex(kind == Kind::Sheets ? int(marked) : int(!marked));
     dropDown->move(view->visualRect(model->index(row - 1, col)).topLeft() + QPoint(1, 1));
     dropDown->show();
     dropDown->raise();

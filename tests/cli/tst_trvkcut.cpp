@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -468,6 +469,35 @@ private slots:
         QCOMPARE(wrong.code, 2);
         QVERIFY(wrong.err.contains(QStringLiteral("unknown option --passe")));
         QVERIFY(wrong.err.contains(QStringLiteral("usage: trvkcut solve")));
+    }
+
+    // The program speaks the language of LANG: its help in English, or in Chinese.
+    void helpInTheSystemsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "options:";
+        QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                                 << "选项：";
+    }
+
+    void helpInTheSystemsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, options);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), locale);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TRVKCUT_PROGRAM), {QStringLiteral("solve"), QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains(options), qPrintable(help));
+        QVERIFY(help.contains(QStringLiteral("--passes N")));
     }
 
     void optionsReachTheParameters()
