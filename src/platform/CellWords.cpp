@@ -9,9 +9,8 @@ const char* const Normal = QT_TRANSLATE_NOOP("CellWords", "正常");
 const char* const Grain = QT_TRANSLATE_NOOP("CellWords", "有");
 const char* const NoGrain = QT_TRANSLATE_NOOP("CellWords", "无");
 
-bool Says(const QString& cell, const char* word)
+bool Says(const QString& text, const char* word)
 {
-    const QString text = cell.trimmed();
     return text == QString::fromUtf8(word) ||
            text.compare(QCoreApplication::translate("CellWords", word), Qt::CaseInsensitive) == 0;
 }
@@ -40,10 +39,10 @@ QString NoGrainWord()
 
 bool IsPreferred(const QString& cell)
 {
-    return Says(cell, Preferred);
+    return Says(cell.trimmed(), Preferred);
 }
 
 bool HasGrain(const QString& cell)
 {
-    return Says(cell, Grain);
+    return Says(cell, Grain); // exactly: " 有" is no grain
 }
