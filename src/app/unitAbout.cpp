@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -36,10 +37,13 @@ QPixmap TfrmAbout::Picture()
     pixmap.fill(QColor(0x1d, 0x4e, 0x7e));
     QPainter painter(&pixmap);
     painter.setPen(Qt::white);
+    const QString caption = tr("TRVKCut 板材切割优化");
     QFont title = TQtCanvas::DrawingFont(22);
     title.setBold(true);
+    while (title.pointSize() > 12 && QFontMetrics(title).horizontalAdvance(caption) > 400)
+        title.setPointSize(title.pointSize() - 1);
     painter.setFont(title);
-    painter.drawText(QRect(0, 30, 420, 50), Qt::AlignCenter, tr("TRVKCut 板材切割优化"));
+    painter.drawText(QRect(0, 30, 420, 50), Qt::AlignCenter, caption);
     painter.setFont(TQtCanvas::DrawingFont(11));
     painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter,
                      tr("版本 ") + QCoreApplication::applicationVersion());

@@ -158,6 +158,30 @@ private slots:
         VERIFY_ENGLISH(said);
     }
 
+    // The About picture's title stays inside the banner whatever its length in the language.
+    void aboutTitleInsideTheBanner_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("Chinese") << true;
+        QTest::newRow("English") << false;
+    }
+    void aboutTitleInsideTheBanner()
+    {
+        QFETCH(bool, chinese);
+        InstallProgramTexts(chinese);
+        const QImage picture = TfrmAbout::Picture().toImage();
+        const QRgb background = picture.pixel(0, 0);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x : {0, 1, 2, picture.width() - 3, picture.width() - 2, picture.width() - 1})
+                QVERIFY2(picture.pixel(x, y) == background,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        int titlePixels = 0; // and the title is there
+        for (int y = 30; y < 80; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                titlePixels += picture.pixel(x, y) != background;
+        QVERIFY(titlePixels > 200);
+    }
+
     // Chinese stays the program's own language: its texts as they stand.
     void chineseUnchanged()
     {
