@@ -1,6 +1,8 @@
 #include "cli/SchemeJson.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "cli/SolveOptions.h"
 #include "platform/NumberText.h"
@@ -170,30 +172,70 @@ QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBou
     return summary;
 }
 
+// A value as an indented document writes it, its lines after the first moved in by
+// `indent` spaces, handed on in pieces of about 64 kB.
+void WriteIndented(const QJsonValue& value, int indent, const std::function<void(const QByteArray&)>& write)
+{
+    QByteArray text;
+    if (value.isObject())
+        text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented);
+    else if (value.isArray())
+        text = QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented);
+    else // a scalar as the document writes it inside an array
+        text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    if (text.endsWith('\n'))
+        text.chop(1);
+    constexpr qsizetype Piece = 64 * 1024;
+    QByteArray piece;
+    piece.reserve(Piece + 256);
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype newline = text.indexOf('\n', from);
+        const qsizetype end = newline < 0 ? text.size() : newline + 1;
+        piece.append(text.constData() + from, end - from);
+        if (newline >= 0)
+            piece.append(indent, ' ');
+        from = end;
+        if (piece.size() >= Piece || from == text.size()) {
+            write(piece);
+            piece.clear();
+        }
+    }
+}
+
 } // namespace
 
-QJsonObject SchemeJson(const TSolvedJob& solved)
+void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QByteArray&)>& write)
 {
-    QJsonArray patterns;
+    const auto member = [&](const char* key, const QJsonValue& value, bool last = false) {
+        write(QByteArray("    \"").append(key).append("\": "));
+        WriteIndented(value, 4, write);
+        write(last ? "\n" : ",\n");
+    };
+    // the members in the order of a QJsonDocument (by name); the patterns one at a time
+    write("{\n");
+    member("elapsed_seconds", solved.elapsedSeconds);
+    member("parameters", ParametersJson(solved.prm, solved.seed));
+    member("parts", PartsJson(solved.job.eles));
+    write("    \"patterns\": [\n");
     TCutStats total;
-    for (const TD2RGene& g : solved.schame) {
+    for (int i = 0; i < solved.schame.size(); ++i) {
+        const TD2RGene& g = solved.schame[i];
         const TCutStats cuts = CountCuts(g, solved.prm);
-        patterns.append(PatternJson(g, cuts, CuttingPlan(g, solved.prm)));
+        write("        ");
+        WriteIndented(PatternJson(g, cuts, CuttingPlan(g, solved.prm)), 8, write);
+        write(i + 1 < solved.schame.size() ? ",\n" : "\n");
         total.cuts += qint64(g.RawCount) * cuts.cuts;
         total.length += g.RawCount * cuts.length;
         total.trimCuts += qint64(g.RawCount) * cuts.trimCuts;
         total.trimLength += g.RawCount * cuts.trimLength;
     }
+    write("    ],\n");
+    member("search",
+           QJsonObject{{QStringLiteral("scheme_from"), solved.search},
+                       {QStringLiteral("deep_seconds"), solved.deepSeconds},
+                       {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)}});
+    member("sheets", SheetsJson(solved.job.raws));
     const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
-    return QJsonObject{
-        {QStringLiteral("parameters"), ParametersJson(solved.prm, solved.seed)},
-        {QStringLiteral("sheets"), SheetsJson(solved.job.raws)},
-        {QStringLiteral("parts"), PartsJson(solved.job.eles)},
-        {QStringLiteral("patterns"), patterns},
-        {QStringLiteral("summary"), SummaryJson(solved.result, total, lowerBound)},
-        {QStringLiteral("search"),
-         QJsonObject{{QStringLiteral("scheme_from"), solved.search},
-                     {QStringLiteral("deep_seconds"), solved.deepSeconds},
-                     {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)}}},
-        {QStringLiteral("elapsed_seconds"), solved.elapsedSeconds}};
+    member("summary", SummaryJson(solved.result, total, lowerBound), true);
+    write("}\n");
 }

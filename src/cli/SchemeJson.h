@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
-#include <QJsonObject>
+#include <QByteArray>
+#include <QString>
 
 #include "projectfile/JobCsv.h"
 #include "results/ResultTypes.h"
@@ -23,4 +25,6 @@ struct TSolvedJob
     std::int64_t deepIterations = 0;
 };
 
-QJsonObject SchemeJson(const TSolvedJob& solved);
+// The job and its scheme as an indented JSON document, handed to `write` piece by piece
+// (a pattern at a time), so that a scheme of a million pieces is never held as text.
+void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QByteArray&)>& write);

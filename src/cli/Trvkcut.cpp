@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QPdfWriter>
 
 #include "cli/SchemeJson.h"
@@ -302,12 +301,12 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
 {
     if (!options.jsonFile.isEmpty()) {
-        const QByteArray json = QJsonDocument(SchemeJson(solved)).toJson(QJsonDocument::Indented);
         if (options.jsonFile == QLatin1String("-")) {
-            out << QString::fromUtf8(json);
+            WriteSchemeJson(solved, [&](const QByteArray& text) { out << QString::fromUtf8(text); });
             return;
         }
-        outputs.Add(options.jsonFile, json);
+        QIODevice& file = outputs.Add(options.jsonFile);
+        WriteSchemeJson(solved, [&](const QByteArray& text) { file.write(text); });
     }
     out << SummaryText(solved);
 }

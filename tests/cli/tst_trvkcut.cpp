@@ -183,6 +183,31 @@ private slots:
                  QStringLiteral("门板"));
     }
 
+    // The document is written a pattern at a time: with patterns and without, it is whole.
+    void jsonWithAndWithoutPatterns_data()
+    {
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<int>("patterns");
+        QTest::newRow("two patterns") << QStringLiteral("sheet,1000,500,5\npart,480,480,3,1\n") << 2;
+        QTest::newRow("nothing fits") << QStringLiteral("sheet,100,100,1\npart,200,200,1,1\n") << 0;
+    }
+    void jsonWithAndWithoutPatterns()
+    {
+        QFETCH(QString, csv);
+        QFETCH(int, patterns);
+        QTemporaryDir dir;
+        const TRun run = Run({QStringLiteral("solve"), WriteJob(dir, csv), QStringLiteral("--passes"),
+                              QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.keys(), (QStringList{"elapsed_seconds", "parameters", "parts", "patterns", "search",
+                                           "sheets", "summary"}));
+        QCOMPARE(json[QStringLiteral("patterns")].toArray().size(), patterns);
+        QCOMPARE(json[QStringLiteral("summary")][QStringLiteral("uncut")].toArray().isEmpty(), patterns > 0);
+    }
+
     // A workbook as the job: with worksheets 原材 and 下料 whose headers name the columns,
     // or laid out as the job CSV.
     void workbooksAsTheJob_data()
