@@ -164,8 +164,10 @@ void TComputeWorkflow::RunEnded(TD2Rect* run)
     const std::unique_ptr<TD2Rect> ended = std::move(d2Ga);
     if (!ended->Error().isEmpty()) {
         failure = ended->Error();
-        if (controller)
+        if (controller) {
+            controller->Follow(nullptr);
             controller->done(QDialog::Rejected);
+        }
         return;
     }
     ReciveResult(ended.get());

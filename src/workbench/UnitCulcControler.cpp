@@ -122,7 +122,10 @@ TfrmCulcControler::~TfrmCulcControler() = default;
 void TfrmCulcControler::Follow(TD2Rect* followed)
 {
     run = followed;
-    refresh->start();
+    if (run)
+        refresh->start();
+    else
+        refresh->stop();
 }
 
 void TfrmCulcControler::SetPasses(int passes)
@@ -162,7 +165,8 @@ void TfrmCulcControler::reject()
 
 void TfrmCulcControler::ReciveMsg()
 {
-    Refresh(); // the last of the progress
+    Refresh();       // the last of the progress
+    Follow(nullptr); // the run goes away now, while this may still see a few events
     isOk = true;
 }
 

@@ -23,7 +23,7 @@ public:
     int tm = 0;        // seconds since it was made
     bool isOk = false; // the run's result is to be considered
 
-    // The run it shows and stops; it outlives the controller.
+    // The run it shows and stops, until the run ends (nullptr: none any more).
     void Follow(TD2Rect* run);
     const TD2Rect* Followed() const { return run; }
     void SetPasses(int passes); // maximum of the lower bar

@@ -302,6 +302,8 @@ private slots:
         OnController([&](TfrmCulcControler* c) {
             auto* poll = new QTimer(c);
             connect(poll, &QTimer::timeout, c, [&, c] {
+                if (!c->Followed()) // the run has ended
+                    return;
                 // the run's own count: the controller shows it within 40 ms
                 const int done = c->Followed()->Progress().Snapshot().passesDone;
                 if (acceptedAt < 0 && done >= 2) {
@@ -626,10 +628,11 @@ private slots:
         QCOMPARE(controller.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->maximum(),
                  TD2Rect::BuildsPerPass);
         QVERIFY(!controller.isOk);
-        controller.ReciveMsg();
-        QVERIFY(controller.isOk);
         QTest::mouseClick(controller.findChild<QLabel*>(QStringLiteral("Label3")), Qt::LeftButton);
         QVERIFY(run.IsEnd); // the run is stopped through its own flag
+        controller.ReciveMsg();
+        QVERIFY(controller.isOk);
+        QVERIFY(!controller.Followed()); // the run that ended is let go before it is freed
     }
 
     void thumbnails_data()
