@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
     <name>CellWords</name>
@@ -116,7 +117,7 @@
     </message>
     <message>
         <source>: 没有“%1”列</source>
-        <translation>: no "%1" column</translation>
+        <translation>: no &quot;%1&quot; column</translation>
     </message>
     <message>
         <source>: 工作簿既不是作业 CSV 的布局（第一列为 sheet 或 part），也没有名为“原材”和“下料”（sheets 和 parts）的工作表</source>
@@ -175,7 +176,7 @@
     </message>
     <message>
         <source>%1“%2”不是 %3 到 %4 之间的%5</source>
-        <translation>%1 "%2" is not a %5 from %3 to %4</translation>
+        <translation>%1 &quot;%2&quot; is not a %5 from %3 to %4</translation>
     </message>
     <message>
         <source>整数</source>
@@ -287,7 +288,7 @@
     </message>
     <message>
         <source>模板“%1”已不在数据库中（可能已被删除），未保存。</source>
-        <translation>The template "%1" is no longer in the database (it may have been deleted); nothing was saved.</translation>
+        <translation>The template &quot;%1&quot; is no longer in the database (it may have been deleted); nothing was saved.</translation>
     </message>
 </context>
 <context>
@@ -314,7 +315,7 @@
     </message>
     <message>
         <source>第 %1 行：%2“%3”不是数字</source>
-        <translation>row %1: %2 "%3" is not a number</translation>
+        <translation>row %1: %2 &quot;%3&quot; is not a number</translation>
     </message>
     <message>
         <source>第 %1 行：%2</source>
@@ -472,6 +473,18 @@
         <source>锯切：%1 刀/张，锯切长度：%2 mm/张；%3 张共 %4 刀，%5 mm</source>
         <translation>Saw: %1 cuts/sheet, %2 mm/sheet; %3 sheets: %4 cuts, %5 mm</translation>
     </message>
+    <message>
+        <source>下界 %1 张</source>
+        <translation>Bound: %1 sheets</translation>
+    </message>
+    <message>
+        <source>已达下界</source>
+        <translation>Bound reached</translation>
+    </message>
+    <message>
+        <source>差距 %1%</source>
+        <translation>Gap: %1%</translation>
+    </message>
 </context>
 <context>
     <name>StockPosting</name>
@@ -538,8 +551,8 @@
         <translation>is not a whole number up to %1</translation>
     </message>
     <message>
-        <source>%1 第%2行 %3：'%4' %5</source>
-        <translation>%1 row %2 %3: '%4' %5</translation>
+        <source>%1 第%2行 %3：&apos;%4&apos; %5</source>
+        <translation>%1 row %2 %3: &apos;%4&apos; %5</translation>
     </message>
     <message>
         <source>第%1列</source>
@@ -707,7 +720,7 @@
         <translation>The parts grid has too few rows; add rows under Settings → Grids!</translation>
     </message>
     <message>
-        <source>权限受限，请使用"管理员身份"运行本软件！</source>
+        <source>权限受限，请使用&quot;管理员身份&quot;运行本软件！</source>
         <translation>Access denied; run the program as administrator!</translation>
     </message>
 </context>
@@ -971,11 +984,11 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>条码两旁的空白区超出了标签，扫描可能失败</source>
-        <translation>A barcode's quiet zone leaves the label; scanning may fail</translation>
+        <translation>A barcode&apos;s quiet zone leaves the label; scanning may fail</translation>
     </message>
     <message>
         <source>条码两旁的空白区与其他元素重叠，扫描可能失败</source>
-        <translation>A barcode's quiet zone meets another element; scanning may fail</translation>
+        <translation>A barcode&apos;s quiet zone meets another element; scanning may fail</translation>
     </message>
     <message>
         <source>请鼠标选择要修改的对象后，再修改属性值！</source>
@@ -1119,7 +1132,7 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>方案所用的原材都不是从库存中选择的，没有可冲减的库存。</source>
-        <translation>None of the scheme's sheets was chosen from stock, so there is no stock to deduct.</translation>
+        <translation>None of the scheme&apos;s sheets was chosen from stock, so there is no stock to deduct.</translation>
     </message>
     <message>
         <source>库存不足：
@@ -1132,7 +1145,7 @@ Deduct anyway? The stock will fall below zero.</translation>
     <message>
         <source>这个方案在本次运行中已冲减过库存！
 确定要再次冲减库存吗？</source>
-        <translation>This scheme's stock was deducted already in this run!
+        <translation>This scheme&apos;s stock was deducted already in this run!
 Deduct it again?</translation>
     </message>
     <message>
@@ -1191,7 +1204,7 @@ Add grid rows under Settings → Grids.</translation>
     <name>TextEnvelope</name>
     <message>
         <source>“%1”中的字符 U+%2 无法保存，请删除它</source>
-        <translation>The character U+%2 in "%1" cannot be saved; delete it</translation>
+        <translation>The character U+%2 in &quot;%1&quot; cannot be saved; delete it</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1403,7 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>缺少“%1”列！</source>
-        <translation>No "%1" column!</translation>
+        <translation>No &quot;%1&quot; column!</translation>
     </message>
     <message>
         <source>没有可导入的数据。</source>
@@ -1900,9 +1913,9 @@ Print anyway?</translation>
         <source>该文件的切割参数与当前设置不同：
 %1
 是否采用文件中的参数？</source>
-        <translation>The file's cutting parameters differ from the current settings:
+        <translation>The file&apos;s cutting parameters differ from the current settings:
 %1
-Use the file's parameters?</translation>
+Use the file&apos;s parameters?</translation>
     </message>
     <message>
         <source>（计算时采用当前设置的切割参数）</source>
@@ -2023,11 +2036,11 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>请输入原料长度！</source>
-        <translation>Enter the sheet's length!</translation>
+        <translation>Enter the sheet&apos;s length!</translation>
     </message>
     <message>
         <source>请输入原料宽度！</source>
-        <translation>Enter the sheet's width!</translation>
+        <translation>Enter the sheet&apos;s width!</translation>
     </message>
     <message>
         <source>请输入库存量！</source>
@@ -2304,7 +2317,7 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>修边应为 0 到 %1 之间的整数（mm），至多为最小原材短边的三分之一！</source>
-        <translation>A trim must be a whole number from 0 to %1 (mm), at most a third of the smallest sheet's shorter side!</translation>
+        <translation>A trim must be a whole number from 0 to %1 (mm), at most a third of the smallest sheet&apos;s shorter side!</translation>
     </message>
     <message>
         <source>修边应为 0 到 %1 之间的整数（mm）！</source>
@@ -2833,8 +2846,8 @@ The operation was not completed; all its changes were undone.</translation>
         <translation>Cannot read the file: %1 (%2)</translation>
     </message>
     <message>
-        <source>合并前 第%1行 %2：'%3' 不是有效的整数</source>
-        <translation>Before merging, row %1 %2: '%3' is not a valid whole number</translation>
+        <source>合并前 第%1行 %2：&apos;%3&apos; 不是有效的整数</source>
+        <translation>Before merging, row %1 %2: &apos;%3&apos; is not a valid whole number</translation>
     </message>
     <message>
         <source>合并后 第%1行含有 %2 编码无法保存的字符，未保存。</source>
@@ -2856,8 +2869,8 @@ The operation was not completed; all its changes were undone.</translation>
 <context>
     <name>Workbook</name>
     <message>
-        <source>content.xml：%1="%2" 不是正整数</source>
-        <translation>content.xml: %1="%2" is not a positive whole number</translation>
+        <source>content.xml：%1=&quot;%2&quot; 不是正整数</source>
+        <translation>content.xml: %1=&quot;%2&quot; is not a positive whole number</translation>
     </message>
     <message>
         <source>工作表超过 %1 列</source>
@@ -2877,7 +2890,7 @@ The operation was not completed; all its changes were undone.</translation>
     </message>
     <message>
         <source>工作簿的记录不完整（文件已损坏）</source>
-        <translation>the workbook's records are incomplete (the file is damaged)</translation>
+        <translation>the workbook&apos;s records are incomplete (the file is damaged)</translation>
     </message>
     <message>
         <source>不是 Excel 5 到 2003 的工作簿</source>
@@ -2909,11 +2922,11 @@ The operation was not completed; all its changes were undone.</translation>
     </message>
     <message>
         <source>%1：无效的单元格位置“%2”</source>
-        <translation>%1: invalid cell reference "%2"</translation>
+        <translation>%1: invalid cell reference &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1：共享字符串编号“%2”无效</source>
-        <translation>%1: invalid shared string index "%2"</translation>
+        <translation>%1: invalid shared string index &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 含有文档类型声明（&lt;!DOCTYPE&gt;），不是工作簿</source>
@@ -2994,28 +3007,28 @@ The operation was not completed; all its changes were undone.</translation>
 <context>
     <name>trvkcut</name>
     <message>
-        <source>%1: "%2" is not one of %3</source>
-        <translation>%1: "%2" is not one of %3</translation>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1: &quot;%2&quot; is not one of %3</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number of millimetres from 0 to %3</source>
-        <translation>%1: "%2" is not a whole number of millimetres from 0 to %3</translation>
+        <source>%1: &quot;%2&quot; is not a whole number of millimetres from 0 to %3</source>
+        <translation>%1: &quot;%2&quot; is not a whole number of millimetres from 0 to %3</translation>
     </message>
     <message>
         <source>%1: %2 comma-separated values expected</source>
         <translation>%1: %2 comma-separated values expected</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a number from %3 to %4</source>
-        <translation>%1: "%2" is not a number from %3 to %4</translation>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; is not a number from %3 to %4</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number of at least %3</source>
-        <translation>%1: "%2" is not a whole number of at least %3</translation>
+        <source>%1: &quot;%2&quot; is not a whole number of at least %3</source>
+        <translation>%1: &quot;%2&quot; is not a whole number of at least %3</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number from %3 to %4</source>
-        <translation>%1: "%2" is not a whole number from %3 to %4</translation>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from %3 to %4</translation>
     </message>
     <message>
         <source>search passes, 30 schemes each (default 10)</source>
@@ -3030,8 +3043,8 @@ The operation was not completed; all its changes were undone.</translation>
         <translation>saw kerf, 0 to 20 mm (default 0)</translation>
     </message>
     <message>
-        <source>trims of every sheet's top, bottom, left and right edges in mm (default 0)</source>
-        <translation>trims of every sheet's top, bottom, left and right edges in mm (default 0)</translation>
+        <source>trims of every sheet&apos;s top, bottom, left and right edges in mm (default 0)</source>
+        <translation>trims of every sheet&apos;s top, bottom, left and right edges in mm (default 0)</translation>
     </message>
     <message>
         <source>size tolerance, 0 to 10 mm (default 0)</source>
@@ -3066,8 +3079,8 @@ The operation was not completed; all its changes were undone.</translation>
         <translation>run the deep search for N schemes (repeatable with a seed)</translation>
     </message>
     <message>
-        <source>order of the saw's plan: fewest cuts, or grouped by fence (default cuts)</source>
-        <translation>order of the saw's plan: fewest cuts, or grouped by fence (default cuts)</translation>
+        <source>order of the saw&apos;s plan: fewest cuts, or grouped by fence (default cuts)</source>
+        <translation>order of the saw&apos;s plan: fewest cuts, or grouped by fence (default cuts)</translation>
     </message>
     <message>
         <source>key of project files (default D3C7E5A)</source>
@@ -3094,8 +3107,8 @@ The operation was not completed; all its changes were undone.</translation>
         <translation>the PDF to write</translation>
     </message>
     <message>
-        <source>with each layout's parts, saw work and cutting plan</source>
-        <translation>with each layout's parts, saw work and cutting plan</translation>
+        <source>with each layout&apos;s parts, saw work and cutting plan</source>
+        <translation>with each layout&apos;s parts, saw work and cutting plan</translation>
     </message>
     <message>
         <source>one DXF drawing per layout in DIR</source>
@@ -3122,16 +3135,16 @@ The operation was not completed; all its changes were undone.</translation>
         <translation>the label template (default: the first)</translation>
     </message>
     <message>
-        <source>the database holding the label templates (default: the program's)</source>
-        <translation>the database holding the label templates (default: the program's)</translation>
+        <source>the database holding the label templates (default: the program&apos;s)</source>
+        <translation>the database holding the label templates (default: the program&apos;s)</translation>
     </message>
     <message>
         <source>solve a job CSV, a workbook or a project file</source>
         <translation>solve a job CSV, a workbook or a project file</translation>
     </message>
     <message>
-        <source>the summary or JSON of a project file's scheme</source>
-        <translation>the summary or JSON of a project file's scheme</translation>
+        <source>the summary or JSON of a project file&apos;s scheme</source>
+        <translation>the summary or JSON of a project file&apos;s scheme</translation>
     </message>
     <message>
         <source>draw every layout as PNG, PDF, DXF or SVG</source>
@@ -3166,16 +3179,16 @@ options:
         <translation>commands:</translation>
     </message>
     <message>
-        <source>`trvkcut COMMAND --help` lists a command's options; `trvkcut --version` prints the version and the database in use.</source>
-        <translation>`trvkcut COMMAND --help` lists a command's options; `trvkcut --version` prints the version and the database in use.</translation>
+        <source>`trvkcut COMMAND --help` lists a command&apos;s options; `trvkcut --version` prints the version and the database in use.</source>
+        <translation>`trvkcut COMMAND --help` lists a command&apos;s options; `trvkcut --version` prints the version and the database in use.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>no command given</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>unknown command "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 does not take %2</source>
@@ -3190,16 +3203,16 @@ options:
         <translation>%1 needs a value</translation>
     </message>
     <message>
-        <source>more than one input: "%1"</source>
-        <translation>more than one input: "%1"</translation>
+        <source>more than one input: &quot;%1&quot;</source>
+        <translation>more than one input: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 takes one of --cut-parts, --offcuts and --uncut</source>
         <translation>%1 takes one of --cut-parts, --offcuts and --uncut</translation>
     </message>
     <message>
-        <source>--seed: "%1" is not a whole number from 0 to %2</source>
-        <translation>--seed: "%1" is not a whole number from 0 to %2</translation>
+        <source>--seed: &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>--seed: &quot;%1&quot; is not a whole number from 0 to %2</translation>
     </message>
     <message>
         <source>--width: at most %1 pixels</source>

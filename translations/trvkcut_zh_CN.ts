@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>CellWords</name>
@@ -472,6 +473,18 @@
         <source>锯切：%1 刀/张，锯切长度：%2 mm/张；%3 张共 %4 刀，%5 mm</source>
         <translation>锯切：%1 刀/张，锯切长度：%2 mm/张；%3 张共 %4 刀，%5 mm</translation>
     </message>
+    <message>
+        <source>下界 %1 张</source>
+        <translation>下界 %1 张</translation>
+    </message>
+    <message>
+        <source>已达下界</source>
+        <translation>已达下界</translation>
+    </message>
+    <message>
+        <source>差距 %1%</source>
+        <translation>差距 %1%</translation>
+    </message>
 </context>
 <context>
     <name>StockPosting</name>
@@ -538,8 +551,8 @@
         <translation>不是 %1 以内的有效整数</translation>
     </message>
     <message>
-        <source>%1 第%2行 %3：'%4' %5</source>
-        <translation>%1 第%2行 %3：'%4' %5</translation>
+        <source>%1 第%2行 %3：&apos;%4&apos; %5</source>
+        <translation>%1 第%2行 %3：&apos;%4&apos; %5</translation>
     </message>
     <message>
         <source>第%1列</source>
@@ -707,8 +720,8 @@
         <translation>切割尺寸表格行数太少，请修改切割尺寸表格行数！</translation>
     </message>
     <message>
-        <source>权限受限，请使用"管理员身份"运行本软件！</source>
-        <translation>权限受限，请使用"管理员身份"运行本软件！</translation>
+        <source>权限受限，请使用&quot;管理员身份&quot;运行本软件！</source>
+        <translation>权限受限，请使用&quot;管理员身份&quot;运行本软件！</translation>
     </message>
 </context>
 <context>
@@ -2833,8 +2846,8 @@
         <translation>无法读取文件：%1（%2）</translation>
     </message>
     <message>
-        <source>合并前 第%1行 %2：'%3' 不是有效的整数</source>
-        <translation>合并前 第%1行 %2：'%3' 不是有效的整数</translation>
+        <source>合并前 第%1行 %2：&apos;%3&apos; 不是有效的整数</source>
+        <translation>合并前 第%1行 %2：&apos;%3&apos; 不是有效的整数</translation>
     </message>
     <message>
         <source>合并后 第%1行含有 %2 编码无法保存的字符，未保存。</source>
@@ -2856,8 +2869,8 @@
 <context>
     <name>Workbook</name>
     <message>
-        <source>content.xml：%1="%2" 不是正整数</source>
-        <translation>content.xml：%1="%2" 不是正整数</translation>
+        <source>content.xml：%1=&quot;%2&quot; 不是正整数</source>
+        <translation>content.xml：%1=&quot;%2&quot; 不是正整数</translation>
     </message>
     <message>
         <source>工作表超过 %1 列</source>
@@ -2994,11 +3007,11 @@
 <context>
     <name>trvkcut</name>
     <message>
-        <source>%1: "%2" is not one of %3</source>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
         <translation>%1：“%2”不是 %3 之一</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number of millimetres from 0 to %3</source>
+        <source>%1: &quot;%2&quot; is not a whole number of millimetres from 0 to %3</source>
         <translation>%1：“%2”不是 0 到 %3 之间的整数毫米</translation>
     </message>
     <message>
@@ -3006,15 +3019,15 @@
         <translation>%1：应为 %2 个以逗号分隔的值</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a number from %3 to %4</source>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4</source>
         <translation>%1：“%2”不是 %3 到 %4 之间的数</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number of at least %3</source>
+        <source>%1: &quot;%2&quot; is not a whole number of at least %3</source>
         <translation>%1：“%2”不是不小于 %3 的整数</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number from %3 to %4</source>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
         <translation>%1：“%2”不是 %3 到 %4 之间的整数</translation>
     </message>
     <message>
@@ -3030,7 +3043,7 @@
         <translation>锯缝宽度，0 到 20 mm（默认 0）</translation>
     </message>
     <message>
-        <source>trims of every sheet's top, bottom, left and right edges in mm (default 0)</source>
+        <source>trims of every sheet&apos;s top, bottom, left and right edges in mm (default 0)</source>
         <translation>每张原材上、下、左、右的修边，mm（默认 0）</translation>
     </message>
     <message>
@@ -3066,7 +3079,7 @@
         <translation>深度优化构建 N 个方案（配合种子可重现）</translation>
     </message>
     <message>
-        <source>order of the saw's plan: fewest cuts, or grouped by fence (default cuts)</source>
+        <source>order of the saw&apos;s plan: fewest cuts, or grouped by fence (default cuts)</source>
         <translation>切割顺序：最少刀数或按靠尺分组（默认 cuts）</translation>
     </message>
     <message>
@@ -3094,7 +3107,7 @@
         <translation>要写入的 PDF</translation>
     </message>
     <message>
-        <source>with each layout's parts, saw work and cutting plan</source>
+        <source>with each layout&apos;s parts, saw work and cutting plan</source>
         <translation>附每张排版图的零件、锯切和切割顺序</translation>
     </message>
     <message>
@@ -3122,7 +3135,7 @@
         <translation>标签模板（默认：第一个）</translation>
     </message>
     <message>
-        <source>the database holding the label templates (default: the program's)</source>
+        <source>the database holding the label templates (default: the program&apos;s)</source>
         <translation>存放标签模板的数据库（默认：程序自己的）</translation>
     </message>
     <message>
@@ -3130,7 +3143,7 @@
         <translation>计算作业 CSV、工作簿或方案文件</translation>
     </message>
     <message>
-        <source>the summary or JSON of a project file's scheme</source>
+        <source>the summary or JSON of a project file&apos;s scheme</source>
         <translation>方案文件中方案的汇总或 JSON</translation>
     </message>
     <message>
@@ -3166,7 +3179,7 @@ options:
         <translation>命令：</translation>
     </message>
     <message>
-        <source>`trvkcut COMMAND --help` lists a command's options; `trvkcut --version` prints the version and the database in use.</source>
+        <source>`trvkcut COMMAND --help` lists a command&apos;s options; `trvkcut --version` prints the version and the database in use.</source>
         <translation>`trvkcut 命令 --help` 列出命令的选项；`trvkcut --version` 显示版本和所用的数据库。</translation>
     </message>
     <message>
@@ -3174,7 +3187,7 @@ options:
         <translation>没有给出命令</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>未知命令“%1”</translation>
     </message>
     <message>
@@ -3190,7 +3203,7 @@ options:
         <translation>%1 需要一个值</translation>
     </message>
     <message>
-        <source>more than one input: "%1"</source>
+        <source>more than one input: &quot;%1&quot;</source>
         <translation>多于一个输入：“%1”</translation>
     </message>
     <message>
@@ -3198,7 +3211,7 @@ options:
         <translation>%1 只接受 --cut-parts、--offcuts 和 --uncut 中的一个</translation>
     </message>
     <message>
-        <source>--seed: "%1" is not a whole number from 0 to %2</source>
+        <source>--seed: &quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation>--seed：“%1”不是 0 到 %2 之间的整数</translation>
     </message>
     <message>

@@ -172,6 +172,34 @@ QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBou
     return summary;
 }
 
+QString BoundSourceName(TSchemeBound::TSource source)
+{
+    switch (source) {
+    case TSchemeBound::TSource::Pieces:
+        return QStringLiteral("pieces");
+    case TSchemeBound::TSource::Lp:
+        return QStringLiteral("lp");
+    default:
+        return QStringLiteral("area");
+    }
+}
+
+// Which search made the scheme; after a deep search its floor under every scheme (from
+// the LP, or by area when the LP did not finish) and the scheme's gap to it.
+QJsonObject SearchJson(const TSolvedJob& solved)
+{
+    const TSchemeBound& bound = solved.bound;
+    const auto ifBound = [&](const QJsonValue& value) { return bound.IsSet() ? value : QJsonValue(); };
+    return QJsonObject{{QStringLiteral("scheme_from"), solved.search},
+                       {QStringLiteral("deep_seconds"), solved.deepSeconds},
+                       {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)},
+                       {QStringLiteral("lower_bound_sheets"), ifBound(bound.sheets)},
+                       {QStringLiteral("lower_bound_area"), ifBound(bound.area)},
+                       {QStringLiteral("lower_bound_from"), ifBound(BoundSourceName(bound.source))},
+                       {QStringLiteral("gap_percent"), ifBound(GapPercent(solved.schame, bound))},
+                       {QStringLiteral("proven_optimal"), solved.provenOptimal}};
+}
+
 // A value as an indented document writes it, its lines after the first moved in by
 // `indent` spaces, handed on in pieces of about 64 kB.
 void WriteIndented(const QJsonValue& value, int indent, const std::function<void(const QByteArray&)>& write)
@@ -230,10 +258,7 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
         total.trimLength += g.RawCount * cuts.trimLength;
     }
     write("    ],\n");
-    member("search",
-           QJsonObject{{QStringLiteral("scheme_from"), solved.search},
-                       {QStringLiteral("deep_seconds"), solved.deepSeconds},
-                       {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)}});
+    member("search", SearchJson(solved));
     member("sheets", SheetsJson(solved.job.raws));
     const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
     member("summary", SummaryJson(solved.result, total, lowerBound), true);

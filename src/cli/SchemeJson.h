@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "optimizer/SchemeBound.h"
 #include "projectfile/JobCsv.h"
 #include "results/ResultTypes.h"
 
@@ -23,6 +24,8 @@ struct TSolvedJob
     QString search = QStringLiteral("built-in");
     double deepSeconds = 0;
     std::int64_t deepIterations = 0;
+    TSchemeBound bound; // the deep search's floor under every scheme; unset without one
+    bool provenOptimal = false;
 };
 
 // The job and its scheme as an indented JSON document, handed to `write` piece by piece

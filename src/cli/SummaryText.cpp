@@ -4,6 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
+#include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
@@ -30,6 +31,8 @@ QString SummaryText(const TSolvedJob& solved)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
     lines << QCoreApplication::translate("SummaryText", "面积下限：%1 张")
                  .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg));
+    if (const QStringList bound = DeepBoundTexts(solved.schame, solved.bound); !bound.isEmpty())
+        lines << bound.join(QStringLiteral("   "));
     for (qsizetype i = 0; i < r.UseRawArr.size(); ++i) {
         const TUseRaw& u = r.UseRawArr[i];
         lines << QStringLiteral("  ") + QString::number(i + 1) + QStringLiteral("# ") + u.rawName +

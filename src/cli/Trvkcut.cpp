@@ -168,6 +168,8 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
         solved.search = QStringLiteral("deep");
     solved.deepSeconds = optimizer.DeepSeconds();
     solved.deepIterations = optimizer.DeepIterations();
+    solved.bound = optimizer.DeepBound();
+    solved.provenOptimal = optimizer.ProvenOptimal();
     solved.elapsedSeconds = clock.nsecsElapsed() / 1e9;
     if (options.outFile.isEmpty())
         return;

@@ -93,6 +93,7 @@ void TD2Rect::RunSearch()
     if (deep.IsSet() && !IsEnd)
         RunDeepSearch();
     ShrinkRaws();
+    provenOptimal = prm.Priority == TD2RPriority::Uti && MeetsBound(BestSchame, deepBound);
 }
 
 // Two random streams per build: one for the choice of the part order, one for the build.
@@ -179,8 +180,13 @@ void TD2Rect::RunDeepSearch()
             deepSeconds = progress.elapsed;
         });
     deepIterations = search.Iterations();
-    if (found.isEmpty() || !IsBetter(ScoreOf(found), Best(), prm.Priority))
-        return;
+    deepBound = search.Bound();
+    if (!found.isEmpty() && IsBetter(ScoreOf(found), Best(), prm.Priority))
+        KeepIfBetterFinished(found);
+}
+
+void TD2Rect::KeepIfBetterFinished(const TD2RSchame& found)
+{
     // Judged again as finished: moving patterns onto smaller sheets may help the other more.
     TD2RSchame finishedFound = found;
     ::ShrinkRaws(finishedFound, rawArr, prm);

@@ -53,6 +53,9 @@ public:
     bool FoundByDeepSearch() const { return foundByDeepSearch; }
     double DeepSeconds() const { return deepSeconds; }
     std::int64_t DeepIterations() const { return deepIterations; }
+    // The deep search's floor under every scheme, and whether the scheme kept meets it.
+    const TSchemeBound& DeepBound() const { return deepBound; }
+    bool ProvenOptimal() const { return provenOptimal; }
 
     // The run's state; other threads read BestSchame only once the run has ended.
     TD2RRawArr rawArr;
@@ -90,6 +93,7 @@ private:
     void RunPassesOnAllThreads();
     void EndPass();
     void RunDeepSearch();
+    void KeepIfBetterFinished(const TD2RSchame& found);
 
     QHash<int, TD2REle> partsByXH; // the texts of the parts, by row number
     TRunProgress progress;
@@ -100,5 +104,7 @@ private:
     bool foundByDeepSearch = false;
     double deepSeconds = 0;
     std::int64_t deepIterations = 0;
+    TSchemeBound deepBound;
+    bool provenOptimal = false;
     TSchemeBuilder builder;
 };

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "optimizer/ColumnGeneration.h"
+#include "optimizer/SchemeBound.h"
 #include "optimizer/SheetPacker.h"
 #include "optimizer/WorkerFailure.h"
 #include "platform/RandomPick.h"
@@ -216,13 +217,26 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
     };
     std::vector<TBuilder> builders(static_cast<size_t>(std::max(1, threads)), TBuilder(raws, eles, prm));
 
+    // Under the utilisation priority a scheme that meets the bound cannot be bettered.
+    bound = AreaBound(raws, eles, prm.Edg);
+    provenOptimal = false;
+    auto proven = [&] {
+        provenOptimal = prm.Priority == TD2RPriority::Uti && MeetsBound(best, bound);
+        return provenOptimal;
+    };
+    if (proven()) {
+        report();
+        return best;
+    }
+
     // The LP first, within half the time; then every other scheme completes its genes.
     const TLpStart lp = LpStart(raws, eles, prm, StreamSeed(seed, FirstStream - 1), LpRounds, [&] {
         reportNow();
         return stop || (!byWork && SecondsSince(started) >= budget.seconds / 2);
     });
+    bound = BestBound(raws, eles, lp.duals, prm);
 
-    while (!stopped() && (!byWork || iterations < budget.iterations)) {
+    while (!proven() && !stopped() && (!byWork || iterations < budget.iterations)) {
         const int size =
             byWork ? static_cast<int>(std::min<std::int64_t>(RoundSize, budget.iterations - iterations))
                    : RoundSize;

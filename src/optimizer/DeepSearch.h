@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "optimizer/SchemeBound.h"
 #include "optimizer/SchemeScore.h"
 #include "optimizer/UnitD2Rect.h"
 
@@ -40,6 +41,10 @@ struct TDeepProgress
 // (guillotine cuts, kerf, trims, grain, layout style, first cut; the tolerance as the
 // packer applies it, the knapsack placing parts whole).
 //
+// It knows a floor under every scheme of the job (SchemeBound.h), by area at first and
+// after the LP by the LP's values too; under the utilisation priority a scheme that meets
+// it ends the search, as no scheme can use less.
+//
 // Schemes are built in rounds of a fixed size on all threads, each from its own random
 // stream, and judged in order, so a seed and a number of iterations give the same scheme
 // on any number of threads.
@@ -55,12 +60,18 @@ public:
     TDeepSearch(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm, std::uint64_t seed);
 
     // The best of `start` and every scheme built within the budget under the priority's
-    // rule (`start` unless one wins). Stops early when `stop` is set.
+    // rule (`start` unless one wins). Stops early when `stop` is set, and under the
+    // utilisation priority when the best scheme meets the bound.
     TD2RSchame Improve(const TD2RSchame& start, const TDeepBudget& budget, int threads,
                        const std::atomic<bool>& stop,
                        const std::function<void(const TDeepProgress&)>& progress);
 
     std::int64_t Iterations() const { return iterations; }
+    // The floor under every scheme of the job the last search knew: the LP's when its
+    // column generation finished in time, else the area's.
+    const TSchemeBound& Bound() const { return bound; }
+    // Whether the last search stopped because its best scheme met the bound.
+    bool ProvenOptimal() const { return provenOptimal; }
 
 private:
     class TBuilder;
@@ -73,4 +84,6 @@ private:
     const std::uint64_t seed;
     std::vector<double> values; // per part, for a piece
     std::int64_t iterations = 0;
+    TSchemeBound bound;
+    bool provenOptimal = false;
 };

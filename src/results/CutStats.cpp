@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "optimizer/SchemeBound.h"
 #include "results/Guillotine.h"
 
 TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
@@ -28,18 +29,5 @@ TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
 
 qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
 {
-    double usable = 0;
-    for (const TD2RRaw& r : raws) {
-        if (r.Count >= 1)
-            usable = std::max(usable,
-                              (r.Length - edges.Left - edges.Right) * (r.Width - edges.Top - edges.Bottom));
-    }
-    double parts = 0;
-    for (const TD2REle& e : eles)
-        parts += std::max(e.Count, 0) * e.Length * e.Width;
-    if (!(usable > 0 && parts > 0))
-        return 0;
-    const double sheets = std::ceil(parts / usable - 1e-9);
-    constexpr double largest = 9e18; // beyond it the figure says nothing anyway
-    return sheets < largest ? static_cast<qint64>(sheets) : static_cast<qint64>(largest);
+    return AreaBound(raws, eles, edges).sheets;
 }

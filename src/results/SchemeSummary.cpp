@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "platform/NumberText.h"
 #include "results/CutStats.h"
 #include "results/PartTally.h"
 #include "results/UnitD2RectDisp.h"
@@ -19,21 +20,24 @@ QList<QStringList> SawRows(const TSchemeFigures& f)
         length += gene.RawCount * saw.length;
     }
     const TEdge& e = f.prm.Edg;
-    return {{QCoreApplication::translate("SchemeSummary", "锯缝："),
-             SizeText(f.prm.BladeWidth) + QStringLiteral(" mm"),
-             QCoreApplication::translate("SchemeSummary", "修边："),
-             QCoreApplication::translate("SchemeSummary", "上%1 下%2 左%3 右%4")
-                 .arg(e.Top)
-                 .arg(e.Bottom)
-                 .arg(e.Left)
-                 .arg(e.Right),
-             QCoreApplication::translate("SchemeSummary", "面积下限："),
-             QString::number(SheetLowerBound(f.raws, f.eles, e)) +
-                 QCoreApplication::translate("SchemeSummary", " 张")},
-            {QCoreApplication::translate("SchemeSummary", "锯切："),
-             QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
-             QCoreApplication::translate("SchemeSummary", "锯切长度："),
-             SizeText(length) + QStringLiteral(" mm")}};
+    QList<QStringList> rows{{QCoreApplication::translate("SchemeSummary", "锯缝："),
+                             SizeText(f.prm.BladeWidth) + QStringLiteral(" mm"),
+                             QCoreApplication::translate("SchemeSummary", "修边："),
+                             QCoreApplication::translate("SchemeSummary", "上%1 下%2 左%3 右%4")
+                                 .arg(e.Top)
+                                 .arg(e.Bottom)
+                                 .arg(e.Left)
+                                 .arg(e.Right),
+                             QCoreApplication::translate("SchemeSummary", "面积下限："),
+                             QString::number(SheetLowerBound(f.raws, f.eles, e)) +
+                                 QCoreApplication::translate("SchemeSummary", " 张")},
+                            {QCoreApplication::translate("SchemeSummary", "锯切："),
+                             QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
+                             QCoreApplication::translate("SchemeSummary", "锯切长度："),
+                             SizeText(length) + QStringLiteral(" mm")}};
+    if (const QStringList bound = DeepBoundTexts(f.schame, f.bound); !bound.isEmpty())
+        rows << bound;
+    return rows;
 }
 
 } // namespace
@@ -65,6 +69,17 @@ QList<QStringList> SummaryRows(const TSchemeFigures& figures)
     for (int r = 0; r < tree.RowCount(); ++r)
         rows << tree.Row(r);
     return rows;
+}
+
+QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound)
+{
+    if (!bound.IsSet() || schame.isEmpty())
+        return {};
+    return {QCoreApplication::translate("SchemeSummary", "下界 %1 张").arg(bound.sheets),
+            MeetsBound(schame, bound)
+                ? QCoreApplication::translate("SchemeSummary", "已达下界")
+                : QCoreApplication::translate("SchemeSummary", "差距 %1%")
+                      .arg(FixedText(GapPercent(schame, bound), 1, LocaleDecimalPoint()))};
 }
 
 QString SchemeHeading(const QString& jobFile)

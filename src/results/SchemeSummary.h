@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optimizer/SchemeBound.h"
 #include "optimizer/UnitD2Rect.h"
 #include "results/ResultTypes.h"
 #include "results/TreeList.h"
@@ -12,12 +13,17 @@ struct TSchemeFigures
     const TD2RPrm& prm; // the parameters the scheme was made with
     const TD2RRawArr& raws;
     const TD2REleArr& eles;
-    int showPrice = 0; // 1: the price total too
+    int showPrice = 0;       // 1: the price total too
+    TSchemeBound bound = {}; // the deep search's, when it made the scheme
 };
+
+// After a deep search: "下界 N 张", then the gap to the bound's area or "已达下界" when the
+// scheme meets it; nothing without a bound.
+QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound);
 
 // The summary rows of the result, and after their first two the saw's figures: kerf,
 // trims and the area's lower bound of sheets, then the cuts and their length over all
-// sheets (none without a scheme).
+// sheets, then the deep search's bound (none without a scheme).
 void OutSummary(TTreeList& tree, const TSchemeFigures& figures);
 QList<QStringList> SummaryRows(const TSchemeFigures& figures);
 

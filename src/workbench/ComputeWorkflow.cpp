@@ -71,6 +71,7 @@ void TComputeWorkflow::Compute(bool deep)
     const bool accepted = Accepts(inputChanged);
     if (accepted) {
         job.Schame = job.tmpSchame;
+        job.SchameBound = job.tmpBound;
         job.SchamePrm = job.prm;
         job.SchRslt = job.tmpSchRslt;
         job.schemeFitsLists = true;
@@ -192,6 +193,7 @@ void TComputeWorkflow::ReciveResult(TD2Rect* run)
 {
     lastProgress = run->Progress().Snapshot();
     job.tmpSchame = run->BestSchame;
+    job.tmpBound = run->DeepBound();
     job.tmpSchRslt = TD2Result().GetResult(job.tmpSchame, job.prm, job.eleArr);
     if (controller) {
         controller->ReciveMsg();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optimizer/SchemeBound.h"
 #include "optimizer/UnitD2Rect.h"
 #include "results/ResultTypes.h"
 #include "store/UnitBLL.h"
@@ -16,6 +17,10 @@ struct TJobState
     // Schame was built from rawArr, eleArr and prm (false after a cancelled run on new input).
     bool schemeFitsLists = true;
     TD2RSchame tmpSchame;
+    // The deep search's floor under every scheme of the job Schame was made for; unset for
+    // a scheme of the built-in search or from a file.
+    TSchemeBound SchameBound;
+    TSchemeBound tmpBound;
     TD2Rslt SchRslt;
     TD2Rslt tmpSchRslt;
     TShowSet ShowSet;

@@ -99,9 +99,10 @@ void TResultReports::ExportScheme(bool details)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    const TSchemePages pages = ReportPages(
-        SchemeHeading(job.curFileName),
-        {job.Schame, job.SchRslt, job.SawPrm(), job.rawArr, job.eleArr, job.Config.rawShowPrice}, details);
+    const TSchemePages pages = ReportPages(SchemeHeading(job.curFileName),
+                                           {job.Schame, job.SchRslt, job.SawPrm(), job.rawArr, job.eleArr,
+                                            job.Config.rawShowPrice, job.SchameBound},
+                                           details);
     try {
         TOutputFiles file;
         {

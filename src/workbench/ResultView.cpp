@@ -206,8 +206,8 @@ void TResultView::LoadShowSet(const std::array<bool, 4>& hidden)
 void TResultView::OutResult()
 {
     const TD2Result result;
-    OutSummary(*treeResult,
-               {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr, job.Config.rawShowPrice});
+    OutSummary(*treeResult, {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr,
+                             job.Config.rawShowPrice, job.SchameBound});
     result.OutBinSize(*treeBin, job.SchRslt);
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
     for (int tab = 0; tab < listTabs->count(); ++tab)

@@ -489,6 +489,7 @@ void TfrmMain::ClearJob()
     job.rawArr.clear();
     job.eleArr.clear();
     job.Schame.clear();
+    job.SchameBound = {};
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     statusPanels[1]->clear();
@@ -534,6 +535,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     job.rawArr.clear();
     job.eleArr.clear();
     job.Schame.clear(); // a file that stops part-way shows no scheme of another job
+    job.SchameBound = {};
     const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
                                                 job.Schame, content);
     GridsFilledAnew();

@@ -183,6 +183,28 @@ private slots:
                  QStringLiteral("门板"));
     }
 
+    // A deep search gives its floor under every scheme: large squares alone on a sheet and
+    // small ones four to a sheet, which the LP's values know; the scheme meets it, and a
+    // search of a minute ends at once.
+    void deepSearchGivesItsBound()
+    {
+        QTemporaryDir dir;
+        const QString job =
+            WriteJob(dir, QStringLiteral("sheet,1000,1000,10\npart,600,600,3,1\npart,500,500,6,1\n"));
+        const TRun run = Run({QStringLiteral("solve"), job, QStringLiteral("--deep"), QStringLiteral("60"),
+                              QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const QJsonObject search = ParseJson(run.out)[QStringLiteral("search")].toObject();
+        QCOMPARE(search[QStringLiteral("lower_bound_from")].toString(), QStringLiteral("lp"));
+        QCOMPARE(search[QStringLiteral("lower_bound_sheets")].toInteger(), 5);
+        QCOMPARE(search[QStringLiteral("lower_bound_area")].toDouble(), 5 * 1000 * 1000.0);
+        QCOMPARE(search[QStringLiteral("gap_percent")].toDouble(), 0.0);
+        QVERIFY(search[QStringLiteral("proven_optimal")].toBool());
+        QVERIFY(search[QStringLiteral("deep_seconds")].toDouble() < 30);
+        const TRun text = Run({QStringLiteral("solve"), job, QStringLiteral("--deep"), QStringLiteral("60")});
+        QVERIFY2(text.out.contains(QStringLiteral("下界 5 张   已达下界")), qPrintable(text.out));
+    }
+
     // The document is written a pattern at a time: with patterns and without, it is whole.
     void jsonWithAndWithoutPatterns_data()
     {
@@ -324,9 +346,16 @@ private slots:
         QCOMPARE(first[QStringLiteral("parameters")].toObject()[QStringLiteral("seed")].toInteger(), 99);
         QVERIFY(!first[QStringLiteral("patterns")].toArray().isEmpty());
         const QJsonObject search = first[QStringLiteral("search")].toObject();
-        QCOMPARE(search[QStringLiteral("deep_iterations")].toInt(), options.isEmpty() ? 0 : 10);
-        if (options.isEmpty())
+        const int iterations = search[QStringLiteral("deep_iterations")].toInt();
+        if (options.isEmpty()) {
+            QCOMPARE(iterations, 0);
             QCOMPARE(search[QStringLiteral("scheme_from")].toString(), QStringLiteral("built-in"));
+            QVERIFY(search[QStringLiteral("lower_bound_sheets")].isNull()); // a deep search's figure
+        } else { // all ten, or fewer when a scheme met the bound
+            QVERIFY2(iterations == 10 || search[QStringLiteral("proven_optimal")].toBool(),
+                     qPrintable(QString::number(iterations)));
+            QVERIFY(search[QStringLiteral("lower_bound_sheets")].toInteger() > 0);
+        }
         QCOMPARE(solve(QStringLiteral("2")), first);
         QCOMPARE(solve(QStringLiteral("1")), first);
     }

@@ -7,6 +7,7 @@
 #include "SchemeCheck.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/DeepSearch.h"
+#include "optimizer/SchemeBound.h"
 #include "results/CuttingPlan.h"
 #include "results/UnitD2RectDisp.h"
 
@@ -137,6 +138,92 @@ private slots:
 
         const TD2Rect optimizer(job.raws, job.eles, job.prm, 5);
         QCOMPARE(Deep(optimizer, job.prm, 5, 12, 2), Deep(optimizer, job.prm, 5, 12, 1));
+    }
+
+    // The bound lies under every scheme the deep search keeps that cuts every piece, by
+    // sheets and by area, whether it comes from the LP or from the area alone.
+    void theBoundIsAFloorUnderTheSchemes()
+    {
+        int fromLp = 0;
+        for (unsigned seed = 1; seed <= JobsToCheck / 2; ++seed) {
+            const TRandomJob job = MakeJob(seed);
+            TD2Rect deep(job.raws, job.eles, job.prm, seed);
+            deep.SetDeepSearch(TDeepBudget{0, 4});
+            deep.Execute();
+            const TSchemeBound& bound = deep.DeepBound();
+            if (!bound.IsSet() || deep.BestSchame.isEmpty() ||
+                !TD2Result().GetResult(deep.BestSchame, job.prm, job.eles).NoCutArr.isEmpty())
+                continue;
+            const QString where = QStringLiteral("job %1").arg(seed);
+            QVERIFY2(bound.sheets <= SheetsOf(deep.BestSchame), qPrintable(where));
+            QVERIFY2(bound.area <= SheetAreaOf(deep.BestSchame) * (1 + 1e-9), qPrintable(where));
+            QVERIFY2(GapPercent(deep.BestSchame, bound) >= -1e-6, qPrintable(where));
+            fromLp += bound.source == TSchemeBound::TSource::Lp;
+        }
+        QVERIFY(fromLp > 0);
+    }
+
+    // A scheme that meets the bound ends a deep search of a minute: no scheme can use less.
+    void aSchemeThatMeetsTheBoundEndsTheSearch_data()
+    {
+        QTest::addColumn<TD2RRawArr>("raws");
+        QTest::addColumn<TD2REleArr>("eles");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<qint64>("sheets");
+        QTest::addColumn<bool>("proven");
+        const int uti = static_cast<int>(TD2RPriority::Uti);
+        const int lp = static_cast<int>(TSchemeBound::TSource::Lp);
+        const int area = static_cast<int>(TSchemeBound::TSource::Area);
+        const int pieces = static_cast<int>(TSchemeBound::TSource::Pieces);
+        // the parts' area alone proves the first scheme
+        QTest::newRow("tiles exactly") << TD2RRawArr{Sheet(1000, 500, 10)} << TD2REleArr{Part(500, 500, 8)}
+                                       << uti << area << qint64(4) << true;
+        // one part a sheet: what a sheet can hold of the pieces' areas proves it
+        QTest::newRow("one part a sheet") << TD2RRawArr{Sheet(1000, 500, 10)} << TD2REleArr{Part(600, 500, 4)}
+                                          << uti << pieces << qint64(4) << true;
+        // large squares alone on a sheet, four small ones on another: the LP's values know
+        QTest::newRow("large alone, small by four")
+            << TD2RRawArr{Sheet(1000, 1000, 10)}
+            << TD2REleArr{Part(600, 600, 3, 1, 1), Part(500, 500, 6, 1, 2)} << uti << lp << qint64(5) << true;
+        // the floor knows nothing of the preferred rule: the small sheets used first cost
+        // area it does not count
+        QTest::newRow("preferred first")
+            << TD2RRawArr{Sheet(1000, 500, 10, 0, 1), Sheet(600, 500, 2, 1, 2)}
+            << TD2REleArr{Part(600, 500, 4)} << uti << pieces << qint64(4) << false;
+        // under the price priority nothing is proven
+        QTest::newRow("price priority")
+            << TD2RRawArr{Sheet(1000, 500, 10, 0, 1, QStringLiteral("板材"), 30)}
+            << TD2REleArr{Part(600, 500, 4)} << static_cast<int>(TD2RPriority::Price) << pieces << qint64(4)
+            << false;
+        // a part that fits no sheet: a scheme without it proves nothing
+        QTest::newRow("a part fits nowhere") << TD2RRawArr{Sheet(1000, 500, 10)}
+                                             << TD2REleArr{Part(500, 500, 8, 1, 1), Part(1200, 600, 1, 1, 2)}
+                                             << uti << area << qint64(6) << false;
+    }
+
+    void aSchemeThatMeetsTheBoundEndsTheSearch()
+    {
+        QFETCH(TD2RRawArr, raws);
+        QFETCH(TD2REleArr, eles);
+        QFETCH(int, priority);
+        QFETCH(int, source);
+        QFETCH(qint64, sheets);
+        QFETCH(bool, proven);
+        TD2RPrm prm;
+        prm.OptTime = 1;
+        prm.Priority = static_cast<TD2RPriority>(priority);
+        TD2Rect optimizer(raws, eles, prm, 1);
+        optimizer.SetDeepSearch(TDeepBudget{proven ? 60.0 : 0.5, 0});
+        optimizer.Execute();
+        QCOMPARE(static_cast<int>(optimizer.DeepBound().source), source);
+        QCOMPARE(optimizer.DeepBound().sheets, sheets);
+        QCOMPARE(optimizer.ProvenOptimal(), proven);
+        if (proven) {
+            QVERIFY2(optimizer.DeepSeconds() < 10, qPrintable(QString::number(optimizer.DeepSeconds())));
+            QCOMPARE(SheetsOf(optimizer.BestSchame), sheets);
+            QCOMPARE(GapPercent(optimizer.BestSchame, optimizer.DeepBound()), 0.0);
+        }
     }
 
     // A stop ends a deep search of a minute at once.

@@ -85,6 +85,16 @@ void TypeJob(TfrmMain& window, const QList<QStringList>& sheets, const QList<QSt
 const QList<QStringList> Sheets{{"", "板材", "2440", "1220", "45", "20"}};
 const QList<QStringList> Parts{{"门板", "800", "400", "6", "无"}, {"侧板", "600", "300", "8", "有"}};
 
+// Twelve sizes of nine pieces: passes that take a while.
+QList<QStringList> TwelveSizes()
+{
+    QList<QStringList> parts;
+    for (int i = 0; i < 12; ++i)
+        parts << QStringList{QStringLiteral("件%1").arg(i), QString::number(300 + 37 * i),
+                             QString::number(150 + 23 * i), QStringLiteral("9"), QStringLiteral("无")};
+    return parts;
+}
+
 void OnController(std::function<void(TfrmCulcControler*)> act, int delay = 0)
 {
     QTimer::singleShot(delay, [act] {
@@ -292,11 +302,7 @@ private slots:
         TWindowFixture fixture;
         fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=100"));
         TfrmMain window;
-        QList<QStringList> parts;
-        for (int i = 0; i < 12; ++i)
-            parts << QStringList{QStringLiteral("件%1").arg(i), QString::number(300 + 37 * i),
-                                 QString::number(150 + 23 * i), QStringLiteral("9"), QStringLiteral("无")};
-        TypeJob(window, Sheets, parts);
+        TypeJob(window, Sheets, TwelveSizes());
         int acceptedAt = -1;
         int passesAtEnd = -1;
         OnController([&](TfrmCulcControler* c) {
@@ -342,7 +348,8 @@ private slots:
         const QList<QAction*> tools = window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions();
         QCOMPARE(tools[tools.indexOf(window.findChild<QAction*>(QStringLiteral("tlOpt"))) + 1]->text(),
                  QStringLiteral("深度优化"));
-        TypeJob(window, Sheets, Parts);
+        // two sheet sizes: a floor of area between whole sheets, not met at once
+        TypeJob(window, {Sheets[0], {"", "板材B", "1830", "915", "40", "20"}}, TwelveSizes());
         QString bar;
         QString best;
         QElapsedTimer answered;
@@ -367,8 +374,22 @@ private slots:
         QVERIFY2(bar.endsWith(QStringLiteral(" / 60 秒")), qPrintable(bar));
         QVERIFY2(best.endsWith(QStringLiteral("张")), qPrintable(best));
         QCOMPARE(window.job.Schame.isEmpty(), !accept);
-        if (accept)
-            QCOMPARE(window.job.SchRslt.NoCutArr.size(), 0);
+        if (!accept)
+            return;
+        QCOMPARE(window.job.SchRslt.NoCutArr.size(), 0);
+        // the summary ends with the deep search's floor and the gap to it
+        const QAbstractItemModel* summary =
+            window.findChild<QTreeView*>(QStringLiteral("treeResult"))->model();
+        QStringList boundRow;
+        for (int row = 0; row < summary->rowCount(); ++row) {
+            if (summary->index(row, 0).data().toString().startsWith(QStringLiteral("下界 ")))
+                boundRow = {summary->index(row, 0).data().toString(),
+                            summary->index(row, 1).data().toString()};
+        }
+        QCOMPARE(boundRow.value(0), QStringLiteral("下界 %1 张").arg(window.job.SchameBound.sheets));
+        QVERIFY2(boundRow.value(1).startsWith(QStringLiteral("差距 ")) ||
+                     boundRow.value(1) == QStringLiteral("已达下界"),
+                 qPrintable(boundRow.value(1)));
     }
 
     void lateNoticeOfACancelledRunIsIgnored()

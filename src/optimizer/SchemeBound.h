@@ -1,0 +1,64 @@
+#pragma once
+
+#include "optimizer/UnitD2Rect.h"
+
+// A floor under the sheets and the sheet area of every scheme that cuts all of a job's
+// pieces: by area alone, or from the cutting-stock LP of the deep search.
+struct TSchemeBound
+{
+    static constexpr int GridCells = 200;
+
+    enum class TSource {
+        None,
+        Area,   // the parts' area against the sheets'
+        Pieces, // the pieces' areas, or the large pieces, against what a sheet can hold
+        Lp,     // the LP's values of the pieces against what a sheet can hold of them
+    };
+
+    TSource source = TSource::None;
+    qint64 sheets = 0;
+    double area = 0;   // mm²
+    qint64 pieces = 0; // of the job, all of which a scheme must cut to be held to the bound
+
+    bool IsSet() const { return source != TSource::None; }
+};
+
+// The parts' area over the largest usable sheet area (trims taken off), rounded up; the
+// sheet area no less than the parts' area over the best ratio of usable to whole sheet.
+TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges);
+
+// The most any guillotine pattern of one sheet can hold of `values` (per part index, for a
+// piece), by the recursive knapsack of guillotine cuts with any number of each piece: the
+// sizes are taken on a grid of at most GridCells a side, pieces rounded down and the
+// sheet's usable size (kerf added) kept, so every real pattern has its like on the grid.
+// Less the tolerance, as the packer may place a piece so much the tighter. 0 when nothing
+// fits; -1 when the smallest piece is below the grid's step.
+double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
+                           const TD2RPrm& prm);
+
+// The floor weak duality gives for any values of the pieces: a scheme holds all pieces'
+// value, and a sheet holds at most its pattern ceiling, so the sheets are at least the
+// total over the largest ceiling, and the area at least the total times the least area a
+// sheet takes for a unit of value. Unset when a piece fits no sheet or a ceiling cannot
+// be had.
+TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
+                        const TD2RPrm& prm, TSchemeBound::TSource source);
+
+// The highest floor of the area's and of the value bounds by the pieces' areas, by the
+// pieces too large to share the largest sheet, and by the LP's values (when given), the
+// area no less than the sheets times the smallest sheet.
+TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& lpValues,
+                       const TD2RPrm& prm);
+
+// The higher of two floors on each count, named after the one of the higher area.
+TSchemeBound Higher(const TSchemeBound& a, const TSchemeBound& b);
+
+// The scheme's sheet area, mm².
+double SheetAreaOf(const TD2RSchame& schame);
+
+// How far the scheme's sheet area lies above the bound's, in percent of the bound's.
+double GapPercent(const TD2RSchame& schame, const TSchemeBound& bound);
+
+// Whether the scheme cuts every piece on no more sheet area than the bound allows: no
+// scheme can use less.
+bool MeetsBound(const TD2RSchame& schame, const TSchemeBound& bound);
