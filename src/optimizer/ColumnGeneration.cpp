@@ -115,6 +115,22 @@ public:
         return stock > 0 ? std::min(0.0, glp_get_row_dual(lp.get(), stock)) : 0;
     }
 
+    // The same patterns at their sheets' area, preferred or not, priced or not, with any
+    // stock: the LP of the least sheet area, whose part values bound it best.
+    void CostByAreaAlone()
+    {
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].row >= 0) {
+                const TD2RRaw& raw = raws[columns[c].row];
+                glp_set_obj_coef(lp.get(), static_cast<int>(c) + 1, raw.Length * raw.Width);
+            }
+        }
+        for (const int row : stockRow) {
+            if (row > 0)
+                glp_set_row_bnds(lp.get(), row, GLP_FR, 0, 0);
+        }
+    }
+
     // Each pattern's sheets in the LP's solution rounded down, within what is left.
     void RoundDown(TLpStart& start) const
     {
@@ -270,5 +286,8 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
         return start;
     start.duals = master.Duals(static_cast<int>(eles.size()));
     master.RoundDown(start);
+    master.CostByAreaAlone();
+    if (master.Solve())
+        start.areaDuals = master.Duals(static_cast<int>(eles.size()));
     return start;
 }

@@ -14,6 +14,8 @@ struct TLpStart
     std::vector<int> partsLeft;  // per part index
     std::vector<int> sheetsLeft; // per sheet row
     std::vector<double> duals;   // per part index, for one piece
+    // Likewise when every sheet costs its area and the stock is left open.
+    std::vector<double> areaDuals;
 };
 
 // The cutting-stock LP by column generation: minimise the sheet area used, or the price

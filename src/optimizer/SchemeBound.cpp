@@ -128,8 +128,8 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
     return bound;
 }
 
-TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& lpValues,
-                       const TD2RPrm& prm)
+TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
+                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm)
 {
     TSchemeBound bound = AreaBound(raws, eles, prm.Edg);
     std::vector<double> areas;
@@ -153,8 +153,10 @@ TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std
     using enum TSchemeBound::TSource;
     bound = Higher(bound, ValueBound(raws, eles, areas, prm, Pieces));
     bound = Higher(bound, ValueBound(raws, eles, large, prm, Pieces));
-    if (lpValues.size() == static_cast<size_t>(eles.size()))
-        bound = Higher(bound, ValueBound(raws, eles, lpValues, prm, Lp));
+    for (const std::vector<double>& values : lpValues) {
+        if (values.size() == static_cast<size_t>(eles.size()))
+            bound = Higher(bound, ValueBound(raws, eles, values, prm, Lp));
+    }
     // whole sheets, each no smaller than the smallest
     double smallest = 0;
     for (const TD2RRaw& r : raws) {

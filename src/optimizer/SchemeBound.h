@@ -6,7 +6,7 @@
 // pieces: by area alone, or from the cutting-stock LP of the deep search.
 struct TSchemeBound
 {
-    static constexpr int GridCells = 200;
+    static constexpr int GridCells = 320;
 
     enum class TSource {
         None,
@@ -45,10 +45,11 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
                         const TD2RPrm& prm, TSchemeBound::TSource source);
 
 // The highest floor of the area's and of the value bounds by the pieces' areas, by the
-// pieces too large to share the largest sheet, and by the LP's values (when given), the
-// area no less than the sheets times the smallest sheet.
-TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& lpValues,
-                       const TD2RPrm& prm);
+// pieces too large to share the largest sheet, and by each set of the LP's values (per
+// part index; an empty set is passed over), the area no less than the sheets times the
+// smallest sheet.
+TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
+                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm);
 
 // The higher of two floors on each count, named after the one of the higher area.
 TSchemeBound Higher(const TSchemeBound& a, const TSchemeBound& b);
