@@ -196,7 +196,9 @@ QJsonObject SearchJson(const TSolvedJob& solved)
                        {QStringLiteral("lower_bound_sheets"), ifBound(bound.sheets)},
                        {QStringLiteral("lower_bound_area"), ifBound(bound.area)},
                        {QStringLiteral("lower_bound_from"), ifBound(BoundSourceName(bound.source))},
-                       {QStringLiteral("gap_percent"), ifBound(GapPercent(solved.schame, bound))},
+                       {QStringLiteral("gap_percent"), CutsEveryPiece(solved.schame, bound)
+                                                           ? ifBound(GapPercent(solved.schame, bound))
+                                                           : QJsonValue()},
                        {QStringLiteral("proven_optimal"), solved.provenOptimal}};
 }
 

@@ -234,7 +234,7 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
         reportNow();
         return stop || (!byWork && SecondsSince(started) >= budget.seconds / 2);
     });
-    bound = BestBound(raws, eles, {lp.duals, lp.areaDuals}, prm);
+    bound = BestBound(raws, eles, {lp.duals, lp.areaDuals}, prm, stopped);
 
     while (!proven() && !stopped() && (!byWork || iterations < budget.iterations)) {
         const int size =

@@ -31,6 +31,41 @@ TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEd
     return bound;
 }
 
+namespace {
+
+// The positions along a side (in cells) that sums of the pieces' sizes reach: a cut moved
+// back to the last of them still leaves every piece of its pattern room.
+std::vector<int> ReachedPositions(const std::vector<int>& sizes, int side)
+{
+    std::vector<char> reached(static_cast<size_t>(side + 1), 0);
+    reached[0] = 1;
+    std::vector<int> positions{0};
+    for (int x = 1; x <= side; ++x) {
+        for (const int size : sizes) {
+            if (size <= x && reached[static_cast<size_t>(x - size)]) {
+                reached[static_cast<size_t>(x)] = 1;
+                positions.push_back(x);
+                break;
+            }
+        }
+    }
+    return positions;
+}
+
+// For every cell position, the index of the last reached position at or before it.
+std::vector<int> LastReached(const std::vector<int>& positions, int side)
+{
+    std::vector<int> last(static_cast<size_t>(side + 1), 0);
+    for (int x = 0, k = 0; x <= side; ++x) {
+        while (k + 1 < static_cast<int>(positions.size()) && positions[static_cast<size_t>(k + 1)] <= x)
+            ++k;
+        last[static_cast<size_t>(x)] = k;
+    }
+    return last;
+}
+
+} // namespace
+
 double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
                            const TD2RPrm& prm)
 {
@@ -39,22 +74,20 @@ double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const s
     const double capY = sheet.Width - prm.Edg.Top - prm.Edg.Bottom + kerf;
     if (!(capX > kerf && capY > kerf))
         return 0;
-    double smallest = std::max(capX, capY);
-    for (const TD2REle& e : eles) {
-        if (e.Count > 0)
-            smallest = std::min({smallest, e.Length + kerf - prm.wucha, e.Width + kerf - prm.wucha});
-    }
     const double step = std::max(capX, capY) / TSchemeBound::GridCells;
-    if (smallest < step)
-        return -1;
     const int X = static_cast<int>(std::floor(capX / step + 1e-9));
     const int Y = static_cast<int>(std::floor(capY / step + 1e-9));
-    const auto at = [Y](int x, int y) { return static_cast<size_t>(x) * static_cast<size_t>(Y + 1) + y; };
-    std::vector<double> best(static_cast<size_t>(X + 1) * static_cast<size_t>(Y + 1), 0);
-    // the most valuable single piece in every box, then the best of the cuts across it
+    struct TPiece
+    {
+        int x, y;
+        double value;
+    };
+    std::vector<TPiece> pieces; // every piece that fits, in each way it may lie
+    std::vector<int> xs;
+    std::vector<int> ys;
     for (int i = 0; i < eles.size(); ++i) {
         const TD2REle& e = eles[i];
-        if (e.Count <= 0)
+        if (e.Count <= 0 || values[static_cast<size_t>(i)] <= 0)
             continue;
         const auto cells = [&](double size) {
             return static_cast<int>(std::floor((size + kerf - prm.wucha) / step));
@@ -64,29 +97,54 @@ double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const s
                 continue;
             const int x = cells(turned ? e.Width : e.Length);
             const int y = cells(turned ? e.Length : e.Width);
-            if (x <= X && y <= Y)
-                best[at(x, y)] = std::max(best[at(x, y)], values[static_cast<size_t>(i)]);
+            if (x < 1 || y < 1)
+                return -1; // a piece below the grid's step
+            if (x <= X && y <= Y) {
+                pieces.push_back({x, y, values[static_cast<size_t>(i)]});
+                xs.push_back(x);
+                ys.push_back(y);
+            }
         }
     }
-    for (int x = 0; x <= X; ++x) {
-        for (int y = 0; y <= Y; ++y) {
-            double v = best[at(x, y)];
-            if (x > 0)
-                v = std::max(v, best[at(x - 1, y)]);
-            if (y > 0)
-                v = std::max(v, best[at(x, y - 1)]);
-            for (int a = 1; a <= x / 2; ++a)
-                v = std::max(v, best[at(a, y)] + best[at(x - a, y)]);
-            for (int b = 1; b <= y / 2; ++b)
-                v = std::max(v, best[at(x, b)] + best[at(x, y - b)]);
-            best[at(x, y)] = v;
+    if (pieces.empty())
+        return 0;
+    const std::vector<int> rx = ReachedPositions(xs, X);
+    const std::vector<int> ry = ReachedPositions(ys, Y);
+    const std::vector<int> lastX = LastReached(rx, X);
+    const std::vector<int> lastY = LastReached(ry, Y);
+    const auto nx = static_cast<int>(rx.size());
+    const auto ny = static_cast<int>(ry.size());
+    const auto at = [ny](int i, int j) { return static_cast<size_t>(i) * static_cast<size_t>(ny) + j; };
+    std::vector<double> best(static_cast<size_t>(nx) * static_cast<size_t>(ny), 0);
+    // the most valuable single piece in every box, then the best of the cuts across it
+    for (const TPiece& p : pieces) {
+        const size_t box = at(lastX[static_cast<size_t>(p.x)], lastY[static_cast<size_t>(p.y)]);
+        best[box] = std::max(best[box], p.value);
+    }
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            double v = best[at(i, j)];
+            if (i > 0)
+                v = std::max(v, best[at(i - 1, j)]);
+            if (j > 0)
+                v = std::max(v, best[at(i, j - 1)]);
+            const int x = rx[static_cast<size_t>(i)];
+            const int y = ry[static_cast<size_t>(j)];
+            for (int k = 1; k < nx && 2 * rx[static_cast<size_t>(k)] <= x; ++k)
+                v = std::max(v, best[at(k, j)] +
+                                    best[at(lastX[static_cast<size_t>(x - rx[static_cast<size_t>(k)])], j)]);
+            for (int k = 1; k < ny && 2 * ry[static_cast<size_t>(k)] <= y; ++k)
+                v = std::max(v, best[at(i, k)] +
+                                    best[at(i, lastY[static_cast<size_t>(y - ry[static_cast<size_t>(k)])])]);
+            best[at(i, j)] = v;
         }
     }
-    return best[at(X, Y)];
+    return best[at(nx - 1, ny - 1)];
 }
 
 TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
-                        const TD2RPrm& prm, TSchemeBound::TSource source)
+                        const TD2RPrm& prm, TSchemeBound::TSource source,
+                        const std::function<bool()>& stopped)
 {
     TSchemeBound bound;
     double total = 0;
@@ -94,11 +152,15 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
         total += std::max(eles[i].Count, 0) * values[static_cast<size_t>(i)];
         bound.pieces += std::max(eles[i].Count, 0);
     }
+    if (!(total > 0))
+        return {};
     double mostOnASheet = 0;
     double leastAreaPerValue = -1;
     for (const TD2RRaw& r : raws) {
         if (r.Count < 1)
             continue;
+        if (stopped())
+            return {};
         const double ceiling = PatternValueCeiling(r, eles, values, prm);
         if (ceiling < 0)
             return {};
@@ -129,7 +191,8 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
 }
 
 TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
-                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm)
+                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm,
+                       const std::function<bool()>& stopped)
 {
     TSchemeBound bound = AreaBound(raws, eles, prm.Edg);
     std::vector<double> areas;
@@ -151,11 +214,11 @@ TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
         large.push_back(wide && deep && (e.Rotation != 1 || (turnedWide && turnedDeep)) ? 1 : 0);
     }
     using enum TSchemeBound::TSource;
-    bound = Higher(bound, ValueBound(raws, eles, areas, prm, Pieces));
-    bound = Higher(bound, ValueBound(raws, eles, large, prm, Pieces));
+    bound = Higher(bound, ValueBound(raws, eles, areas, prm, Pieces, stopped));
+    bound = Higher(bound, ValueBound(raws, eles, large, prm, Pieces, stopped));
     for (const std::vector<double>& values : lpValues) {
         if (values.size() == static_cast<size_t>(eles.size()))
-            bound = Higher(bound, ValueBound(raws, eles, values, prm, Lp));
+            bound = Higher(bound, ValueBound(raws, eles, values, prm, Lp, stopped));
     }
     // whole sheets, each no smaller than the smallest
     double smallest = 0;
@@ -193,12 +256,15 @@ double GapPercent(const TD2RSchame& schame, const TSchemeBound& bound)
     return bound.area > 0 ? (SheetAreaOf(schame) / bound.area - 1) * 100 : 0;
 }
 
-bool MeetsBound(const TD2RSchame& schame, const TSchemeBound& bound)
+bool CutsEveryPiece(const TD2RSchame& schame, const TSchemeBound& bound)
 {
-    if (!bound.IsSet() || schame.isEmpty())
-        return false;
     qint64 pieces = 0;
     for (const TD2RGene& gene : schame)
         pieces += qint64(gene.RawCount) * gene.EleList.size();
-    return pieces >= bound.pieces && SheetAreaOf(schame) <= bound.area * (1 + 1e-9);
+    return !schame.isEmpty() && pieces >= bound.pieces;
+}
+
+bool MeetsBound(const TD2RSchame& schame, const TSchemeBound& bound)
+{
+    return bound.IsSet() && CutsEveryPiece(schame, bound) && SheetAreaOf(schame) <= bound.area * (1 + 1e-9);
 }

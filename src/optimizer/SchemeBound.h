@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "optimizer/UnitD2Rect.h"
 
 // A floor under the sheets and the sheet area of every scheme that cuts all of a job's
 // pieces: by area alone, or from the cutting-stock LP of the deep search.
 struct TSchemeBound
 {
-    static constexpr int GridCells = 320;
+    static constexpr int GridCells = 480;
 
     enum class TSource {
         None,
@@ -40,22 +43,28 @@ double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const s
 // value, and a sheet holds at most its pattern ceiling, so the sheets are at least the
 // total over the largest ceiling, and the area at least the total times the least area a
 // sheet takes for a unit of value. Unset when a piece fits no sheet or a ceiling cannot
-// be had.
+// be had, or when `stopped` says so before every sheet's ceiling is known.
 TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
-                        const TD2RPrm& prm, TSchemeBound::TSource source);
+                        const TD2RPrm& prm, TSchemeBound::TSource source,
+                        const std::function<bool()>& stopped);
 
 // The highest floor of the area's and of the value bounds by the pieces' areas, by the
 // pieces too large to share the largest sheet, and by each set of the LP's values (per
 // part index; an empty set is passed over), the area no less than the sheets times the
-// smallest sheet.
+// smallest sheet. A knapsack of a sheet takes some 20 ms; when `stopped` says so, the
+// floor found so far.
 TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
-                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm);
+                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm,
+                       const std::function<bool()>& stopped);
 
 // The higher of two floors on each count, named after the one of the higher area.
 TSchemeBound Higher(const TSchemeBound& a, const TSchemeBound& b);
 
 // The scheme's sheet area, mm².
 double SheetAreaOf(const TD2RSchame& schame);
+
+// Whether the scheme cuts every piece of the bound's job: only then is it held to it.
+bool CutsEveryPiece(const TD2RSchame& schame, const TSchemeBound& bound);
 
 // How far the scheme's sheet area lies above the bound's, in percent of the bound's.
 double GapPercent(const TD2RSchame& schame, const TSchemeBound& bound);

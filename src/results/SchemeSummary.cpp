@@ -75,11 +75,13 @@ QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound)
 {
     if (!bound.IsSet() || schame.isEmpty())
         return {};
-    return {QCoreApplication::translate("SchemeSummary", "下界 %1 张").arg(bound.sheets),
-            MeetsBound(schame, bound)
-                ? QCoreApplication::translate("SchemeSummary", "已达下界")
-                : QCoreApplication::translate("SchemeSummary", "差距 %1%")
-                      .arg(FixedText(GapPercent(schame, bound), 1, LocaleDecimalPoint()))};
+    const QString floor = QCoreApplication::translate("SchemeSummary", "下界 %1 张").arg(bound.sheets);
+    if (!CutsEveryPiece(schame, bound)) // a scheme that leaves pieces is not held to it
+        return {floor};
+    return {floor, MeetsBound(schame, bound)
+                       ? QCoreApplication::translate("SchemeSummary", "已达下界")
+                       : QCoreApplication::translate("SchemeSummary", "差距 %1%")
+                             .arg(FixedText(GapPercent(schame, bound), 1, LocaleDecimalPoint()))};
 }
 
 QString SchemeHeading(const QString& jobFile)

@@ -18,7 +18,7 @@ struct TSchemeFigures
 };
 
 // After a deep search: "下界 N 张", then the gap to the bound's area or "已达下界" when the
-// scheme meets it; nothing without a bound.
+// scheme meets it (no gap when the scheme leaves pieces uncut); nothing without a bound.
 QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound);
 
 // The summary rows of the result, and after their first two the saw's figures: kerf,

@@ -203,6 +203,18 @@ private slots:
         QVERIFY(search[QStringLiteral("deep_seconds")].toDouble() < 30);
         const TRun text = Run({QStringLiteral("solve"), job, QStringLiteral("--deep"), QStringLiteral("60")});
         QVERIFY2(text.out.contains(QStringLiteral("下界 5 张   已达下界")), qPrintable(text.out));
+
+        // a piece that fits no sheet: the floor is given, a gap is not
+        const QString uncut =
+            WriteJob(dir, QStringLiteral("sheet,1000,1000,10\npart,500,500,6,1\npart,1200,300,1,0\n"));
+        const QJsonObject left =
+            ParseJson(Run({QStringLiteral("solve"), uncut, QStringLiteral("--deep"), QStringLiteral("0.5"),
+                           QStringLiteral("--json"), QStringLiteral("-")})
+                          .out)[QStringLiteral("search")]
+                .toObject();
+        QVERIFY(left[QStringLiteral("lower_bound_sheets")].toInteger() > 0);
+        QVERIFY(left[QStringLiteral("gap_percent")].isNull());
+        QVERIFY(!left[QStringLiteral("proven_optimal")].toBool());
     }
 
     // The document is written a pattern at a time: with patterns and without, it is whole.

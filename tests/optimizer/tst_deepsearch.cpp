@@ -163,6 +163,32 @@ private slots:
         QVERIFY(fromLp > 0);
     }
 
+    // The most a guillotine pattern of one sheet holds: never less than a real pattern,
+    // and no more than the grid's rounding allows.
+    void patternCeilings_data()
+    {
+        QTest::addColumn<TD2REleArr>("eles");
+        QTest::addColumn<double>("kerf");
+        QTest::addColumn<double>("ceiling");
+        QTest::newRow("one a sheet") << TD2REleArr{Part(600, 500, 9)} << 0.0 << 1.0;
+        QTest::newRow("two a sheet") << TD2REleArr{Part(500, 500, 9)} << 0.0 << 2.0;
+        QTest::newRow("four widths but for the kerf") << TD2REleArr{Part(250, 500, 9, 0)} << 10.0 << 3.0;
+        QTest::newRow("three by two") << TD2REleArr{Part(300, 200, 9, 0)} << 10.0 << 6.0;
+        QTest::newRow("turned, five by two") << TD2REleArr{Part(240, 200, 9, 1)} << 0.0 << 10.0;
+        // the L shape: one large piece and the small ones beside and below it
+        QTest::newRow("mixed") << TD2REleArr{Part(600, 400, 9, 0, 1), Part(400, 250, 9, 0, 2)} << 0.0 << 4.0;
+    }
+    void patternCeilings()
+    {
+        QFETCH(TD2REleArr, eles);
+        QFETCH(double, kerf);
+        QFETCH(double, ceiling);
+        TD2RPrm prm;
+        prm.BladeWidth = kerf;
+        std::vector<double> values(static_cast<size_t>(eles.size()), 1.0);
+        QCOMPARE(PatternValueCeiling(Sheet(1000, 500, 1), eles, values, prm), ceiling);
+    }
+
     // A scheme that meets the bound ends a deep search of a minute: no scheme can use less.
     void aSchemeThatMeetsTheBoundEndsTheSearch_data()
     {
