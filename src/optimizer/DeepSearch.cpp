@@ -219,11 +219,7 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
 
     // Under the utilisation priority a scheme that meets the bound cannot be bettered.
     bound = AreaBound(raws, eles, prm.Edg);
-    provenOptimal = false;
-    auto proven = [&] {
-        provenOptimal = prm.Priority == TD2RPriority::Uti && MeetsBound(best, bound);
-        return provenOptimal;
-    };
+    auto proven = [&] { return prm.Priority == TD2RPriority::Uti && MeetsBound(best, bound); };
     if (proven()) {
         report();
         return best;

@@ -70,8 +70,6 @@ public:
     // The floor under every scheme of the job the last search knew: the LP's when its
     // column generation finished in time, else the area's.
     const TSchemeBound& Bound() const { return bound; }
-    // Whether the last search stopped because its best scheme met the bound.
-    bool ProvenOptimal() const { return provenOptimal; }
 
 private:
     class TBuilder;
@@ -85,5 +83,4 @@ private:
     std::vector<double> values; // per part, for a piece
     std::int64_t iterations = 0;
     TSchemeBound bound;
-    bool provenOptimal = false;
 };
