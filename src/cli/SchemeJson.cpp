@@ -184,8 +184,8 @@ QString BoundSourceName(TSchemeBound::TSource source)
     }
 }
 
-// Which search made the scheme; after a deep search its floor under every scheme (from
-// the LP, or by area when the LP did not finish) and the scheme's gap to it.
+// Which search made the scheme; after a deep search its floor under every scheme
+// (SchemeBound.h) and the scheme's gap to it when the scheme cuts every piece.
 QJsonObject SearchJson(const TSolvedJob& solved)
 {
     const TSchemeBound& bound = solved.bound;
