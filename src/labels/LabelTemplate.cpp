@@ -56,7 +56,8 @@ TLabelElement NewLabelElement(int kind, int x, int y)
 QString ShownTemplateName(const QString& stored)
 {
     static const char* const shipped = QT_TRANSLATE_NOOP("TLabelStore", "默认模板");
-    return stored == QString::fromUtf8(shipped) ? QCoreApplication::translate("TLabelStore", shipped) : stored;
+    return stored == QString::fromUtf8(shipped) ? QCoreApplication::translate("TLabelStore", shipped)
+                                                : stored;
 }
 
 int ElementNumber(const TLabelElement& element, LabelElementField field)

@@ -105,7 +105,8 @@ private slots:
         const int top = static_cast<int>(20 / DefaultDesignPixelsPerMm * 300 / 25.4);
         const int quiet = static_cast<int>(std::lround(0.25 * ratio.toDouble() * 300 / 25.4)) *
                           (kind == LabelKind::QrCode ? 4 : 10);
-        QVERIFY(QuietZonesWhite(label, QRect(0, top + 2, label.width(), static_cast<int>(8 * 300 / 25.4)), quiet));
+        QVERIFY(QuietZonesWhite(label, QRect(0, top + 2, label.width(), static_cast<int>(8 * 300 / 25.4)),
+                                quiet));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
