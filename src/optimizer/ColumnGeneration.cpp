@@ -27,24 +27,28 @@ struct TColumn
 class TMaster
 {
 public:
-    TMaster(const TD2RRawArr& raws, const TD2REleArr& eles, TD2RPriority priority)
+    // parts: pieces to cut per part index; sheets: stock per sheet row.
+    TMaster(const TD2RRawArr& raws, const std::vector<int>& parts, const std::vector<int>& sheets,
+            TD2RPriority priority)
         : lp(glp_create_prob(), &glp_delete_prob), raws(raws), priority(priority)
     {
         glp_set_obj_dir(lp.get(), GLP_MIN);
         qint64 pieces = 0;
-        for (int i = 0; i < eles.size(); ++i) {
-            if (eles[i].Count <= 0)
+        for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+            const int count = parts[static_cast<size_t>(i)];
+            if (count <= 0)
                 continue;
             demandRow.push_back(glp_add_rows(lp.get(), 1));
-            glp_set_row_bnds(lp.get(), demandRow.back(), GLP_LO, eles[i].Count, 0);
+            glp_set_row_bnds(lp.get(), demandRow.back(), GLP_LO, count, 0);
             partOfRow.push_back(i);
-            pieces += eles[i].Count;
+            pieces += count;
         }
         stockRow.assign(static_cast<size_t>(raws.size()), 0);
         for (int r = 0; r < raws.size(); ++r) {
-            if (raws[r].Count > 0 && raws[r].Count < pieces) {
+            const int stock = sheets[static_cast<size_t>(r)];
+            if (stock < pieces) {
                 stockRow[static_cast<size_t>(r)] = glp_add_rows(lp.get(), 1);
-                glp_set_row_bnds(lp.get(), stockRow[static_cast<size_t>(r)], GLP_UP, 0, raws[r].Count);
+                glp_set_row_bnds(lp.get(), stockRow[static_cast<size_t>(r)], GLP_UP, 0, stock);
             }
         }
         double largest = 0;
@@ -131,9 +135,12 @@ public:
         }
     }
 
-    // Each pattern's sheets in the LP's solution rounded down, within what is left.
-    void RoundDown(TLpStart& start) const
+    // Each pattern's sheets in the LP's solution rounded down, within what is left; when
+    // that fixes none, one sheet of the pattern the LP cuts most that still fits. How many
+    // sheets were fixed.
+    int RoundDown(TLpStart& start) const
     {
+        int fixed = 0;
         std::vector<std::pair<double, int>> order;
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
             if (columns[static_cast<size_t>(c)].row >= 0)
@@ -149,22 +156,34 @@ public:
                 n = std::min(n, start.partsLeft[static_cast<size_t>(part)] / count);
             if (n <= 0)
                 continue;
-            TD2RGene gene = column.gene;
-            SetSheet(gene, column.row, raws[column.row]);
-            gene.RawCount = n;
-            start.genes.append(gene);
-            start.sheetsLeft[static_cast<size_t>(column.row)] -= n;
-            for (const auto& [part, count] : column.pieces)
-                start.partsLeft[static_cast<size_t>(part)] -= n * count;
+            Fix(column, n, start);
+            fixed += n;
         }
-        // preferred rows first, as the scheme builder uses them
-        std::stable_sort(start.genes.begin(), start.genes.end(),
-                         [this](const TD2RGene& a, const TD2RGene& b) {
-                             return (raws[a.RawIndex].Prio == 1) > (raws[b.RawIndex].Prio == 1);
-                         });
+        for (const auto& [sheets, c] : order) {
+            const TColumn& column = columns[static_cast<size_t>(c)];
+            if (fixed > 0 || sheets < 1e-6 || start.sheetsLeft[static_cast<size_t>(column.row)] <= 0 ||
+                !std::all_of(column.pieces.begin(), column.pieces.end(), [&](const auto& p) {
+                    return start.partsLeft[static_cast<size_t>(p.first)] >= p.second;
+                }))
+                continue;
+            Fix(column, 1, start);
+            fixed = 1;
+        }
+        return fixed;
     }
 
 private:
+    void Fix(const TColumn& column, int n, TLpStart& start) const
+    {
+        TD2RGene gene = column.gene;
+        SetSheet(gene, column.row, raws[column.row]);
+        gene.RawCount = n;
+        start.genes.append(gene);
+        start.sheetsLeft[static_cast<size_t>(column.row)] -= n;
+        for (const auto& [part, count] : column.pieces)
+            start.partsLeft[static_cast<size_t>(part)] -= n * count;
+    }
+
     void Add(TColumn column, double cost)
     {
         const int col = glp_add_cols(lp.get(), 1);
@@ -205,17 +224,11 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
     for (const TD2RRaw& raw : raws)
         start.sheetsLeft.push_back(std::max(0, raw.Count));
     start.duals.assign(static_cast<size_t>(eles.size()), 0);
-    TMaster master(raws, eles, prm.Priority);
-    if (master.Empty() || raws.isEmpty())
+    if (raws.isEmpty())
         return start;
 
     IntArr available;
     std::vector<double> values;
-    for (int i = 0; i < eles.size(); ++i) {
-        if (eles[i].Count > 0)
-            available.append(i);
-        values.push_back(eles[i].Length * eles[i].Width);
-    }
     const bool along = prm.LayStyle == TD2RLayStyle::HStrip ||
                        (prm.LayStyle == TD2RLayStyle::regular && prm.FirstCut != TD2RFirstCut::VD);
     const bool across = prm.LayStyle == TD2RLayStyle::VStrip ||
@@ -225,7 +238,7 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
     RandomSeed(seed);
     TD2RGene gene;
     IntArr order;
-    std::vector<double> keys(values.size());
+    std::vector<double> keys(static_cast<size_t>(eles.size()));
     auto valueOf = [&](const TD2RGene& g) {
         double value = 0;
         for (const TRectEle& e : g.EleList)
@@ -235,10 +248,10 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
     // The best pattern of every row and direction by `values` from the strip knapsack, and
     // the best of the sheet packer's with the parts in order of value per area; each added
     // when it pays. How many were added.
-    auto price = [&](const std::function<bool(int row, double value)>& pays) {
+    auto price = [&](TMaster& master, const std::function<bool(int row, double value)>& pays) {
         int added = 0;
         for (int r = 0; r < raws.size() && !stopped(); ++r) {
-            if (raws[r].Count <= 0)
+            if (start.sheetsLeft[static_cast<size_t>(r)] <= 0)
                 continue;
             for (const bool direction : {true, false}) {
                 if ((direction ? along : across) &&
@@ -271,23 +284,48 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
         }
         return added;
     };
-    price([](int, double) { return true; });
-    for (int round = 0; round < rounds && !stopped(); ++round) {
-        if (!master.Solve())
-            return start;
-        values = master.Duals(static_cast<int>(eles.size()));
-        const int added = price([&](int row, double value) {
-            return master.Cost(row) - value - master.StockDual(row) < -1e-9 * master.Cost(row);
-        });
-        if (added == 0)
-            break;
-    }
-    if (!master.Solve())
+    // The LP of what is left to cut, by column generation within `roundsLeft` rounds (each
+    // round taken off); false when it has no solution.
+    auto solve = [&](TMaster& master, int& roundsLeft) {
+        available.clear();
+        values.clear();
+        for (int i = 0; i < eles.size(); ++i) {
+            if (start.partsLeft[static_cast<size_t>(i)] > 0)
+                available.append(i);
+            values.push_back(eles[i].Length * eles[i].Width);
+        }
+        price(master, [](int, double) { return true; });
+        for (; roundsLeft > 0 && !stopped(); --roundsLeft) {
+            if (!master.Solve())
+                return false;
+            values = master.Duals(static_cast<int>(eles.size()));
+            const int added = price(master, [&](int row, double value) {
+                return master.Cost(row) - value - master.StockDual(row) < -1e-9 * master.Cost(row);
+            });
+            if (added == 0)
+                break;
+        }
+        return master.Solve();
+    };
+
+    int firstRounds = rounds;
+    TMaster master(raws, start.partsLeft, start.sheetsLeft, prm.Priority);
+    if (master.Empty() || !solve(master, firstRounds))
         return start;
     start.duals = master.Duals(static_cast<int>(eles.size()));
-    master.RoundDown(start);
+    if (master.RoundDown(start) > 0)
+        start.levels.push_back(static_cast<int>(start.genes.size()));
     master.CostByAreaAlone();
     if (master.Solve())
         start.areaDuals = master.Duals(static_cast<int>(eles.size()));
+    // Diving: the LP of what the rounding left, rounded again, until nothing more is fixed
+    // or the dives have had as many rounds as the first LP could.
+    int diveRounds = rounds;
+    while (diveRounds > 0) {
+        TMaster residual(raws, start.partsLeft, start.sheetsLeft, prm.Priority);
+        if (stopped() || residual.Empty() || !solve(residual, diveRounds) || residual.RoundDown(start) == 0)
+            break;
+        start.levels.push_back(static_cast<int>(start.genes.size()));
+    }
     return start;
 }

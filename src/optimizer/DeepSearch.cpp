@@ -39,23 +39,27 @@ public:
         : raws(raws), eles(eles), packer(prm)
     {}
 
-    // A scheme from the LP's genes when `start` is given, else from nothing; false when
-    // `stopped` said so before it was complete.
+    // A scheme from the genes of one level of the LP's dive, drawn at random, when `start`
+    // is given, else from nothing; false when `stopped` said so before it was complete.
     bool Build(const std::vector<double>& values, std::uint64_t streamSeed,
                const std::function<bool()>& stopped, const TLpStart* start, TD2RSchame& schame)
     {
         RandomSeed(streamSeed);
         sheetCounts.clear();
         partCounts.clear();
-        if (start) {
-            schame = start->genes;
-            sheetCounts = start->sheetsLeft;
-            partCounts = start->partsLeft;
-        } else {
-            for (const TD2RRaw& raw : raws)
-                sheetCounts.push_back(raw.Count);
-            for (const TD2REle& ele : eles)
-                partCounts.push_back(ele.Count);
+        for (const TD2RRaw& raw : raws)
+            sheetCounts.push_back(raw.Count);
+        for (const TD2REle& ele : eles)
+            partCounts.push_back(ele.Count);
+        if (start && !start->levels.empty()) {
+            const int level =
+                start->levels[static_cast<size_t>(RandomPick(static_cast<int>(start->levels.size())))];
+            schame = start->genes.first(level);
+            for (const TD2RGene& gene : std::as_const(schame)) {
+                sheetCounts[static_cast<size_t>(gene.RawIndex)] -= gene.RawCount;
+                for (const TRectEle& e : gene.EleList)
+                    partCounts[static_cast<size_t>(e.eIndex)] -= gene.RawCount;
+            }
         }
         if (!Complete(values, stopped, schame))
             return false;

@@ -29,11 +29,12 @@ struct TDeepProgress
 };
 
 // A deeper search for schemes that save sheets. It first solves the cutting-stock LP by
-// column generation (ColumnGeneration.h) and rounds its patterns down. Then it builds
-// schemes, every other one completing the LP's genes and the rest from nothing, sheet by
-// sheet: for each sheet a few part orders are packed on every sheet row that may be used
-// now (preferred rows first, as the built-in search does) and the pattern of the highest
-// part value per sheet area is kept, then cut on as many sheets as its parts and stock
+// column generation (ColumnGeneration.h), rounds its patterns down and dives: the LP of
+// what is left, rounded again, and so on. Then it builds schemes, every other one
+// completing the genes of a level of that dive (drawn at random: the full dive is not
+// always the best start) and the rest from nothing, sheet by sheet: for each sheet a few part orders are
+// packed on every sheet row that may be used now (preferred rows first, as the built-in search does) and the
+// pattern of the highest part value per sheet area is kept, then cut on as many sheets as its parts and stock
 // allow. After every scheme the value of each part moves towards its area over the
 // utilisation of the sheets it landed on (sequential value correction), so parts that
 // leave waste around them are packed earlier in the next schemes. Patterns come from the

@@ -5,6 +5,7 @@
 #include "JobMaking.h"
 #include "RandomJobs.h"
 #include "SchemeCheck.h"
+#include "optimizer/ColumnGeneration.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/DeepSearch.h"
 #include "optimizer/SchemeBound.h"
@@ -161,6 +162,25 @@ private slots:
             fromLp += bound.source == TSchemeBound::TSource::Lp;
         }
         QVERIFY(fromLp > 0);
+    }
+
+    // The LP's rounding leaves what its patterns cannot cut whole; the dive fixes that
+    // too, level by level, never more than the job asks or the stock holds.
+    void theDiveFixesWhatTheRoundingLeft()
+    {
+        // six pieces a sheet: the LP cuts 7/6 sheets, rounded down to one
+        const TD2RRawArr raws{Sheet(1000, 500, 5)};
+        const TD2REleArr eles{Part(300, 200, 7, 0)};
+        const TLpStart start = LpStart(raws, eles, TD2RPrm(), 1, TDeepSearch::LpRounds, [] { return false; });
+        QCOMPARE(start.levels, (std::vector<int>{1, 2}));
+        QCOMPARE(start.partsLeft, std::vector<int>{0});
+        QCOMPARE(start.sheetsLeft, std::vector<int>{3});
+        QCOMPARE(SheetsOf(start.genes), 2);
+        qsizetype pieces = 0;
+        for (const TD2RGene& gene : start.genes)
+            pieces += gene.RawCount * gene.EleList.size();
+        QCOMPARE(pieces, 7);
+        QCOMPARE(start.genes.first().EleList.size(), 6);
     }
 
     // The most a guillotine pattern of one sheet holds: never less than a real pattern,
