@@ -150,29 +150,33 @@ public:
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [sheets, c] : order) {
             const TColumn& column = columns[static_cast<size_t>(c)];
-            int n = std::min(static_cast<int>(std::floor(sheets + 1e-6)),
-                             start.sheetsLeft[static_cast<size_t>(column.row)]);
-            for (const auto& [part, count] : column.pieces)
-                n = std::min(n, start.partsLeft[static_cast<size_t>(part)] / count);
+            const int n = std::min(static_cast<int>(std::floor(sheets + 1e-6)), SheetsLeftFor(column, start));
             if (n <= 0)
                 continue;
             Fix(column, n, start);
             fixed += n;
         }
-        for (const auto& [sheets, c] : order) {
-            const TColumn& column = columns[static_cast<size_t>(c)];
-            if (fixed > 0 || sheets < 1e-6 || start.sheetsLeft[static_cast<size_t>(column.row)] <= 0 ||
-                !std::all_of(column.pieces.begin(), column.pieces.end(), [&](const auto& p) {
-                    return start.partsLeft[static_cast<size_t>(p.first)] >= p.second;
-                }))
-                continue;
-            Fix(column, 1, start);
-            fixed = 1;
-        }
-        return fixed;
+        if (fixed > 0)
+            return fixed;
+        const auto most = std::find_if(order.begin(), order.end(), [&](const auto& o) {
+            return o.first > 1e-6 && SheetsLeftFor(columns[static_cast<size_t>(o.second)], start) > 0;
+        });
+        if (most == order.end())
+            return 0;
+        Fix(columns[static_cast<size_t>(most->second)], 1, start);
+        return 1;
     }
 
 private:
+    // How many sheets of the column the stock and the pieces left allow.
+    static int SheetsLeftFor(const TColumn& column, const TLpStart& start)
+    {
+        int n = start.sheetsLeft[static_cast<size_t>(column.row)];
+        for (const auto& [part, count] : column.pieces)
+            n = std::min(n, start.partsLeft[static_cast<size_t>(part)] / count);
+        return n;
+    }
+
     void Fix(const TColumn& column, int n, TLpStart& start) const
     {
         TD2RGene gene = column.gene;

@@ -32,15 +32,16 @@ struct TDeepProgress
 // column generation (ColumnGeneration.h), rounds its patterns down and dives: the LP of
 // what is left, rounded again, and so on. Then it builds schemes, every other one
 // completing the genes of a level of that dive (drawn at random: the full dive is not
-// always the best start) and the rest from nothing, sheet by sheet: for each sheet a few part orders are
-// packed on every sheet row that may be used now (preferred rows first, as the built-in search does) and the
-// pattern of the highest part value per sheet area is kept, then cut on as many sheets as its parts and stock
-// allow. After every scheme the value of each part moves towards its area over the
-// utilisation of the sheets it landed on (sequential value correction), so parts that
-// leave waste around them are packed earlier in the next schemes. Patterns come from the
-// built-in search's sheet packer or from the strip knapsack, so they obey the same rules
-// (guillotine cuts, kerf, trims, grain, layout style, first cut; the tolerance as the
-// packer applies it, the knapsack placing parts whole).
+// always the best start) and the rest from nothing, sheet by sheet: for each sheet a few
+// part orders are packed on every sheet row that may be used now (preferred rows first, as
+// the built-in search does) and the pattern of the highest part value per sheet area is
+// kept, then cut on as many sheets as its parts and stock allow. After every scheme the
+// value of each part moves towards its area over the utilisation of the sheets it landed
+// on (sequential value correction), so parts that leave waste around them are packed
+// earlier in the next schemes. Patterns come from the built-in search's sheet packer or
+// from the strip knapsack, so they obey the same rules (guillotine cuts, kerf, trims,
+// grain, layout style, first cut; the tolerance as the packer applies it, the knapsack
+// placing parts whole).
 //
 // It knows a floor under every scheme of the job (SchemeBound.h), by area at first and
 // after the LP by the LP's values too; under the utilisation priority a scheme that meets

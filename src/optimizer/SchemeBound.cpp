@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Sheets no fewer than `sheets`, a figure beyond 9e18 (which says nothing anyway) held there.
+qint64 WholeSheets(double sheets)
+{
+    return static_cast<qint64>(std::ceil(std::min(sheets - 1e-9, 9e18)));
+}
+
+} // namespace
+
 TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
 {
     TSchemeBound bound;
@@ -23,10 +33,8 @@ TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEd
     }
     if (!(largestUsable > 0 && parts > 0))
         return bound;
-    constexpr double largest = 9e18; // beyond it the figure says nothing anyway
-    const double sheets = std::ceil(parts / largestUsable - 1e-9);
     bound.source = TSchemeBound::TSource::Area;
-    bound.sheets = sheets < largest ? static_cast<qint64>(sheets) : static_cast<qint64>(largest);
+    bound.sheets = WholeSheets(parts / largestUsable);
     bound.area = parts / bestRatio;
     return bound;
 }
@@ -170,7 +178,7 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
         const double areaPerValue = r.Length * r.Width / ceiling;
         leastAreaPerValue = leastAreaPerValue < 0 ? areaPerValue : std::min(leastAreaPerValue, areaPerValue);
     }
-    if (!(total > 0 && mostOnASheet > 0))
+    if (!(mostOnASheet > 0))
         return {};
     // every piece must fit some sheet, or no scheme holds the whole value
     for (int i = 0; i < eles.size(); ++i) {
@@ -185,7 +193,7 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
             return {};
     }
     bound.source = source;
-    bound.sheets = static_cast<qint64>(std::ceil(std::min(total / mostOnASheet - 1e-9, 9e18)));
+    bound.sheets = WholeSheets(total / mostOnASheet);
     bound.area = total * leastAreaPerValue;
     return bound;
 }
