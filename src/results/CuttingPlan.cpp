@@ -174,23 +174,17 @@ TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
         plan.cuts.append(cut);
         return cut.number;
     };
+    const QString trim = QCoreApplication::translate("CuttingPlan", "修边");
     int lastTrim = 0; // the trims one after another
     if (e.Top > 0)
-        lastTrim = add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, 0,
-                        QCoreApplication::translate("CuttingPlan", "修边")},
-                       lastTrim);
+        lastTrim = add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, 0, trim}, lastTrim);
     if (e.Bottom > 0)
-        lastTrim = add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, 0,
-                        QCoreApplication::translate("CuttingPlan", "修边")},
-                       lastTrim);
+        lastTrim = add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, 0, trim}, lastTrim);
     if (e.Left > 0)
-        lastTrim = add({0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, 0,
-                        QCoreApplication::translate("CuttingPlan", "修边")},
-                       lastTrim);
+        lastTrim =
+            add({0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, 0, trim}, lastTrim);
     if (e.Right > 0)
-        lastTrim = add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, 0,
-                        QCoreApplication::translate("CuttingPlan", "修边")},
-                       lastTrim);
+        lastTrim = add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, 0, trim}, lastTrim);
 
     const TRegion usable{double(e.Left), double(e.Top), right, bottom};
     const std::vector<int> inside = PartsWithin(gene, usable);
