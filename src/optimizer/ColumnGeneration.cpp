@@ -6,16 +6,34 @@
 
 #include <glpk.h>
 
+#include "optimizer/GuillotineKnapsack.h"
+#include "optimizer/SchemeBound.h"
 #include "optimizer/SheetPacker.h"
 #include "optimizer/StripKnapsack.h"
 #include "platform/RandomPick.h"
 
 namespace {
 
-// What a sheet of a preferred row costs against a normal one of the same area.
-constexpr double PreferredCost = 0.001;
 // Part orders the sheet packer tries for a pattern in a round.
 constexpr int PackerOrders = 4;
+
+// Drops the pieces of each part beyond what is left of it (per part index); their places
+// become leftovers.
+void CutBackTo(const std::vector<int>& left, TD2RGene& gene)
+{
+    std::vector<int> kept(left.size(), 0);
+    TD2REleLay pieces;
+    for (const TRectEle& e : gene.EleList) {
+        if (kept[static_cast<size_t>(e.eIndex)]++ < left[static_cast<size_t>(e.eIndex)]) {
+            pieces.append(e);
+            continue;
+        }
+        gene.EleArea -= e.Length * e.Width;
+        gene.RectArr.append(TRectR{e.px, e.py, e.Length, e.Width});
+        gene.maxBin = std::max(gene.maxBin, e.Length * e.Width);
+    }
+    gene.EleList = pieces;
+}
 
 struct TColumn
 {
@@ -53,7 +71,7 @@ public:
         }
         double largest = 0;
         for (int r = 0; r < raws.size(); ++r)
-            largest = std::max(largest, Cost(r) / (raws[r].Prio == 1 ? PreferredCost : 1));
+            largest = std::max(largest, Cost(r) / (raws[r].Prio == 1 ? PreferredSheetCost : 1));
         for (size_t k = 0; k < demandRow.size(); ++k) { // a piece left uncut costs ten sheets
             TColumn column;
             column.pieces = {{partOfRow[k], 1}};
@@ -68,7 +86,7 @@ public:
     {
         const TD2RRaw& raw = raws[row];
         const double perArea = priority == TD2RPriority::Price && raw.Price > 0 ? raw.Price : 1;
-        return raw.Length * raw.Width * perArea * (raw.Prio == 1 ? PreferredCost : 1);
+        return raw.Length * raw.Width * perArea * (raw.Prio == 1 ? PreferredSheetCost : 1);
     }
 
     // False when the same pattern is there already.
@@ -112,6 +130,8 @@ public:
                 std::max(0.0, glp_get_row_dual(lp.get(), demandRow[k]));
         return duals;
     }
+
+    bool StockLimited(int row) const { return stockRow[static_cast<size_t>(row)] > 0; }
 
     double StockDual(int row) const
     {
@@ -288,9 +308,34 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
         }
         return added;
     };
+    // The best guillotine pattern of every row by `values`, its pieces cut back to what is
+    // left, added when it pays; the most each row can hold in `ceilings`. How many were
+    // added; -1 when a table would take too long or the layout style rules it out.
+    TGuillotineKnapsack exact(prm, TGuillotineKnapsack::TRounding::Up);
+    const bool anyCut = prm.LayStyle == TD2RLayStyle::regular && along && across;
+    std::vector<double> ceilings(static_cast<size_t>(raws.size()));
+    auto priceExactly = [&](TMaster& master, const std::function<bool(int row, double value)>& pays) {
+        int added = 0;
+        for (int r = 0; r < raws.size(); ++r) {
+            ceilings[static_cast<size_t>(r)] = 0;
+            if (start.sheetsLeft[static_cast<size_t>(r)] <= 0)
+                continue;
+            if (stopped() || !anyCut)
+                return -1;
+            const double ceiling = exact.Pack(eles, available, values, raws[r], gene);
+            if (ceiling < 0)
+                return -1;
+            ceilings[static_cast<size_t>(r)] = ceiling;
+            CutBackTo(start.partsLeft, gene);
+            if (!gene.EleList.isEmpty() && pays(r, valueOf(gene)) && master.Add(gene, r))
+                ++added;
+        }
+        return added;
+    };
     // The LP of what is left to cut, by column generation within `roundsLeft` rounds (each
-    // round taken off); false when it has no solution.
-    auto solve = [&](TMaster& master, int& roundsLeft) {
+    // round taken off); false when it has no solution. Of the rounds the guillotine
+    // knapsack prices, the duals whose least cost by Lagrange is highest go to `boundDuals`.
+    auto solve = [&](TMaster& master, int& roundsLeft, std::vector<double>* boundDuals) {
         available.clear();
         values.clear();
         for (int i = 0; i < eles.size(); ++i) {
@@ -298,14 +343,34 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
                 available.append(i);
             values.push_back(eles[i].Length * eles[i].Width);
         }
+        std::vector<double> costs;
+        std::vector<qint64> stocks;
+        for (int r = 0; r < raws.size(); ++r) {
+            costs.push_back(master.Cost(r));
+            stocks.push_back(master.StockLimited(r) ? start.sheetsLeft[static_cast<size_t>(r)] : -1);
+        }
+        double highest = -1;
         price(master, [](int, double) { return true; });
         for (; roundsLeft > 0 && !stopped(); --roundsLeft) {
             if (!master.Solve())
                 return false;
             values = master.Duals(static_cast<int>(eles.size()));
-            const int added = price(master, [&](int row, double value) {
+            const auto pays = [&](int row, double value) {
                 return master.Cost(row) - value - master.StockDual(row) < -1e-9 * master.Cost(row);
-            });
+            };
+            if (price(master, pays) > 0)
+                continue;
+            const int added = priceExactly(master, pays);
+            if (added < 0)
+                break;
+            double total = 0;
+            for (const int i : available)
+                total += values[static_cast<size_t>(i)] * start.partsLeft[static_cast<size_t>(i)];
+            const double least = LeastCost(total, costs, ceilings, stocks);
+            if (boundDuals && least > highest) {
+                highest = least;
+                *boundDuals = values;
+            }
             if (added == 0)
                 break;
         }
@@ -314,7 +379,7 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
 
     int firstRounds = rounds;
     TMaster master(raws, start.partsLeft, start.sheetsLeft, prm.Priority);
-    if (master.Empty() || !solve(master, firstRounds))
+    if (master.Empty() || !solve(master, firstRounds, &start.boundDuals))
         return start;
     start.duals = master.Duals(static_cast<int>(eles.size()));
     if (master.RoundDown(start) > 0)
@@ -327,7 +392,8 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
     int diveRounds = rounds;
     while (diveRounds > 0) {
         TMaster residual(raws, start.partsLeft, start.sheetsLeft, prm.Priority);
-        if (stopped() || residual.Empty() || !solve(residual, diveRounds) || residual.RoundDown(start) == 0)
+        if (stopped() || residual.Empty() || !solve(residual, diveRounds, nullptr) ||
+            residual.RoundDown(start) == 0)
             break;
         start.levels.push_back(static_cast<int>(start.genes.size()));
     }

@@ -36,7 +36,7 @@ class TDeepSearch::TBuilder
 {
 public:
     TBuilder(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm)
-        : raws(raws), eles(eles), packer(prm)
+        : raws(raws), eles(eles), edges(prm.Edg), packer(prm)
     {}
 
     // A scheme from the genes of one level of the LP's dive, drawn at random, when `start`
@@ -45,24 +45,21 @@ public:
                const std::function<bool()>& stopped, const TLpStart* start, TD2RSchame& schame)
     {
         RandomSeed(streamSeed);
-        sheetCounts.clear();
-        partCounts.clear();
-        for (const TD2RRaw& raw : raws)
-            sheetCounts.push_back(raw.Count);
-        for (const TD2REle& ele : eles)
-            partCounts.push_back(ele.Count);
+        TD2RSchame genes;
         if (start && !start->levels.empty()) {
             const int level =
                 start->levels[static_cast<size_t>(RandomPick(static_cast<int>(start->levels.size())))];
-            schame = start->genes.first(level);
-            for (const TD2RGene& gene : std::as_const(schame)) {
-                sheetCounts[static_cast<size_t>(gene.RawIndex)] -= gene.RawCount;
-                for (const TRectEle& e : gene.EleList)
-                    partCounts[static_cast<size_t>(e.eIndex)] -= gene.RawCount;
-            }
+            genes = start->genes.first(level);
         }
+        Begin(genes, schame);
         if (!Complete(values, stopped, schame))
             return false;
+        if (LeavesPreferredUnused(schame)) { // the LP's normal sheets came too soon
+            genes.removeIf([this](const TD2RGene& g) { return raws[g.RawIndex].Prio != 1; });
+            Begin(genes, schame);
+            if (!Complete(values, stopped, schame))
+                return false;
+        }
         // preferred rows first, as the scheme builder uses them
         std::stable_sort(schame.begin(), schame.end(), [this](const TD2RGene& a, const TD2RGene& b) {
             return (raws[a.RawIndex].Prio == 1) > (raws[b.RawIndex].Prio == 1);
@@ -71,6 +68,45 @@ public:
     }
 
 private:
+    // The scheme starts with the genes; the stock and the pieces left after them.
+    void Begin(const TD2RSchame& genes, TD2RSchame& schame)
+    {
+        schame = genes;
+        sheetCounts.clear();
+        partCounts.clear();
+        for (const TD2RRaw& raw : raws)
+            sheetCounts.push_back(raw.Count);
+        for (const TD2REle& ele : eles)
+            partCounts.push_back(ele.Count);
+        for (const TD2RGene& g : genes) {
+            sheetCounts[static_cast<size_t>(g.RawIndex)] -= g.RawCount;
+            for (const TRectEle& e : g.EleList)
+                partCounts[static_cast<size_t>(e.eIndex)] -= g.RawCount;
+        }
+    }
+
+    // Whether a preferred row keeps sheets while a normal sheet carries a piece that fits
+    // it: the built-in search would have cut that piece on the preferred sheet.
+    bool LeavesPreferredUnused(const TD2RSchame& schame) const
+    {
+        std::vector<int> used(static_cast<size_t>(raws.size()), 0);
+        for (const TD2RGene& g : schame)
+            used[static_cast<size_t>(g.RawIndex)] += g.RawCount;
+        for (int r = 0; r < raws.size(); ++r) {
+            if (raws[r].Prio != 1 || used[static_cast<size_t>(r)] >= raws[r].Count)
+                continue;
+            for (const TD2RGene& g : schame) {
+                if (raws[g.RawIndex].Prio == 1)
+                    continue;
+                for (const TRectEle& e : g.EleList) {
+                    if (PartFitsSheet(eles[e.eIndex], raws[r], edges, 0))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // Sheet by sheet until the parts or the stock run out.
     bool Complete(const std::vector<double>& values, const std::function<bool()>& stopped, TD2RSchame& schame)
     {
@@ -173,6 +209,7 @@ private:
 
     const TD2RRawArr& raws;
     const TD2REleArr& eles;
+    const TEdge edges;
     TSheetPacker packer;
     std::vector<int> sheetCounts;
     std::vector<int> partCounts;
@@ -234,7 +271,7 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
         reportNow();
         return stop || (!byWork && SecondsSince(started) >= budget.seconds / 2);
     });
-    bound = BestBound(raws, eles, {lp.duals, lp.areaDuals}, prm, stopped);
+    bound = BestBound(raws, eles, {lp.duals, lp.areaDuals}, lp.boundDuals, prm, stopped);
 
     while (!proven() && !stopped() && (!byWork || iterations < budget.iterations)) {
         const int size =

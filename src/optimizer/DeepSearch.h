@@ -39,9 +39,9 @@ struct TDeepProgress
 // value of each part moves towards its area over the utilisation of the sheets it landed
 // on (sequential value correction), so parts that leave waste around them are packed
 // earlier in the next schemes. Patterns come from the built-in search's sheet packer or
-// from the strip knapsack, so they obey the same rules (guillotine cuts, kerf, trims,
-// grain, layout style, first cut; the tolerance as the packer applies it, the knapsack
-// placing parts whole).
+// from the strip and guillotine knapsacks, so they obey the same rules (guillotine cuts,
+// kerf, trims, grain, layout style, first cut; the tolerance as the packer applies it, the
+// knapsacks placing parts whole).
 //
 // It knows a floor under every scheme of the job (SchemeBound.h), by area at first and
 // after the LP by the LP's values too; under the utilisation priority a scheme that meets

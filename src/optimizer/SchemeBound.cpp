@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "optimizer/ColumnGeneration.h"
+#include "optimizer/GuillotineKnapsack.h"
+
 namespace {
 
 // Sheets no fewer than `sheets`, a figure beyond 9e18 (which says nothing anyway) held there.
@@ -11,7 +14,20 @@ qint64 WholeSheets(double sheets)
     return static_cast<qint64>(std::ceil(std::min(sheets - 1e-9, 9e18)));
 }
 
+double UsableArea(const TD2RRaw& r, const TEdge& edges)
+{
+    return std::max(0.0, r.Length - edges.Left - edges.Right) *
+           std::max(0.0, r.Width - edges.Top - edges.Bottom);
+}
+
 } // namespace
+
+bool PartFitsSheet(const TD2REle& e, const TD2RRaw& r, const TEdge& edges, int tolerance)
+{
+    const double l = r.Length - edges.Left - edges.Right + tolerance;
+    const double w = r.Width - edges.Top - edges.Bottom + tolerance;
+    return (e.Length <= l && e.Width <= w) || (e.Rotation == 1 && e.Width <= l && e.Length <= w);
+}
 
 TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
 {
@@ -24,8 +40,7 @@ TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEd
     double largestUsable = 0;
     double bestRatio = 0; // usable over whole area
     for (const TD2RRaw& r : raws) {
-        const double usable = std::max(0.0, r.Length - edges.Left - edges.Right) *
-                              std::max(0.0, r.Width - edges.Top - edges.Bottom);
+        const double usable = UsableArea(r, edges);
         if (r.Count < 1 || !(usable > 0))
             continue;
         largestUsable = std::max(largestUsable, usable);
@@ -77,6 +92,10 @@ std::vector<int> LastReached(const std::vector<int>& positions, int side)
 double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
                            const TD2RPrm& prm)
 {
+    const double exact =
+        TGuillotineKnapsack(prm, TGuillotineKnapsack::TRounding::Down).Ceiling(eles, values, sheet);
+    if (exact >= 0)
+        return exact;
     const double kerf = prm.BladeWidth;
     const double capX = sheet.Length - prm.Edg.Left - prm.Edg.Right + kerf;
     const double capY = sheet.Width - prm.Edg.Top - prm.Edg.Bottom + kerf;
@@ -184,10 +203,7 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
     for (int i = 0; i < eles.size(); ++i) {
         const TD2REle& e = eles[i];
         const bool fits = e.Count <= 0 || std::any_of(raws.begin(), raws.end(), [&](const TD2RRaw& r) {
-                              const double l = r.Length - prm.Edg.Left - prm.Edg.Right + prm.wucha;
-                              const double w = r.Width - prm.Edg.Top - prm.Edg.Bottom + prm.wucha;
-                              return r.Count > 0 && ((e.Length <= l && e.Width <= w) ||
-                                                     (e.Rotation == 1 && e.Width <= l && e.Length <= w));
+                              return r.Count > 0 && PartFitsSheet(e, r, prm.Edg, prm.wucha);
                           });
         if (!fits)
             return {};
@@ -198,8 +214,90 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
     return bound;
 }
 
+double LeastCost(double total, const std::vector<double>& costs, const std::vector<double>& ceilings,
+                 const std::vector<qint64>& stocks)
+{
+    double scale = 1;
+    for (size_t r = 0; r < costs.size(); ++r) {
+        if (stocks[r] < 0 && ceilings[r] > 0)
+            scale = std::min(scale, costs[r] / ceilings[r]);
+    }
+    double least = scale * total;
+    for (size_t r = 0; r < costs.size(); ++r) {
+        if (stocks[r] >= 0)
+            least += double(stocks[r]) * std::min(0.0, costs[r] - scale * ceilings[r]);
+    }
+    return least;
+}
+
+TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
+                            const TD2RPrm& prm, const std::function<bool()>& stopped)
+{
+    double total = 0;
+    qint64 pieces = 0;
+    for (int i = 0; i < eles.size(); ++i) {
+        total += std::max(eles[i].Count, 0) * values[static_cast<size_t>(i)];
+        pieces += std::max(eles[i].Count, 0);
+    }
+    qint64 preferredSheets = 0;
+    double preferredArea = 0;
+    double preferredUsable = 0;
+    double normalArea = -1; // of one sheet, while every normal row has the same
+    double largestNormal = 0;
+    for (const TD2RRaw& r : raws) {
+        if (r.Count <= 0)
+            continue;
+        if (r.Prio == 1) {
+            preferredSheets += r.Count;
+            preferredArea += double(r.Count) * r.Length * r.Width;
+            preferredUsable += double(r.Count) * UsableArea(r, prm.Edg);
+            continue;
+        }
+        const double area = r.Length * r.Width;
+        normalArea = normalArea < 0 || normalArea == area ? area : 0;
+        largestNormal = std::max(largestNormal, area);
+    }
+    if (preferredSheets == 0 || !(largestNormal > 0) || !(total > 0))
+        return {};
+    // every preferred sheet is used when the pieces that fit each preferred row are more
+    for (const TD2RRaw& r : raws) {
+        if (r.Count <= 0 || r.Prio != 1)
+            continue;
+        double fitting = 0;
+        for (const TD2REle& e : eles) {
+            if (PartFitsSheet(e, r, prm.Edg, 0))
+                fitting += std::max(e.Count, 0) * e.Length * e.Width;
+        }
+        if (!(fitting > preferredUsable))
+            return {};
+    }
+    std::vector<double> costs;
+    std::vector<double> ceilings;
+    std::vector<qint64> stocks;
+    for (const TD2RRaw& r : raws) {
+        if (stopped())
+            return {};
+        const double ceiling = r.Count > 0 ? PatternValueCeiling(r, eles, values, prm) : 0;
+        if (ceiling < 0)
+            return {};
+        costs.push_back(r.Length * r.Width * (r.Prio == 1 ? PreferredSheetCost : 1));
+        ceilings.push_back(ceiling);
+        stocks.push_back(r.Count < pieces ? std::max(r.Count, 0) : -1);
+    }
+    const double normal =
+        std::max(0.0, LeastCost(total, costs, ceilings, stocks) - PreferredSheetCost * preferredArea);
+    TSchemeBound bound;
+    bound.source = TSchemeBound::TSource::Lp;
+    bound.pieces = pieces;
+    bound.sheets = preferredSheets + WholeSheets(normal / largestNormal);
+    bound.area =
+        preferredArea + (normalArea > 0 ? double(WholeSheets(normal / normalArea)) * normalArea : normal);
+    return bound;
+}
+
 TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
-                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm,
+                       const std::vector<std::vector<double>>& lpValues,
+                       const std::vector<double>& preferredValues, const TD2RPrm& prm,
                        const std::function<bool()>& stopped)
 {
     TSchemeBound bound = AreaBound(raws, eles, prm.Edg);
@@ -228,6 +326,8 @@ TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
         if (values.size() == static_cast<size_t>(eles.size()))
             bound = Higher(bound, ValueBound(raws, eles, values, prm, Lp, stopped));
     }
+    if (preferredValues.size() == static_cast<size_t>(eles.size()))
+        bound = Higher(bound, PreferredBound(raws, eles, preferredValues, prm, stopped));
     // whole sheets, each no smaller than the smallest
     double smallest = 0;
     for (const TD2RRaw& r : raws) {

@@ -26,16 +26,20 @@ struct TSchemeBound
     bool IsSet() const { return source != TSource::None; }
 };
 
+// Whether the part fits the sheet within its trims, turned if it may be, its sizes less
+// `tolerance`.
+bool PartFitsSheet(const TD2REle& e, const TD2RRaw& r, const TEdge& edges, int tolerance);
+
 // The parts' area over the largest usable sheet area (trims taken off), rounded up; the
 // sheet area no less than the parts' area over the best ratio of usable to whole sheet.
 TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges);
 
 // The most any guillotine pattern of one sheet can hold of `values` (per part index, for a
-// piece), by the recursive knapsack of guillotine cuts with any number of each piece: the
-// sizes are taken on a grid of at most GridCells a side, pieces rounded down and the
-// sheet's usable size (kerf added) kept, so every real pattern has its like on the grid.
-// Less the tolerance, as the packer may place a piece so much the tighter. 0 when nothing
-// fits; -1 when the smallest piece is below the grid's step.
+// piece), by the recursive knapsack of guillotine cuts with any number of each piece: in
+// whole millimetres, pieces rounded down less the tolerance, when the table is small
+// enough; else on a grid of at most GridCells a side, pieces rounded down and the sheet's
+// usable size (kerf added) kept, so every real pattern has its like on the grid, less the
+// tolerance. 0 when nothing fits; -1 when the smallest piece is below the grid's step.
 double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
                            const TD2RPrm& prm);
 
@@ -48,13 +52,30 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
                         const TD2RPrm& prm, TSchemeBound::TSource source,
                         const std::function<bool()>& stopped);
 
+// The least cost of every sheet a scheme uses, by Lagrange: the pieces' values sum to
+// `total`; a sheet of row r costs costs[r] and holds at most ceilings[r] of value, and
+// stocks[r] sheets of it are there, any number when negative. The values are scaled down
+// first until no sheet of open stock holds more than it costs.
+double LeastCost(double total, const std::vector<double>& costs, const std::vector<double>& ceilings,
+                 const std::vector<qint64>& stocks);
+
+// The floor of the schemes that use the preferred rows first when those rows cannot hold
+// every piece that fits them: then every preferred sheet is used, and the normal sheets'
+// area is at least the least cost by Lagrange with `values` (preferred sheets costing
+// PreferredSheetCost of their area) less what the preferred sheets cost; normal sheets of
+// one size are whole sheets. Unset when it does not apply, or as ValueBound.
+TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
+                            const TD2RPrm& prm, const std::function<bool()>& stopped);
+
 // The highest floor of the area's and of the value bounds by the pieces' areas, by the
 // pieces too large to share the largest sheet, and by each set of the LP's values (per
-// part index; an empty set is passed over), the area no less than the sheets times the
-// smallest sheet. A knapsack of a sheet takes some 20 ms; when `stopped` says so, the
-// floor found so far.
+// part index; an empty set is passed over) and of the preferred rows' bound by
+// `preferredValues`, the area no less than the sheets times the smallest sheet. A
+// knapsack of a sheet takes up to some 0.3 s; when `stopped` says so, the floor found so
+// far.
 TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
-                       const std::vector<std::vector<double>>& lpValues, const TD2RPrm& prm,
+                       const std::vector<std::vector<double>>& lpValues,
+                       const std::vector<double>& preferredValues, const TD2RPrm& prm,
                        const std::function<bool()>& stopped);
 
 // The higher of two floors on each count, named after the one of the higher area.

@@ -8,7 +8,9 @@
 #include "optimizer/ColumnGeneration.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/DeepSearch.h"
+#include "optimizer/GuillotineKnapsack.h"
 #include "optimizer/SchemeBound.h"
+#include "optimizer/StripKnapsack.h"
 #include "results/CuttingPlan.h"
 #include "results/UnitD2RectDisp.h"
 
@@ -39,15 +41,31 @@ QStringList FirstCutErrors(const TD2RSchame& schame, const TD2RPrm& prm)
     return errors;
 }
 
-// Once a normal sheet row is used, no preferred one is.
-QStringList PreferredFirstErrors(const TD2RSchame& schame, const TD2RRawArr& sortedRaws)
+// Once a normal sheet row is used, no preferred one is; and a preferred row keeps no
+// sheet while a normal sheet carries a piece that fits it.
+QStringList PreferredFirstErrors(const TD2RSchame& schame, const TD2RRawArr& sortedRaws,
+                                 const TD2REleArr& eles, const TD2RPrm& prm)
 {
     bool normalUsed = false;
+    std::vector<int> used(static_cast<size_t>(sortedRaws.size()), 0);
     for (int g = 0; g < schame.size(); ++g) {
         const bool preferred = sortedRaws[schame[g].RawIndex].Prio == 1;
         if (preferred && normalUsed)
             return {QStringLiteral("pattern %1: a preferred sheet after a normal one").arg(g + 1)};
         normalUsed |= !preferred;
+        used[static_cast<size_t>(schame[g].RawIndex)] += schame[g].RawCount;
+    }
+    for (int r = 0; r < sortedRaws.size(); ++r) {
+        if (sortedRaws[r].Prio != 1 || used[static_cast<size_t>(r)] >= sortedRaws[r].Count)
+            continue;
+        for (const TD2RGene& gene : schame) {
+            for (const TRectEle& e : gene.EleList) {
+                if (sortedRaws[gene.RawIndex].Prio != 1 &&
+                    PartFitsSheet(eles[e.eIndex], sortedRaws[r], prm.Edg, 0))
+                    return {QStringLiteral("part %1 on a normal sheet fits preferred sheets left unused")
+                                .arg(e.XH)};
+            }
+        }
     }
     return {};
 }
@@ -79,7 +97,7 @@ private slots:
             const TD2Rslt result = TD2Result().GetResult(schame, job.prm, job.eles);
             QStringList errors = CheckScheme(schame, optimizer.rawArr, job.eles, job.prm) +
                                  CheckSummary(result, schame, job.eles) + FirstCutErrors(schame, job.prm) +
-                                 PreferredFirstErrors(schame, optimizer.rawArr);
+                                 PreferredFirstErrors(schame, optimizer.rawArr, optimizer.eleArr, job.prm);
             for (const TD2RGene& gene : schame) {
                 if (!CuttingPlan(gene, job.prm).IsGuillotine())
                     errors << QStringLiteral("a pattern is no guillotine layout");
@@ -184,29 +202,132 @@ private slots:
     }
 
     // The most a guillotine pattern of one sheet holds: never less than a real pattern,
-    // and no more than the grid's rounding allows.
+    // and no more than the rounding allows: exact in whole millimetres; on a grid when the
+    // table in millimetres would be too large (parts of 31 and 37, 29 and 41 mm on 6 × 3 m
+    // reach nearly every millimetre).
     void patternCeilings_data()
     {
         QTest::addColumn<TD2REleArr>("eles");
+        QTest::addColumn<TD2RRaw>("sheet");
         QTest::addColumn<double>("kerf");
-        QTest::addColumn<double>("ceiling");
-        QTest::newRow("one a sheet") << TD2REleArr{Part(600, 500, 9)} << 0.0 << 1.0;
-        QTest::newRow("two a sheet") << TD2REleArr{Part(500, 500, 9)} << 0.0 << 2.0;
-        QTest::newRow("four widths but for the kerf") << TD2REleArr{Part(250, 500, 9, 0)} << 10.0 << 3.0;
-        QTest::newRow("three by two") << TD2REleArr{Part(300, 200, 9, 0)} << 10.0 << 6.0;
-        QTest::newRow("turned, five by two") << TD2REleArr{Part(240, 200, 9, 1)} << 0.0 << 10.0;
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        const TD2RRaw sheet = Sheet(1000, 500, 1);
+        QTest::newRow("one a sheet") << TD2REleArr{Part(600, 500, 9)} << sheet << 0.0 << 1.0 << 1.0;
+        QTest::newRow("two a sheet") << TD2REleArr{Part(500, 500, 9)} << sheet << 0.0 << 2.0 << 2.0;
+        QTest::newRow("four widths but for the kerf")
+            << TD2REleArr{Part(250, 500, 9, 0)} << sheet << 10.0 << 3.0 << 3.0;
+        QTest::newRow("three by two") << TD2REleArr{Part(300, 200, 9, 0)} << sheet << 10.0 << 6.0 << 6.0;
+        QTest::newRow("turned, five by two")
+            << TD2REleArr{Part(240, 200, 9, 1)} << sheet << 0.0 << 10.0 << 10.0;
         // the L shape: one large piece and the small ones beside and below it
-        QTest::newRow("mixed") << TD2REleArr{Part(600, 400, 9, 0, 1), Part(400, 250, 9, 0, 2)} << 0.0 << 4.0;
+        QTest::newRow("mixed") << TD2REleArr{Part(600, 400, 9, 0, 1), Part(400, 250, 9, 0, 2)} << sheet << 0.0
+                               << 4.0 << 4.0;
+        // 193 × 103 of the first part; the grid's 12.5 mm cells take it as 25 × 25
+        QTest::newRow("on the grid") << TD2REleArr{Part(31, 29, 9, 0, 1), Part(37, 41, 9, 0, 2)}
+                                     << Sheet(6000, 3000, 1) << 0.0 << 19879.0 << 28800.0;
     }
     void patternCeilings()
     {
         QFETCH(TD2REleArr, eles);
+        QFETCH(TD2RRaw, sheet);
         QFETCH(double, kerf);
-        QFETCH(double, ceiling);
+        QFETCH(double, least);
+        QFETCH(double, most);
         TD2RPrm prm;
         prm.BladeWidth = kerf;
         std::vector<double> values(static_cast<size_t>(eles.size()), 1.0);
-        QCOMPARE(PatternValueCeiling(Sheet(1000, 500, 1), eles, values, prm), ceiling);
+        const double ceiling = PatternValueCeiling(sheet, eles, values, prm);
+        QVERIFY2(ceiling >= least && ceiling <= most * (1 + 1e-5), qPrintable(QString::number(ceiling)));
+    }
+
+    // The guillotine knapsack's pattern fits and keeps every rule of a pattern, is worth at
+    // least the strip knapsack's two-stage patterns and at most the ceiling, and in whole
+    // millimetres without tolerance reaches the ceiling.
+    void guillotinePatternsReachTheCeiling()
+    {
+        std::mt19937 gen(5);
+        std::uniform_real_distribution<double> noise(0.5, 1.5);
+        int reached = 0;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            TRandomJob job = MakeJob(seed);
+            bool whole = job.prm.wucha == 0;
+            std::vector<double> values;
+            std::vector<int> counts;
+            for (TD2REle& e : job.eles) {
+                e.Count = 10000; // the knapsacks take any number of each part
+                whole = whole && e.Length == std::floor(e.Length);
+                values.push_back(e.Length * e.Width * noise(gen));
+                counts.push_back(e.Count);
+            }
+            const IntArr available = AllIndexes(job.eles.size());
+            TGuillotineKnapsack exact(job.prm, TGuillotineKnapsack::TRounding::Up);
+            TStripKnapsack strips(job.prm);
+            for (int r = 0; r < job.raws.size(); ++r) {
+                TD2RGene gene;
+                const double value = exact.Pack(job.eles, available, values, job.raws[r], gene);
+                const double ceiling = PatternValueCeiling(job.raws[r], job.eles, values, job.prm);
+                if (value < 0) // a table too large in millimetres
+                    continue;
+                const QString where = QStringLiteral("job %1, sheet %2").arg(seed).arg(r + 1);
+                QVERIFY2(value <= ceiling, qPrintable(where));
+                for (const bool along : {true, false}) {
+                    TD2RGene twoStage;
+                    if (strips.Pack(job.eles, counts, available, values, job.raws[r], along, twoStage)) {
+                        double twoStageValue = 0;
+                        for (const TRectEle& e : twoStage.EleList)
+                            twoStageValue += values[static_cast<size_t>(e.eIndex)];
+                        QVERIFY2(value >= twoStageValue * (1 - 1e-5), qPrintable(where));
+                    }
+                }
+                if (value == 0)
+                    continue;
+                SetSheet(gene, r, job.raws[r]);
+                gene.RawCount = 1;
+                QStringList errors = CheckScheme({gene}, job.raws, job.eles, job.prm);
+                if (!CuttingPlan(gene, job.prm).IsGuillotine())
+                    errors << QStringLiteral("no guillotine layout");
+                QVERIFY2(errors.isEmpty(),
+                         qPrintable(where + QLatin1Char('\n') + errors.join(QLatin1Char('\n'))));
+                if (whole) {
+                    QVERIFY2(value >= ceiling / (1 + 1e-4), qPrintable(where));
+                    ++reached;
+                }
+            }
+        }
+        QVERIFY(reached > 10);
+    }
+
+    // Preferred sheets that cannot hold every piece that fits them are all used: the floor
+    // counts them and the normal sheets by Lagrange (here each sheet holds one piece,
+    // valued at its area), in whole sheets when the normal ones are of one size.
+    void preferredRowsBound_data()
+    {
+        QTest::addColumn<TD2RRawArr>("raws");
+        QTest::addColumn<bool>("applies");
+        QTest::addColumn<qint64>("sheets");
+        QTest::addColumn<double>("area");
+        const TD2RRaw preferred = Sheet(600, 500, 2, 1, 2);
+        QTest::newRow("both preferred used, two normal")
+            << TD2RRawArr{Sheet(1000, 500, 10, 0, 1), preferred} << true << qint64(4) << 1.6e6;
+        QTest::newRow("normal sheets of two sizes")
+            << TD2RRawArr{Sheet(1000, 500, 10, 0, 1), Sheet(1200, 500, 10, 0, 3), preferred} << true
+            << qint64(3) << 1.2e6;
+        QTest::newRow("preferred sheets hold what fits them")
+            << TD2RRawArr{Sheet(1000, 500, 10, 0, 1), Sheet(600, 500, 4, 1, 2)} << false << qint64(0) << 0.0;
+    }
+    void preferredRowsBound()
+    {
+        QFETCH(TD2RRawArr, raws);
+        QFETCH(bool, applies);
+        QFETCH(qint64, sheets);
+        QFETCH(double, area);
+        const TD2REleArr eles{Part(600, 500, 4)};
+        const TSchemeBound bound = PreferredBound(raws, eles, {600.0 * 500}, TD2RPrm(), [] { return false; });
+        QCOMPARE(bound.IsSet(), applies);
+        QCOMPARE(bound.sheets, sheets);
+        // the ceilings are a hair above the true ones, for the knapsack's float sums
+        QVERIFY2(std::abs(bound.area - area) <= 1e-6 * area, qPrintable(QString::number(bound.area, 'f')));
     }
 
     // A scheme that meets the bound ends a deep search of a minute: no scheme can use less.
@@ -232,11 +353,10 @@ private slots:
         QTest::newRow("large alone, small by four")
             << TD2RRawArr{Sheet(1000, 1000, 10)}
             << TD2REleArr{Part(600, 600, 3, 1, 1), Part(500, 500, 6, 1, 2)} << uti << lp << qint64(5) << true;
-        // the floor knows nothing of the preferred rule: the small sheets used first cost
-        // area it does not count
-        QTest::newRow("preferred first")
-            << TD2RRawArr{Sheet(1000, 500, 10, 0, 1), Sheet(600, 500, 2, 1, 2)}
-            << TD2REleArr{Part(600, 500, 4)} << uti << pieces << qint64(4) << false;
+        // the two small preferred sheets cannot hold the four pieces that fit them: both are
+        // used, and two large ones after them
+        QTest::newRow("preferred first") << TD2RRawArr{Sheet(1000, 500, 10, 0, 1), Sheet(600, 500, 2, 1, 2)}
+                                         << TD2REleArr{Part(600, 500, 4)} << uti << lp << qint64(4) << true;
         // under the price priority nothing is proven
         QTest::newRow("price priority")
             << TD2RRawArr{Sheet(1000, 500, 10, 0, 1, QStringLiteral("板材"), 30)}

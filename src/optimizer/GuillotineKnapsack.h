@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "optimizer/UnitD2Rect.h"
+
+// The most valuable guillotine pattern of one sheet, of any number of stages, with every
+// piece any number of times: the recursive knapsack of cuts over the raster points of the
+// pieces' sizes in whole millimetres (the kerf added to each), which is exact for whole
+// millimetres. Parts are turned only without grain.
+class TGuillotineKnapsack
+{
+public:
+    // Raster boxes times the cuts tried in each, at most: some 0.3 s.
+    static constexpr double MaxWork = 1e9;
+
+    enum class TRounding {
+        Up,   // sizes rounded up and no tolerance: every pattern fits as it is given
+        Down, // sizes rounded down less the tolerance: no pattern of the sheet holds more
+    };
+
+    TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding);
+
+    // values: per part index, for one piece; only the parts in `available` with a value
+    // are cut. The pattern's value, its pieces, leftovers, EleArea and maxBin in `gene`; 0
+    // when nothing fits, -1 when the table would take more than MaxWork.
+    double Pack(const TD2REleArr& parts, const IntArr& available, const std::vector<double>& values,
+                const TD2RRaw& sheet, TD2RGene& gene);
+
+    // The most any pattern of the sheet holds of the values, float sums allowed for; 0 when
+    // nothing fits, -1 when the table would take more than MaxWork.
+    double Ceiling(const TD2REleArr& parts, const std::vector<double>& values, const TD2RRaw& sheet);
+
+private:
+    struct Piece
+    {
+        int part;
+        int xh;
+        int x, y; // cells, kerf included
+        double length, width;
+    };
+    enum class TKind : char { None, Piece, Narrower, Lower, Along, Across };
+    struct TChoice
+    {
+        TKind kind = TKind::None;
+        int arg = 0;
+    };
+
+    // The table of every raster box; the sheet's usable size (kerf added) in cells, or
+    // false when nothing fits or the table is too large.
+    bool Fill(const TD2REleArr& parts, const IntArr& available, const std::vector<double>& values,
+              const TD2RRaw& sheet);
+    size_t BoxOf(const Piece& piece) const;
+    TChoice ChoiceAt(int i, int j) const;
+    void Emit(int i, int j, double x, double y, double length, double width, TD2RGene& gene) const;
+
+    const double kerf;
+    const TEdge edges;
+    const TRounding rounding;
+    const int tolerance;
+    int capX = 0, capY = 0;
+    std::vector<Piece> pieces;
+    std::vector<int> rx, ry;       // raster points, cells
+    std::vector<int> lastX, lastY; // per cell, the index of the last raster point at or before it
+    std::vector<float> worth;      // per part index, a piece's value
+    std::vector<float> best;       // the most a raster box (i, j) holds, at i * ry.size() + j
+};
