@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "optimizer/D2RectThread.h"
+#include "optimizer/GuillotineKnapsack.h"
 #include "projectfile/JobCsv.h"
 
 namespace {
@@ -23,6 +24,28 @@ void Builds(benchmark::State& state, const char* job)
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["builds/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The guillotine knapsack's table of one sheet (row state.range(0) of the job, parts
+// valued at their areas), the deep search's pricing step once its cheaper ones run dry.
+void GuillotineTable(benchmark::State& state, const char* job)
+{
+    const TJob input = ReadJobCsv(QStringLiteral(TRVK_JOBS_DIR "/") + QLatin1String(job));
+    TD2RPrm prm;
+    prm.BladeWidth = 4;
+    prm.Edg = TEdge{10, 10, 10, 10};
+    std::vector<double> values;
+    IntArr available;
+    for (int i = 0; i < input.eles.size(); ++i) {
+        values.push_back(input.eles[i].Length * input.eles[i].Width);
+        available.append(i);
+    }
+    TGuillotineKnapsack knapsack(prm, TGuillotineKnapsack::TRounding::Up);
+    const TD2RRaw& sheet = input.raws[static_cast<int>(state.range(0))];
+    TD2RGene gene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(knapsack.Pack(input.eles, available, values, sheet, gene));
+    state.counters["utilisation"] = gene.EleArea / (sheet.Length * sheet.Width);
 }
 
 // A whole run on state.range(0) threads: the same scheme on any number.
@@ -46,6 +69,10 @@ void Run(benchmark::State& state, const char* job, int passes)
 
 BENCHMARK_CAPTURE(Builds, cabinet_400, "cabinet-400.csv")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Builds, large_3000, "large-3000.csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GuillotineTable, cabinet_400, "cabinet-400.csv")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, cabinet_400_100_passes, "cabinet-400.csv", 100)
     ->Arg(1)
     ->Arg(2)

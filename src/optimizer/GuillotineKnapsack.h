@@ -46,8 +46,8 @@ private:
         int arg = 0;
     };
 
-    // The table of every raster box; the sheet's usable size (kerf added) in cells, or
-    // false when nothing fits or the table is too large.
+    // The most each raster box holds; false when nothing fits or the table would take more
+    // than MaxWork.
     bool Fill(const TD2REleArr& parts, const IntArr& available, const std::vector<double>& values,
               const TD2RRaw& sheet);
     size_t BoxOf(const Piece& piece) const;
