@@ -310,8 +310,8 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
     };
     // The best guillotine pattern of every row by `values`, its pieces cut back to what is
     // left, added when it pays; the most each row can hold in `ceilings`. How many were
-    // added; -1 when a table would take too long or the layout style rules it out.
-    TGuillotineKnapsack exact(prm, TGuillotineKnapsack::TRounding::Up);
+    // added; -1 when a table would take too long or was given up, or the layout rules it out.
+    TGuillotineKnapsack exact(prm, TGuillotineKnapsack::TRounding::Up, stopped);
     const bool anyCut = prm.LayStyle == TD2RLayStyle::regular && along && across;
     std::vector<double> ceilings(static_cast<size_t>(raws.size()));
     auto priceExactly = [&](TMaster& master, const std::function<bool(int row, double value)>& pays) {

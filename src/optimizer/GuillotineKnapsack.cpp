@@ -53,9 +53,10 @@ std::vector<int> RasterPoints(const std::vector<int>& sizes, int side)
 
 } // namespace
 
-TGuillotineKnapsack::TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding)
+TGuillotineKnapsack::TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding,
+                                         std::function<bool()> stopped)
     : kerf(prm.BladeWidth), edges(prm.Edg), rounding(rounding),
-      tolerance(rounding == TRounding::Down ? prm.wucha : 0)
+      tolerance(rounding == TRounding::Down ? prm.wucha : 0), stopped(std::move(stopped))
 {}
 
 double TGuillotineKnapsack::Pack(const TD2REleArr& parts, const IntArr& available,
@@ -151,6 +152,8 @@ bool TGuillotineKnapsack::Fill(const TD2REleArr& parts, const IntArr& available,
     // along the length into two earlier columns, then up the column the lower box and the
     // cuts across it.
     for (size_t i = 0; i < nx; ++i) {
+        if (i % 64 == 0 && stopped && stopped())
+            return false;
         float* column = &best[i * ny];
         if (i > 0) {
             const float* narrower = column - ny;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "optimizer/UnitD2Rect.h"
@@ -19,16 +20,17 @@ public:
         Down, // sizes rounded down less the tolerance: no pattern of the sheet holds more
     };
 
-    TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding);
+    // A table is given up when `stopped` says so (asked every 64 columns).
+    TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding, std::function<bool()> stopped = {});
 
     // values: per part index, for one piece; only the parts in `available` with a value
     // are cut. The pattern's value, its pieces, leftovers, EleArea and maxBin in `gene`; 0
-    // when nothing fits, -1 when the table would take more than MaxWork.
+    // when nothing fits, -1 when the table would take more than MaxWork or was given up.
     double Pack(const TD2REleArr& parts, const IntArr& available, const std::vector<double>& values,
                 const TD2RRaw& sheet, TD2RGene& gene);
 
     // The most any pattern of the sheet holds of the values, float sums allowed for; 0 when
-    // nothing fits, -1 when the table would take more than MaxWork.
+    // nothing fits, -1 as Pack.
     double Ceiling(const TD2REleArr& parts, const std::vector<double>& values, const TD2RRaw& sheet);
 
 private:
@@ -46,8 +48,8 @@ private:
         int arg = 0;
     };
 
-    // The most each raster box holds; false when nothing fits or the table would take more
-    // than MaxWork.
+    // The most each raster box holds; false when nothing fits, the table would take more
+    // than MaxWork or it was given up.
     bool Fill(const TD2REleArr& parts, const IntArr& available, const std::vector<double>& values,
               const TD2RRaw& sheet);
     size_t BoxOf(const Piece& piece) const;
@@ -58,6 +60,7 @@ private:
     const TEdge edges;
     const TRounding rounding;
     const int tolerance;
+    const std::function<bool()> stopped;
     int capX = 0, capY = 0;
     std::vector<Piece> pieces;
     std::vector<int> rx, ry;       // raster points, cells

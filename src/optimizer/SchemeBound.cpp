@@ -90,11 +90,11 @@ std::vector<int> LastReached(const std::vector<int>& positions, int side)
 } // namespace
 
 double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
-                           const TD2RPrm& prm)
+                           const TD2RPrm& prm, const std::function<bool()>& stopped)
 {
     const double exact =
-        TGuillotineKnapsack(prm, TGuillotineKnapsack::TRounding::Down).Ceiling(eles, values, sheet);
-    if (exact >= 0)
+        TGuillotineKnapsack(prm, TGuillotineKnapsack::TRounding::Down, stopped).Ceiling(eles, values, sheet);
+    if (exact >= 0 || (stopped && stopped()))
         return exact;
     const double kerf = prm.BladeWidth;
     const double capX = sheet.Length - prm.Edg.Left - prm.Edg.Right + kerf;
@@ -188,7 +188,7 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
             continue;
         if (stopped())
             return {};
-        const double ceiling = PatternValueCeiling(r, eles, values, prm);
+        const double ceiling = PatternValueCeiling(r, eles, values, prm, stopped);
         if (ceiling < 0)
             return {};
         if (ceiling <= 0)
@@ -277,7 +277,7 @@ TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, cons
     for (const TD2RRaw& r : raws) {
         if (stopped())
             return {};
-        const double ceiling = r.Count > 0 ? PatternValueCeiling(r, eles, values, prm) : 0;
+        const double ceiling = r.Count > 0 ? PatternValueCeiling(r, eles, values, prm, stopped) : 0;
         if (ceiling < 0)
             return {};
         costs.push_back(r.Length * r.Width * (r.Prio == 1 ? PreferredSheetCost : 1));

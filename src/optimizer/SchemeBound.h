@@ -39,9 +39,10 @@ TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEd
 // whole millimetres, pieces rounded down less the tolerance, when the table is small
 // enough; else on a grid of at most GridCells a side, pieces rounded down and the sheet's
 // usable size (kerf added) kept, so every real pattern has its like on the grid, less the
-// tolerance. 0 when nothing fits; -1 when the smallest piece is below the grid's step.
+// tolerance. 0 when nothing fits; -1 when the smallest piece is below the grid's step or
+// `stopped` said so.
 double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
-                           const TD2RPrm& prm);
+                           const TD2RPrm& prm, const std::function<bool()>& stopped = {});
 
 // The floor weak duality gives for any values of the pieces: a scheme holds all pieces'
 // value, and a sheet holds at most its pattern ceiling, so the sheets are at least the

@@ -298,6 +298,20 @@ private slots:
         QVERIFY(reached > 10);
     }
 
+    // A stop gives a table up within 64 columns: the deep search answers a stop at once
+    // even while it prices.
+    void aStoppedTableIsGivenUp()
+    {
+        const TD2REleArr eles{Part(31, 29, 9, 0, 1), Part(37, 41, 9, 0, 2)};
+        int asked = 0;
+        TGuillotineKnapsack knapsack(TD2RPrm(), TGuillotineKnapsack::TRounding::Up,
+                                     [&] { return ++asked > 1; });
+        TD2RGene gene;
+        QCOMPARE(knapsack.Pack(eles, AllIndexes(2), {1.0, 1.0}, Sheet(2440, 1220, 1), gene), -1.0);
+        QCOMPARE(asked, 2);
+        QVERIFY(gene.EleList.isEmpty());
+    }
+
     // Preferred sheets that cannot hold every piece that fits them are all used: the floor
     // counts them and the normal sheets by Lagrange (here each sheet holds one piece,
     // valued at its area), in whole sheets when the normal ones are of one size.
