@@ -51,6 +51,14 @@ std::vector<int> RasterPoints(const std::vector<int>& sizes, int side)
     return raster;
 }
 
+// out[j] = max(out[j], a[j] + b[j]): most of the table's work, eight at a time where the
+// processor can.
+[[gnu::target_clones("avx2", "default")]] void KeepSums(float* out, const float* a, const float* b, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        out[j] = std::max(out[j], a[j] + b[j]);
+}
+
 } // namespace
 
 TGuillotineKnapsack::TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding,
@@ -142,6 +150,17 @@ bool TGuillotineKnapsack::Fill(const TD2REleArr& parts, const IntArr& available,
         return false;
     lastX = LastAtOrBefore(rx, capX);
     lastY = LastAtOrBefore(ry, capY);
+    // every cut across a box of each width: the two boxes it leaves
+    cutsAcross.clear();
+    cutsAcrossRest.clear();
+    cutsAcrossStart.assign(1, 0);
+    for (size_t j = 0; j < ny; ++j) {
+        for (size_t k = 1; 2 * ry[k] <= ry[j]; ++k) {
+            cutsAcross.push_back(static_cast<int>(k));
+            cutsAcrossRest.push_back(lastY[static_cast<size_t>(ry[j] - ry[k])]);
+        }
+        cutsAcrossStart.push_back(cutsAcross.size());
+    }
     worth.assign(values.begin(), values.end());
     best.assign(nx * ny, 0);
     for (const Piece& piece : pieces) {
@@ -163,14 +182,22 @@ bool TGuillotineKnapsack::Fill(const TD2REleArr& parts, const IntArr& available,
         for (size_t k = 1; k < nx && 2 * rx[k] <= rx[i]; ++k) {
             const float* first = &best[k * ny];
             const float* second = &best[static_cast<size_t>(lastX[static_cast<size_t>(rx[i] - rx[k])]) * ny];
-            for (size_t j = 0; j < ny; ++j)
-                column[j] = std::max(column[j], first[j] + second[j]);
+            KeepSums(column, first, second, ny);
         }
         for (size_t j = 1; j < ny; ++j) {
-            float v = std::max(column[j], column[j - 1]);
-            for (size_t k = 1; 2 * ry[k] <= ry[j]; ++k)
-                v = std::max(v, column[k] + column[lastY[static_cast<size_t>(ry[j] - ry[k])]]);
-            column[j] = v;
+            // four maxima side by side, so one need not wait for the other
+            float v[4] = {std::max(column[j], column[j - 1]), 0, 0, 0};
+            const int* low = cutsAcross.data() + cutsAcrossStart[j];
+            const int* high = cutsAcrossRest.data() + cutsAcrossStart[j];
+            const size_t cuts = cutsAcrossStart[j + 1] - cutsAcrossStart[j];
+            size_t c = 0;
+            for (; c + 4 <= cuts; c += 4) {
+                for (size_t u = 0; u < 4; ++u)
+                    v[u] = std::max(v[u], column[low[c + u]] + column[high[c + u]]);
+            }
+            for (; c < cuts; ++c)
+                v[0] = std::max(v[0], column[low[c]] + column[high[c]]);
+            column[j] = std::max(std::max(v[0], v[1]), std::max(v[2], v[3]));
         }
     }
     return true;

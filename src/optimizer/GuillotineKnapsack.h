@@ -65,6 +65,8 @@ private:
     std::vector<Piece> pieces;
     std::vector<int> rx, ry;       // raster points, cells
     std::vector<int> lastX, lastY; // per cell, the index of the last raster point at or before it
-    std::vector<float> worth;      // per part index, a piece's value
-    std::vector<float> best;       // the most a raster box (i, j) holds, at i * ry.size() + j
+    std::vector<int> cutsAcross, cutsAcrossRest; // per cut across a box: the lower and the upper box
+    std::vector<size_t> cutsAcrossStart;         // per box width, where its cuts begin
+    std::vector<float> worth;                    // per part index, a piece's value
+    std::vector<float> best;                     // the most a raster box (i, j) holds, at i * ry.size() + j
 };
