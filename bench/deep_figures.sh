@@ -8,12 +8,15 @@ jobs=bench/jobs
 instances=bench/instances
 what=${1:-all}
 
-# sheets, utilisation, which search found the scheme, and the wall time of one solve
+# sheets, utilisation, which search found the scheme, the floor's sheets, the gap to the
+# floor's area in %, whether the scheme is proven optimal, and the wall time of one solve
 solve() {
     local start end
     start=$(date +%s.%N)
     "$trvkcut" solve "$@" --seed 1 --json - 2>/dev/null |
-        jq -r '[.summary.sheets_used, (.summary.utilisation * 1000 | round / 1000), .search.scheme_from] | @tsv' |
+        jq -r '[.summary.sheets_used, (.summary.utilisation * 1000 | round / 1000), .search.scheme_from,
+                .search.lower_bound_sheets, ((.search.gap_percent // 0) * 100 | round / 100),
+                (if .search.proven_optimal then "proven" else "-" end)] | @tsv' |
         tr '\n' '\t'
     end=$(date +%s.%N)
     printf '%.1f s\n' "$(echo "$end - $start" | bc)"
@@ -21,7 +24,7 @@ solve() {
 
 curve() {
     for job in cabinet-400-open cabinet-400; do
-        echo "== $job (kerf 4, trims 10): sheets utilisation search wall"
+        echo "== $job (kerf 4, trims 10): sheets utilisation search floor gap% proven wall"
         for seconds in 1 2 4 6 10 30; do
             printf '%s\t' "--deep $seconds"
             solve "$jobs/$job.csv" --kerf 4 --trim 10,10,10,10 --deep "$seconds"
@@ -30,7 +33,7 @@ curve() {
 }
 
 instances() {
-    echo "== instances (kerf 0, no trims, --deep 10): instance best-known proven sheets utilisation search wall"
+    echo "== instances (kerf 0, no trims, --deep 10): instance best-known proven sheets utilisation search floor gap% proven wall"
     tail -n +3 "$instances/best-known.csv" | while IFS=, read -r name best proven; do
         printf '%s\t%s\t%s\t' "$name" "$best" "$proven"
         solve "$instances/$name.csv" --deep 10
