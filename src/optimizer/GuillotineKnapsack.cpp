@@ -7,36 +7,6 @@ namespace {
 
 constexpr double Eps = 1e-9;
 
-// The positions up to `side` that sums of the sizes reach (the normal positions), rising.
-std::vector<int> ReachedPositions(const std::vector<int>& sizes, int side)
-{
-    std::vector<char> reached(static_cast<size_t>(side + 1), 0);
-    reached[0] = 1;
-    std::vector<int> positions{0};
-    for (int x = 1; x <= side; ++x) {
-        for (const int size : sizes) {
-            if (size <= x && reached[static_cast<size_t>(x - size)]) {
-                reached[static_cast<size_t>(x)] = 1;
-                positions.push_back(x);
-                break;
-            }
-        }
-    }
-    return positions;
-}
-
-// For every cell, the index of the last of the positions at or before it.
-std::vector<int> LastAtOrBefore(const std::vector<int>& positions, int side)
-{
-    std::vector<int> last(static_cast<size_t>(side + 1), 0);
-    for (int x = 0, k = 0; x <= side; ++x) {
-        while (k + 1 < static_cast<int>(positions.size()) && positions[static_cast<size_t>(k + 1)] <= x)
-            ++k;
-        last[static_cast<size_t>(x)] = k;
-    }
-    return last;
-}
-
 // The raster points: the normal positions that are what a normal position leaves of the
 // side, moved back to the last normal position. A cut anywhere else can move back to one.
 std::vector<int> RasterPoints(const std::vector<int>& sizes, int side)
@@ -60,6 +30,34 @@ std::vector<int> RasterPoints(const std::vector<int>& sizes, int side)
 }
 
 } // namespace
+
+std::vector<int> ReachedPositions(const std::vector<int>& sizes, int side)
+{
+    std::vector<char> reached(static_cast<size_t>(side + 1), 0);
+    reached[0] = 1;
+    std::vector<int> positions{0};
+    for (int x = 1; x <= side; ++x) {
+        for (const int size : sizes) {
+            if (size <= x && reached[static_cast<size_t>(x - size)]) {
+                reached[static_cast<size_t>(x)] = 1;
+                positions.push_back(x);
+                break;
+            }
+        }
+    }
+    return positions;
+}
+
+std::vector<int> LastAtOrBefore(const std::vector<int>& positions, int side)
+{
+    std::vector<int> last(static_cast<size_t>(side + 1), 0);
+    for (int x = 0, k = 0; x <= side; ++x) {
+        while (k + 1 < static_cast<int>(positions.size()) && positions[static_cast<size_t>(k + 1)] <= x)
+            ++k;
+        last[static_cast<size_t>(x)] = k;
+    }
+    return last;
+}
 
 TGuillotineKnapsack::TGuillotineKnapsack(const TD2RPrm& prm, TRounding rounding,
                                          std::function<bool()> stopped)

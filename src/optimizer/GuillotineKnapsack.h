@@ -5,6 +5,14 @@
 
 #include "optimizer/UnitD2Rect.h"
 
+// The positions up to `side` (in cells) that sums of the sizes reach, rising from 0 (the
+// normal positions): a cut moved back to the last of them still leaves every piece of its
+// pattern room.
+std::vector<int> ReachedPositions(const std::vector<int>& sizes, int side);
+
+// For every cell up to `side`, the index of the last of the rising positions at or before it.
+std::vector<int> LastAtOrBefore(const std::vector<int>& positions, int side);
+
 // The most valuable guillotine pattern of one sheet, of any number of stages, with every
 // piece any number of times: the recursive knapsack of cuts over the raster points of the
 // pieces' sizes in whole millimetres (the kerf added to each), which is exact for whole

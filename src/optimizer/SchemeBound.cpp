@@ -54,41 +54,6 @@ TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEd
     return bound;
 }
 
-namespace {
-
-// The positions along a side (in cells) that sums of the pieces' sizes reach: a cut moved
-// back to the last of them still leaves every piece of its pattern room.
-std::vector<int> ReachedPositions(const std::vector<int>& sizes, int side)
-{
-    std::vector<char> reached(static_cast<size_t>(side + 1), 0);
-    reached[0] = 1;
-    std::vector<int> positions{0};
-    for (int x = 1; x <= side; ++x) {
-        for (const int size : sizes) {
-            if (size <= x && reached[static_cast<size_t>(x - size)]) {
-                reached[static_cast<size_t>(x)] = 1;
-                positions.push_back(x);
-                break;
-            }
-        }
-    }
-    return positions;
-}
-
-// For every cell position, the index of the last reached position at or before it.
-std::vector<int> LastReached(const std::vector<int>& positions, int side)
-{
-    std::vector<int> last(static_cast<size_t>(side + 1), 0);
-    for (int x = 0, k = 0; x <= side; ++x) {
-        while (k + 1 < static_cast<int>(positions.size()) && positions[static_cast<size_t>(k + 1)] <= x)
-            ++k;
-        last[static_cast<size_t>(x)] = k;
-    }
-    return last;
-}
-
-} // namespace
-
 double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const std::vector<double>& values,
                            const TD2RPrm& prm, const std::function<bool()>& stopped)
 {
@@ -137,8 +102,8 @@ double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const s
         return 0;
     const std::vector<int> rx = ReachedPositions(xs, X);
     const std::vector<int> ry = ReachedPositions(ys, Y);
-    const std::vector<int> lastX = LastReached(rx, X);
-    const std::vector<int> lastY = LastReached(ry, Y);
+    const std::vector<int> lastX = LastAtOrBefore(rx, X);
+    const std::vector<int> lastY = LastAtOrBefore(ry, Y);
     const auto nx = static_cast<int>(rx.size());
     const auto ny = static_cast<int>(ry.size());
     const auto at = [ny](int i, int j) { return static_cast<size_t>(i) * static_cast<size_t>(ny) + j; };
