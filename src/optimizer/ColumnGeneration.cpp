@@ -332,6 +332,25 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
         }
         return added;
     };
+    // After a round the guillotine knapsack priced: `values` go to `kept` when their least
+    // cost by Lagrange, with the knapsack's ceilings, is the highest so far.
+    double highest = -1;
+    auto keepIfHighest = [&](const TMaster& master, std::vector<double>& kept) {
+        double total = 0;
+        for (const int i : available)
+            total += values[static_cast<size_t>(i)] * start.partsLeft[static_cast<size_t>(i)];
+        std::vector<double> costs;
+        std::vector<qint64> stocks;
+        for (int r = 0; r < raws.size(); ++r) {
+            costs.push_back(master.Cost(r));
+            stocks.push_back(master.StockLimited(r) ? start.sheetsLeft[static_cast<size_t>(r)] : -1);
+        }
+        const double least = LeastCost(total, costs, ceilings, stocks);
+        if (least > highest) {
+            highest = least;
+            kept = values;
+        }
+    };
     // The LP of what is left to cut, by column generation within `roundsLeft` rounds (each
     // round taken off); false when it has no solution. Of the rounds the guillotine
     // knapsack prices, the duals whose least cost by Lagrange is highest go to `boundDuals`.
@@ -343,13 +362,6 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
                 available.append(i);
             values.push_back(eles[i].Length * eles[i].Width);
         }
-        std::vector<double> costs;
-        std::vector<qint64> stocks;
-        for (int r = 0; r < raws.size(); ++r) {
-            costs.push_back(master.Cost(r));
-            stocks.push_back(master.StockLimited(r) ? start.sheetsLeft[static_cast<size_t>(r)] : -1);
-        }
-        double highest = -1;
         price(master, [](int, double) { return true; });
         for (; roundsLeft > 0 && !stopped(); --roundsLeft) {
             if (!master.Solve())
@@ -363,14 +375,8 @@ TLpStart LpStart(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& 
             const int added = priceExactly(master, pays);
             if (added < 0)
                 break;
-            double total = 0;
-            for (const int i : available)
-                total += values[static_cast<size_t>(i)] * start.partsLeft[static_cast<size_t>(i)];
-            const double least = LeastCost(total, costs, ceilings, stocks);
-            if (boundDuals && least > highest) {
-                highest = least;
-                *boundDuals = values;
-            }
+            if (boundDuals)
+                keepIfHighest(master, *boundDuals);
             if (added == 0)
                 break;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "optimizer/ColumnGeneration.h"
 #include "optimizer/GuillotineKnapsack.h"
@@ -134,32 +135,65 @@ double PatternValueCeiling(const TD2RRaw& sheet, const TD2REleArr& eles, const s
     return best[at(nx - 1, ny - 1)];
 }
 
+namespace {
+
+// The pieces of the job, and their total value.
+qint64 PiecesOf(const TD2REleArr& eles)
+{
+    qint64 pieces = 0;
+    for (const TD2REle& e : eles)
+        pieces += std::max(e.Count, 0);
+    return pieces;
+}
+
+double TotalValue(const TD2REleArr& eles, const std::vector<double>& values)
+{
+    double total = 0;
+    for (int i = 0; i < eles.size(); ++i)
+        total += std::max(eles[i].Count, 0) * values[static_cast<size_t>(i)];
+    return total;
+}
+
+// The pattern ceiling of every sheet row by the values, 0 for a row without stock; none
+// when one cannot be had or `stopped` says so first.
+std::optional<std::vector<double>> CeilingsOf(const TD2RRawArr& raws, const TD2REleArr& eles,
+                                              const std::vector<double>& values, const TD2RPrm& prm,
+                                              const std::function<bool()>& stopped)
+{
+    std::vector<double> ceilings;
+    for (const TD2RRaw& r : raws) {
+        if (r.Count < 1) {
+            ceilings.push_back(0);
+            continue;
+        }
+        const double ceiling = stopped() ? -1 : PatternValueCeiling(r, eles, values, prm, stopped);
+        if (ceiling < 0)
+            return std::nullopt;
+        ceilings.push_back(ceiling);
+    }
+    return ceilings;
+}
+
+} // namespace
+
 TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
                         const TD2RPrm& prm, TSchemeBound::TSource source,
                         const std::function<bool()>& stopped)
 {
-    TSchemeBound bound;
-    double total = 0;
-    for (int i = 0; i < eles.size(); ++i) {
-        total += std::max(eles[i].Count, 0) * values[static_cast<size_t>(i)];
-        bound.pieces += std::max(eles[i].Count, 0);
-    }
+    const double total = TotalValue(eles, values);
     if (!(total > 0))
+        return {};
+    const std::optional<std::vector<double>> ceilings = CeilingsOf(raws, eles, values, prm, stopped);
+    if (!ceilings)
         return {};
     double mostOnASheet = 0;
     double leastAreaPerValue = -1;
-    for (const TD2RRaw& r : raws) {
-        if (r.Count < 1)
-            continue;
-        if (stopped())
-            return {};
-        const double ceiling = PatternValueCeiling(r, eles, values, prm, stopped);
-        if (ceiling < 0)
-            return {};
+    for (int r = 0; r < raws.size(); ++r) {
+        const double ceiling = (*ceilings)[static_cast<size_t>(r)];
         if (ceiling <= 0)
             continue;
         mostOnASheet = std::max(mostOnASheet, ceiling);
-        const double areaPerValue = r.Length * r.Width / ceiling;
+        const double areaPerValue = raws[r].Length * raws[r].Width / ceiling;
         leastAreaPerValue = leastAreaPerValue < 0 ? areaPerValue : std::min(leastAreaPerValue, areaPerValue);
     }
     if (!(mostOnASheet > 0))
@@ -173,7 +207,9 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
         if (!fits)
             return {};
     }
+    TSchemeBound bound;
     bound.source = source;
+    bound.pieces = PiecesOf(eles);
     bound.sheets = WholeSheets(total / mostOnASheet);
     bound.area = total * leastAreaPerValue;
     return bound;
@@ -198,12 +234,8 @@ double LeastCost(double total, const std::vector<double>& costs, const std::vect
 TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
                             const TD2RPrm& prm, const std::function<bool()>& stopped)
 {
-    double total = 0;
-    qint64 pieces = 0;
-    for (int i = 0; i < eles.size(); ++i) {
-        total += std::max(eles[i].Count, 0) * values[static_cast<size_t>(i)];
-        pieces += std::max(eles[i].Count, 0);
-    }
+    const double total = TotalValue(eles, values);
+    const qint64 pieces = PiecesOf(eles);
     qint64 preferredSheets = 0;
     double preferredArea = 0;
     double preferredUsable = 0;
@@ -236,21 +268,17 @@ TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, cons
         if (!(fitting > preferredUsable))
             return {};
     }
+    const std::optional<std::vector<double>> ceilings = CeilingsOf(raws, eles, values, prm, stopped);
+    if (!ceilings)
+        return {};
     std::vector<double> costs;
-    std::vector<double> ceilings;
     std::vector<qint64> stocks;
     for (const TD2RRaw& r : raws) {
-        if (stopped())
-            return {};
-        const double ceiling = r.Count > 0 ? PatternValueCeiling(r, eles, values, prm, stopped) : 0;
-        if (ceiling < 0)
-            return {};
         costs.push_back(r.Length * r.Width * (r.Prio == 1 ? PreferredSheetCost : 1));
-        ceilings.push_back(ceiling);
         stocks.push_back(r.Count < pieces ? std::max(r.Count, 0) : -1);
     }
     const double normal =
-        std::max(0.0, LeastCost(total, costs, ceilings, stocks) - PreferredSheetCost * preferredArea);
+        std::max(0.0, LeastCost(total, costs, *ceilings, stocks) - PreferredSheetCost * preferredArea);
     TSchemeBound bound;
     bound.source = TSchemeBound::TSource::Lp;
     bound.pieces = pieces;
