@@ -87,6 +87,7 @@ QJsonObject PlanJson(const TCuttingPlan& plan)
                                 {QStringLiteral("to"), c.to},
                                 {QStringLiteral("length"), c.Length()},
                                 {QStringLiteral("kerf"), c.kerf},
+                                {QStringLiteral("kind"), CutKindName(c.kind)},
                                 {QStringLiteral("result"), c.result}});
     }
     return QJsonObject{{QStringLiteral("cuts"), cuts}, {QStringLiteral("error"), QJsonValue()}};
@@ -250,9 +251,10 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     TCutStats total;
     for (int i = 0; i < solved.schame.size(); ++i) {
         const TD2RGene& g = solved.schame[i];
-        const TCutStats cuts = CountCuts(g, solved.prm);
+        const TCutTree tree = SawCutTree(g, solved.prm);
+        const TCutStats cuts = CountCuts(tree, g);
         write("        ");
-        WriteIndented(PatternJson(g, cuts, CuttingPlan(g, solved.prm)), 8, write);
+        WriteIndented(PatternJson(g, cuts, CuttingPlan(tree, g, solved.prm.CutOrder)), 8, write);
         write(i + 1 < solved.schame.size() ? ",\n" : "\n");
         total.cuts += qint64(g.RawCount) * cuts.cuts;
         total.length += g.RawCount * cuts.length;

@@ -14,6 +14,7 @@
 #include "cli/SolveOptions.h"
 #include "cli/SummaryText.h"
 #include "labels/print/LabelPages.h"
+#include "optimizer/CutTree.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
 #include "platform/OutputFiles.h"
@@ -112,6 +113,7 @@ TSolvedJob Load(const TSolveOptions& options)
         loaded.job = TJob{content.raws, content.eles};
         content.params.ApplyTo(loaded.prm);
         loaded.schame = content.schame;
+        SetSawOffcuts(loaded.schame, loaded.prm);
     } catch (const TFileError& e) {
         throw TJobError(e.Text());
     }

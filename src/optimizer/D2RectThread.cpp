@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "optimizer/CutTree.h"
 #include "optimizer/ParallelBuilds.h"
 #include "optimizer/SchemeFinisher.h"
 #include "platform/NumberText.h"
@@ -93,6 +94,7 @@ void TD2Rect::RunSearch()
     if (deep.IsSet() && !IsEnd)
         RunDeepSearch();
     ShrinkRaws();
+    SetSawOffcuts(BestSchame, prm);
     provenOptimal = prm.Priority == TD2RPriority::Uti && MeetsBound(BestSchame, deepBound);
 }
 

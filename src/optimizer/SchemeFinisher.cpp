@@ -1,28 +1,17 @@
 #include "optimizer/SchemeFinisher.h"
 
+#include "optimizer/CutTree.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-void ClipLeftovers(TD2RGene& gene)
-{
-    for (TRectR& r : gene.RectArr) {
-        if (r.px >= gene.RawLength || r.py > gene.RawWidth) {
-            r = TRectR();
-            continue;
-        }
-        if (r.px + r.Length > gene.RawLength)
-            r.Length = gene.RawLength - r.px;
-        if (r.py + r.Width > gene.RawWidth)
-            r.Width = gene.RawWidth - r.py;
-    }
-}
-
-void MoveToRow(TD2RGene& gene, const TD2RRaw& row, int rowIndex)
+// The leftovers are what the saw leaves of the new sheet.
+void MoveToRow(TD2RGene& gene, const TD2RRaw& row, int rowIndex, const TD2RPrm& prm)
 {
     SetSheet(gene, rowIndex, row);
-    ClipLeftovers(gene);
+    SetSawOffcuts(gene, prm);
 }
 
 bool RowHoldsPattern(const TD2RRaw& row, const TD2RGene& gene, const TEdge& edges)
@@ -65,7 +54,7 @@ void ShrinkRaws(TD2RSchame& schame, const TD2RRawArr& raws, const TD2RPrm& prm)
             }
             TD2RGene& moved = schame[i];
             free -= moved.RawCount;
-            MoveToRow(moved, raws[r], r);
+            MoveToRow(moved, raws[r], r, prm);
         }
     }
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <QHash>
 #include <QXmlStreamReader>
@@ -92,6 +95,39 @@ private:
     const QString where;
     const QXmlStreamAttributes attributes;
 };
+
+bool SameSize(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(a));
+}
+
+// A part or leftover of a layout, named for messages ("FPB 1 EL 3: ").
+struct TLaidBox
+{
+    double x1, y1, x2, y2;
+    QString where;
+    bool leftover = false;
+};
+
+// The first two boxes that overlap by more than `slack` each way, by a sweep along x: a box is compared only
+// with those still open where it starts.
+std::optional<std::pair<TLaidBox, TLaidBox>> FirstOverlap(QList<TLaidBox> boxes, double slack)
+{
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const TLaidBox& a, const TLaidBox& b) { return a.x1 < b.x1; });
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const TLaidBox& b = boxes[i];
+        std::erase_if(open, [&](qsizetype k) { return boxes[k].x2 <= b.x1 + slack; });
+        for (const qsizetype k : open) {
+            const TLaidBox& o = boxes[k];
+            if (o.y1 + slack < b.y2 && b.y1 + slack < o.y2)
+                return std::pair{b, o};
+        }
+        open.push_back(i);
+    }
+    return std::nullopt;
+}
 
 class TProjectReader
 {
@@ -279,7 +315,57 @@ private:
             throw TFileError(QStringLiteral("the %1 is missing")
                                  .arg(child == 0 ? QStringLiteral("list of placed parts")
                                                  : QStringLiteral("list of leftovers")));
+        CheckLayout(g, where);
         return g;
+    }
+
+    // What the layout shows is what can be cut: every part of its row's size, on the sheet
+    // and off the other parts, every leftover on the sheet and off the parts; within the
+    // largest tolerance a job may have, as the file does not say its own.
+    void CheckLayout(const TD2RGene& g, const QString& gene) const
+    {
+        constexpr double slack = JobLimits::MaxTolerance + 1e-6;
+        QList<TLaidBox> boxes;
+        for (qsizetype i = 0; i < g.EleList.size(); ++i) {
+            const TRectEle& e = g.EleList[i];
+            const QString where = gene + QStringLiteral(" EL %1: ").arg(i + 1);
+            const TD2REle& row = content.eles[e.XH - 1];
+            const bool asEntered = SameSize(e.Length, row.Length) && SameSize(e.Width, row.Width);
+            const bool turned =
+                row.Rotation == 1 && SameSize(e.Length, row.Width) && SameSize(e.Width, row.Length);
+            if (!asEntered && !turned)
+                throw TFileError(where +
+                                 QStringLiteral("the placed part is %1 × %2, part row %3 is %4 × %5%6")
+                                     .arg(e.Length)
+                                     .arg(e.Width)
+                                     .arg(e.XH)
+                                     .arg(row.Length)
+                                     .arg(row.Width)
+                                     .arg(row.Rotation == 1 ? QString() : QStringLiteral(" with grain")));
+            boxes.append({e.px, e.py, e.px + e.Length, e.py + e.Width, where});
+        }
+        for (qsizetype i = 0; i < g.RectArr.size(); ++i) {
+            const TRectR& r = g.RectArr[i];
+            if (!r.IsEmpty())
+                boxes.append({r.px, r.py, r.px + r.Length, r.py + r.Width,
+                              gene + QStringLiteral(" RCT %1: ").arg(i + 1), true});
+        }
+        for (const TLaidBox& b : boxes) {
+            if (b.x2 > g.RawLength + slack || b.y2 > g.RawWidth + slack)
+                throw TFileError(b.where +
+                                 QStringLiteral("the %1 at (%2, %3) reaches beyond the %4 × %5 sheet")
+                                     .arg(b.leftover ? QStringLiteral("leftover") : QStringLiteral("part"))
+                                     .arg(b.x1)
+                                     .arg(b.y1)
+                                     .arg(g.RawLength)
+                                     .arg(g.RawWidth));
+        }
+        if (const auto overlap = FirstOverlap(boxes, slack))
+            throw TFileError(
+                overlap->first.where +
+                QStringLiteral("the %1 lies on %2")
+                    .arg(overlap->first.leftover ? QStringLiteral("leftover") : QStringLiteral("part"),
+                         overlap->second.where.section(QLatin1Char(' '), 2).chopped(2)));
     }
 
     void ReadPlacedParts(TD2RGene& g, const QString& gene)

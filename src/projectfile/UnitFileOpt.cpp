@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "optimizer/CutTree.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
@@ -92,6 +93,7 @@ bool TD2File::OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr
     FillRows(eleTree, content.eleCells);
     eleArr.append(content.eles);
     Schame = content.schame;
+    SetSawOffcuts(Schame, prm);
     return true;
 }
 

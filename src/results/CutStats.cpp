@@ -1,29 +1,21 @@
 #include "results/CutStats.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "optimizer/SchemeBound.h"
-#include "results/Guillotine.h"
 
 TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
 {
+    return CountCuts(SawCutTree(gene, prm), gene);
+}
+
+TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene)
+{
     TCutStats stats;
-    const TEdge& e = prm.Edg;
-    const double innerWidth = gene.RawWidth - e.Top - e.Bottom;
-    for (const auto& [trim, length] : {std::pair{e.Top, gene.RawLength}, std::pair{e.Bottom, gene.RawLength},
-                                       std::pair{e.Left, innerWidth}, std::pair{e.Right, innerWidth}}) {
-        if (trim > 0) {
-            ++stats.trimCuts;
-            stats.trimLength += length;
-        }
+    if (!tree.guillotine) // what a saw that cannot cut through needs: one cut per part side
+        stats.cuts = 2 * qint64(gene.EleList.size());
+    for (const TSawCut& cut : tree.cuts) {
+        (cut.stage == 0 ? stats.trimCuts : stats.cuts) += 1;
+        (cut.stage == 0 ? stats.trimLength : stats.length) += cut.Length();
     }
-    const TRegion usable{double(e.Left), double(e.Top), gene.RawLength - e.Right, gene.RawWidth - e.Bottom};
-    const std::vector<int> inside = PartsWithin(gene, usable);
-    TGuillotine saw(gene.EleList, prm.BladeWidth, prm.wucha);
-    const TCost cost = saw.Cost(usable, saw.Sorted(inside));
-    stats.cuts = cost.cuts;
-    stats.length = cost.length;
     return stats;
 }
 

@@ -1,13 +1,11 @@
 #include "results/CuttingPlan.h"
 
 #include <cmath>
-#include <deque>
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
-#include "results/Guillotine.h"
 #include "results/UnitD2RectDisp.h"
 
 namespace {
@@ -17,29 +15,33 @@ QString NotGuillotine()
     return QCoreApplication::translate("CuttingPlan", "不是一刀切排版");
 }
 
-QString SizeOf(const TRegion& r)
+TCutKind KindOf(const TSawPiece& piece)
 {
-    return SizeText(r.x2 - r.x1) + QStringLiteral("×") + SizeText(r.y2 - r.y1);
+    switch (piece.kind) {
+    case TSawPiece::TKind::Strip:
+        return TCutKind::Strip;
+    case TSawPiece::TKind::Part:
+        return TCutKind::Part;
+    case TSawPiece::TKind::Offcut:
+        break;
+    }
+    return TCutKind::Offcut;
 }
 
 // What a piece is once cut free.
-QString PieceText(const TRegion& r, bool open, int only, const TD2REleLay& parts)
+QString PieceText(const TSawPiece& piece, const TD2REleLay& parts)
 {
-    if (open)
-        return QCoreApplication::translate("CuttingPlan", "条 ") + SizeOf(r);
-    if (only >= 0)
-        return QCoreApplication::translate("CuttingPlan", "件%1 ").arg(parts[only].XH) + SizeOf(r);
-    return QCoreApplication::translate("CuttingPlan", "余料 ") + SizeOf(r);
+    const QString size = SizeText(piece.Length()) + QStringLiteral("×") + SizeText(piece.Width());
+    switch (piece.kind) {
+    case TSawPiece::TKind::Strip:
+        return QCoreApplication::translate("CuttingPlan", "条 ") + size;
+    case TSawPiece::TKind::Part:
+        return QCoreApplication::translate("CuttingPlan", "件%1 ").arg(parts[piece.part].XH) + size;
+    case TSawPiece::TKind::Offcut:
+        break;
+    }
+    return QCoreApplication::translate("CuttingPlan", "余料 ") + size;
 }
-
-struct TOpenPiece
-{
-    TRegion region;
-    TPartSet parts;
-    std::optional<bool> lastVertical;
-    int stage;
-    int freedBy; // the number of the cut that freed it, 0 for none
-};
 
 constexpr double SameFence = 0.005; // mm: two positions the fence is not moved between
 
@@ -162,81 +164,60 @@ QString CutDirectionText(const TPlanCut& cut)
 
 TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm)
 {
-    TCuttingPlan plan;
-    const TEdge& e = prm.Edg;
-    const double kerf = std::max(prm.BladeWidth, 0.0);
-    const double bottom = gene.RawWidth - e.Bottom;
-    const double right = gene.RawLength - e.Right;
-    const auto add = [&](TPlanCut cut, int after) {
-        cut.number = static_cast<int>(plan.cuts.size()) + 1;
-        cut.kerf = kerf;
-        cut.after = after;
-        plan.cuts.append(cut);
-        return cut.number;
-    };
-    const QString trim = QCoreApplication::translate("CuttingPlan", "修边");
-    int lastTrim = 0; // the trims one after another
-    if (e.Top > 0)
-        lastTrim = add({0, 0, false, double(e.Top), double(e.Top), 0, gene.RawLength, 0, 0, trim}, lastTrim);
-    if (e.Bottom > 0)
-        lastTrim = add({0, 0, false, double(e.Bottom), bottom, 0, gene.RawLength, 0, 0, trim}, lastTrim);
-    if (e.Left > 0)
-        lastTrim =
-            add({0, 0, true, double(e.Left), double(e.Left), double(e.Top), bottom, 0, 0, trim}, lastTrim);
-    if (e.Right > 0)
-        lastTrim = add({0, 0, true, double(e.Right), right, double(e.Top), bottom, 0, 0, trim}, lastTrim);
+    return CuttingPlan(SawCutTree(gene, prm), gene, prm.CutOrder);
+}
 
-    const TRegion usable{double(e.Left), double(e.Top), right, bottom};
-    const std::vector<int> inside = PartsWithin(gene, usable);
-    TGuillotine saw(gene.EleList, prm.BladeWidth, prm.wucha);
-    std::deque<TOpenPiece> pending{{usable, saw.Sorted(inside), std::nullopt, 1, lastTrim}};
-    // breadth first: every cut of a stage before the next stage's
-    while (!pending.empty()) {
-        TOpenPiece piece = std::move(pending.front());
-        pending.pop_front();
-        if (saw.Finished(piece.region, piece.parts))
-            continue;
-        const std::optional<bool> vertical = saw.BestDirection(piece.region, piece.parts, piece.lastVertical);
-        if (!vertical) {
-            plan.cuts.clear();
-            plan.error = NotGuillotine();
-            return plan;
-        }
-        TPieces cut = saw.Pieces(piece.region, piece.parts, *vertical);
-        const TRegion& r = piece.region;
-        // a piece past a cut starts past the kerf
-        const auto freed = [&](size_t p) {
-            TRegion region = cut.regions[p];
-            double& low = *vertical ? region.x1 : region.y1;
-            const double high = *vertical ? region.x2 : region.y2;
-            if (p > 0)
-                low = std::min(low + kerf, high);
-            return PieceText(region, cut.open[p], cut.only[p], gene.EleList);
-        };
-        double edge = *vertical ? r.x1 : r.y1;
-        std::vector<int> numbers; // of this piece's cuts
-        for (size_t k = 0; k < cut.lines.size(); ++k) {
-            const double at = cut.lines[k];
-            QString result = freed(k);
-            if (k + 1 == cut.lines.size())
-                result += QCoreApplication::translate("CuttingPlan", "；余下 ") + freed(k + 1);
-            numbers.push_back(add({0, piece.stage, *vertical, at - edge, at, *vertical ? r.y1 : r.x1,
-                                   *vertical ? r.y2 : r.x2, 0, 0, result},
-                                  numbers.empty() ? piece.freedBy : numbers.back()));
-            edge = at + kerf;
-        }
-        for (size_t p = 0; p < cut.regions.size(); ++p) { // a piece is free once the cut after it is made
-            if (cut.open[p])
-                pending.push_back({cut.regions[p], std::move(cut.parts[p]), *vertical, piece.stage + 1,
-                                   numbers[std::min(p, numbers.size() - 1)]});
-        }
+TCuttingPlan CuttingPlan(const TCutTree& tree, const TD2RGene& gene, TCutOrder order)
+{
+    TCuttingPlan plan;
+    if (!tree.guillotine) {
+        plan.error = NotGuillotine();
+        return plan;
     }
-    if (prm.CutOrder == TCutOrder::ByFence) {
+    const QString trim = QCoreApplication::translate("CuttingPlan", "修边");
+    for (const TSawCut& c : tree.cuts) {
+        TPlanCut cut{static_cast<int>(plan.cuts.size()) + 1,
+                     c.stage,
+                     c.vertical,
+                     c.position,
+                     c.at,
+                     c.from,
+                     c.to,
+                     tree.kerf,
+                     c.after,
+                     trim,
+                     TCutKind::Trim};
+        if (c.freed >= 0) {
+            const TSawPiece& freed = tree.pieces[static_cast<size_t>(c.freed)];
+            cut.kind = KindOf(freed);
+            cut.result = PieceText(freed, gene.EleList);
+            if (c.rest >= 0)
+                cut.result += QCoreApplication::translate("CuttingPlan", "；余下 ") +
+                              PieceText(tree.pieces[static_cast<size_t>(c.rest)], gene.EleList);
+        }
+        plan.cuts.append(cut);
+    }
+    if (order == TCutOrder::ByFence) {
         TCuttingPlan grouped = GroupedByFence(plan);
         if (grouped.FenceChanges() <= plan.FenceChanges())
             return grouped;
     }
     return plan;
+}
+
+QString CutKindName(TCutKind kind)
+{
+    switch (kind) {
+    case TCutKind::Strip:
+        return QStringLiteral("strip");
+    case TCutKind::Part:
+        return QStringLiteral("part");
+    case TCutKind::Offcut:
+        return QStringLiteral("offcut");
+    case TCutKind::Trim:
+        break;
+    }
+    return QStringLiteral("trim");
 }
 
 QStringList PlanCaptions()

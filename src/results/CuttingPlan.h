@@ -7,8 +7,12 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "optimizer/CutTree.h"
 #include "optimizer/UnitD2Rect.h"
 #include "results/Canvas.h"
+
+// What a cut frees, the same in every language.
+enum class TCutKind { Trim, Strip, Part, Offcut };
 
 // One cut of a guillotine saw.
 struct TPlanCut
@@ -24,18 +28,18 @@ struct TPlanCut
     int after = 0;  // the number of the cut that must come first (0: none): the one before it
                     // in its piece, or the one that freed its piece
     QString result; // what the cut frees: "件3 600×400", "条 2440×600", "余料 300×200"
+    TCutKind kind = TCutKind::Trim;
 
     double Length() const { return to - from; }
     QLineF Line() const { return vertical ? QLineF(at, from, at, to) : QLineF(from, at, to, at); }
 };
 
-// How a pattern is cut: the trims first (top, bottom, then left, right), then stage by
-// stage every full-span cut. In the order of the fewest cuts each stage's cuts go piece by
+// How a pattern is cut, as its saw's cut tree has it (CutTree.h): the trims first, then stage
+// by stage every full-span cut. In the order of the fewest cuts each stage's cuts go piece by
 // piece in the order of the pieces; grouped by fence they are reordered within the stage
 // so that cuts at one fence setting follow each other wherever a cut still comes after the
 // one it needs (and the plain order is kept where grouping would not set the fence fewer
-// times). The cuts after the trims are the fewest a guillotine saw needs (as CountCuts
-// counts them); a pattern no sequence of full-span cuts separates gets `error` and no cuts.
+// times). A pattern no sequence of full-span cuts separates gets `error` and no cuts.
 struct TCuttingPlan
 {
     QList<TPlanCut> cuts;
@@ -49,6 +53,10 @@ struct TCuttingPlan
 
 // The plan in the order prm.CutOrder asks for.
 TCuttingPlan CuttingPlan(const TD2RGene& gene, const TD2RPrm& prm);
+TCuttingPlan CuttingPlan(const TCutTree& tree, const TD2RGene& gene, TCutOrder order);
+
+// "trim", "strip", "part", "offcut": the kind as programs read it.
+QString CutKindName(TCutKind kind);
 
 // "最少刀数" or "按靠尺分组".
 QString CutOrderText(TCutOrder order);

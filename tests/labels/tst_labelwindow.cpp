@@ -59,6 +59,7 @@ TD2RSchame TwoSheets()
     TD2RSchame schame = FourLayouts().mid(0, 2);
     schame[0].RawCount = 2;
     schame[0].EleList << Placed(2, QStringLiteral("背板"), 0, 300, 200, 150);
+    SetSawOffcuts(schame[0], TD2RPrm());
     return schame.mid(0, 1);
 }
 
@@ -439,9 +440,9 @@ private slots:
         QCOMPARE(row(4), row(1));
         QCOMPARE(row(3), (QStringList{"1", "2", "背板", "200", "150", "2", "d1-2", "", "备注三", ""}));
 
-        window.cbSource->setCurrentIndex(1); // 余料标签: none on these sheets
-        QCOMPARE(window.gpData->title(), QStringLiteral("数据"));
-        QCOMPARE(window.sgD->rowCount(), 2);
+        window.cbSource->setCurrentIndex(1); // 余料标签: 199 × 300 and 800 × 150 on each sheet
+        QCOMPARE(window.gpData->title(), QStringLiteral("数据：[4]"));
+        QCOMPARE(window.sgD->rowCount(), 4 + 2);
 
         // two layouts with offcuts: one label per offcut per sheet
         TD2RSchame twoLayouts = FourLayouts().mid(1, 2); // cut on 1 and on 2 sheets

@@ -77,8 +77,9 @@ private slots:
         QCOMPARE(g.RawLength, 2000.0);
         QCOMPARE(g.RawWidth, 1500.0);
         QCOMPARE(g.EleArea, 1880.0 * 1380);
-        // clipped to the full new sheet, trims not subtracted
-        QCOMPARE(g.RectArr, (TRectArr{{1904, 10, 96, 1490}, {10, 1394, 1890, 106}, {0, 0, 0, 0}}));
+        // what the saw leaves of the new sheet within its trims
+        QCOMPARE(g.RectArr, (TRectArr{{1890, 10, 100, 1480}, {10, 1390, 1880, 100}}));
+        QCOMPARE(g.maxBin, 1880.0 * 100);
         // the second pattern finds the two sheets of stock left and splits
         QCOMPARE(schame[1].RawIndex, 1);
         QCOMPARE(schame[1].RawCount, 2);
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(schame.size(), 2);
         QCOMPARE(schame[0].RawIndex, 1);
         QCOMPARE(schame[0].RawCount, 4);
-        QCOMPARE(schame[0].RectArr, (TRectArr{{1904, 10, 96, 1490}}));
+        QCOMPARE(schame[0].RectArr, (TRectArr{{1890, 10, 100, 1480}, {10, 1390, 1880, 100}}));
         QCOMPARE(schame[1].RawIndex, 0);
         QCOMPARE(schame[1].RawCount, 2);
         QCOMPARE(schame[1].RawLength, 2440.0);

@@ -6,6 +6,7 @@
 #include "FileBytes.h"
 #include "JobMaking.h"
 #include "ScriptedDialogs.h"
+#include "optimizer/CutTree.h"
 #include "optimizer/D2RectThread.h"
 #include "platform/OutputFiles.h"
 #include "projectfile/TextEnvelope.h"
@@ -52,7 +53,7 @@ TFixedJob FixedJob()
     g.RawPrice = 45.5;
     g.EleList = {TRectEle{0, 1, ele.Name1, ele.Demo1, ele.Demo2, ele.Demo3, 10, 5, 600, 400},
                  TRectEle{0, 1, ele.Name1, ele.Demo1, ele.Demo2, ele.Demo3, 614, 5, 600, 400}};
-    g.RectArr = {TRectR{0, 0, 1220, 35.45}, TRectR{1228, 409, 0.3, 0}};
+    g.RectArr = {TRectR{1218, 5, 1210, 400.45}, TRectR{1228, 409, 0.3, 0}};
     job.schame = {g};
     return job;
 }
@@ -70,7 +71,8 @@ const QString FixedXml = QStringLiteral(
     "DBID=\"-1\" PRC=\"45.5\"><ELS>"
     "<EL EI=\"0\" XH=\"1\" EN=\"门\" DM=\"a\" DMT=\"\" DMH=\"c\" PX=\"10\" PY=\"5\" EL=\"600\" EW=\"400\"/>"
     "<EL EI=\"0\" XH=\"1\" EN=\"门\" DM=\"a\" DMT=\"\" DMH=\"c\" PX=\"614\" PY=\"5\" EL=\"600\" EW=\"400\"/>"
-    "</ELS><RCTLST><RCT PX=\"0\" PY=\"0\" RL=\"1220.0\" RW=\"35.5\" /><RCT PX=\"1228\" PY=\"409\" RL=\"0.3\" "
+    "</ELS><RCTLST><RCT PX=\"1218\" PY=\"5\" RL=\"1210.0\" RW=\"400.5\" /><RCT PX=\"1228\" PY=\"409\" "
+    "RL=\"0.3\" "
     "RW=\"0.0\" /></RCTLST></FPB></FYS></TRVK>");
 
 // What `openssl enc -aes-128-ecb -nopad` makes of the zero-filled plaintext.
@@ -211,7 +213,10 @@ private slots:
         QVERIFY(opened.Open(path));
         QCOMPARE(opened.rawArr, raws);
         QCOMPARE(opened.eleArr, eles);
-        QCOMPARE(opened.schame, optimizer.BestSchame);
+        // the leftovers are what the saw frees under the tolerance set now (3 mm here)
+        TD2RSchame expected = optimizer.BestSchame;
+        SetSawOffcuts(expected, opened.prm);
+        QCOMPARE(opened.schame, expected);
         QCOMPARE(opened.prm.BladeWidth, 4.5);
         QCOMPARE(opened.prm.Priority, TD2RPriority::Cut);
         QCOMPARE(opened.prm.FirstCut, TD2RFirstCut::VD);
@@ -278,7 +283,8 @@ private slots:
         QCOMPARE(b.rawArr, a.rawArr);
         QCOMPARE(b.eleArr, a.eleArr);
         QCOMPARE(b.schame, a.schame);
-        QCOMPARE(a.schame[0].RectArr[0], (TRectR{0, 0, 1220, 35.5}));
+        // the stored leftover gives way to the saw's: the strip below the parts, the rest beside them
+        QCOMPARE(a.schame[0].RectArr, (TRectArr{{10, 409, 2418, 804.5}, {1218, 5, 1210, 400}}));
     }
 
     void decodingStopsAtTheFirstNonHexCharacter()
@@ -425,6 +431,24 @@ private slots:
             << replaced(FixedXml, FixedXml.mid(FixedXml.indexOf(QStringLiteral("<FYS>"))),
                         QStringLiteral("</TRVK>"))
             << "scheme is missing";
+        // layouts that cannot be cut as shown
+        QTest::newRow("part of another size")
+            << replaced(FixedXml, QStringLiteral("PX=\"10\" PY=\"5\" EL=\"600\""),
+                        QStringLiteral("PX=\"10\" PY=\"5\" EL=\"700\""))
+            << "FPB 1 EL 1: the placed part is 700 × 400, part row 1 is 600 × 400";
+        QTest::newRow("part beyond the sheet")
+            << replaced(FixedXml, QStringLiteral("PX=\"614\""), QStringLiteral("PX=\"1900\""))
+            << "FPB 1 EL 2: the part at (1900, 5) reaches beyond the 2440 × 1219.5 sheet";
+        QTest::newRow("parts on each other")
+            << replaced(FixedXml, QStringLiteral("PX=\"614\""), QStringLiteral("PX=\"300\""))
+            << "FPB 1 EL 2: the part lies on EL 1";
+        QTest::newRow("offcut larger than the sheet")
+            << replaced(FixedXml, QStringLiteral("RL=\"1210.0\" RW=\"400.5\""),
+                        QStringLiteral("RL=\"100000\" RW=\"100000\""))
+            << "FPB 1 RCT 1: the leftover at (1218, 5) reaches beyond";
+        QTest::newRow("offcut on a part")
+            << replaced(FixedXml, QStringLiteral("PX=\"1218\""), QStringLiteral("PX=\"900\""))
+            << "FPB 1 RCT 1: the leftover lies on EL 2";
         QTest::newRow("rectangle list missing")
             << replaced(FixedXml,
                         FixedXml.mid(FixedXml.indexOf(QStringLiteral("<RCTLST>")),

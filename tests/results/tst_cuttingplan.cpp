@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "JobMaking.h"
+#include "SchemeCheck.h"
 #include "results/CutStats.h"
 #include "results/CuttingPlan.h"
 
@@ -136,6 +137,52 @@ private slots:
         QCOMPARE(Steps(plan), steps);
         for (const TPlanCut& cut : plan.cuts)
             QCOMPARE(cut.kerf, kerf);
+    }
+
+    // Strips narrower than the kerf and tolerance are still cut, each part freed on its own,
+    // and the waste before a part keeps the kerf on its own side.
+    void narrowStripsAreCut_data()
+    {
+        QTest::addColumn<QList<TRectR>>("parts");
+        QTest::addColumn<double>("kerf");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QList<TRectR>>("offcuts");
+        QTest::newRow("two 1 × 1 parts, kerf 4")
+            << QList<TRectR>{{0, 0, 1, 1}, {5, 0, 1, 1}} << 4.0 << 0
+            << QList<TRectR>{{0, 5, 1000, 495}, {10, 0, 990, 1}}; // the gap between them is the kerf
+        QTest::newRow("slats 8 wide, tolerance 10")
+            << QList<TRectR>{{0, 0, 1000, 8}, {0, 12, 1000, 8}, {0, 24, 1000, 8}} << 4.0 << 10
+            << QList<TRectR>{{0, 36, 1000, 464}};
+        QList<TRectR> grid;
+        QList<TRectR> belowColumns{{90, 0, 910, 500}}; // columns first: the shorter cuts
+        for (int i = 0; i < 10; ++i) {
+            for (int j = 0; j < 10; ++j)
+                grid.append({i * 9.0, j * 9.0, 5, 5});
+            belowColumns.append({i * 9.0, 90, 5, 410});
+        }
+        QTest::newRow("100 parts of 5 × 5, kerf 4") << grid << 4.0 << 0 << belowColumns;
+        QTest::newRow("waste before a part")
+            << QList<TRectR>{{300, 0, 700, 500}} << 4.0 << 0 << QList<TRectR>{{0, 0, 296, 500}};
+    }
+
+    void narrowStripsAreCut()
+    {
+        QFETCH(QList<TRectR>, parts);
+        QFETCH(double, kerf);
+        QFETCH(int, tolerance);
+        QFETCH(QList<TRectR>, offcuts);
+        TD2RGene gene = PatternOf(1000, 500, parts);
+        TD2RPrm prm = SawParams(kerf);
+        prm.wucha = tolerance;
+        const TCutTree tree = SawCutTree(gene, prm);
+        QVERIFY(tree.guillotine);
+        QCOMPARE(std::ranges::count_if(tree.pieces,
+                                       [](const TSawPiece& p) { return p.kind == TSawPiece::TKind::Part; }),
+                 parts.size());
+        SetSawOffcuts(gene, prm);
+        QCOMPARE(gene.RectArr, offcuts);
+        const QStringList errors = CheckSawPlan(gene, prm, CuttingPlan(gene, prm));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     }
 
     // Two strips whose parts share two widths: grouped, the fence is set once per width as

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "optimizer/CutTree.h"
 #include "optimizer/UnitD2Rect.h"
 
 // Short ways to write jobs in tests.
@@ -106,6 +107,7 @@ inline TD2REleArr FourLayoutParts()
 
 // Four layouts on 1000 × 500 sheets, the parts of FourLayoutParts all cut: 门板 twice on 4
 // sheets; 门板 and 侧板 on 1; 背板 on 2 (an offcut of 200 × 500 beside it); 侧板 on 1 sheet.
+// The offcuts are what a saw without kerf or trims frees.
 inline TD2RSchame FourLayouts()
 {
     auto layout = [](int sheets, const TD2REleLay& parts) {
@@ -126,7 +128,7 @@ inline TD2RSchame FourLayouts()
                                  Placed(1, QStringLiteral("侧板"), 400.5, 0, 300, 200)}),
                       layout(2, {Placed(2, QStringLiteral("背板"), 0, 0, 800, 450)}),
                       layout(1, {Placed(1, QStringLiteral("侧板"), 0, 0, 300, 200)})};
-    schame[2].RectArr = {TRectR{800, 0, 200, 500}};
+    SetSawOffcuts(schame, TD2RPrm());
     return schame;
 }
 

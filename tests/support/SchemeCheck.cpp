@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr double Eps = 1e-6;
@@ -176,5 +178,72 @@ QStringList CheckSummary(const TD2Rslt& result, const TD2RSchame& schame, const 
                           .arg(uncut[part.XH])
                           .arg(left);
     }
+    return errors;
+}
+
+QStringList CheckSawPlan(const TD2RGene& gene, const TD2RPrm& prm, const TCuttingPlan& plan)
+{
+    QStringList errors;
+    if (!plan.IsGuillotine())
+        return {QStringLiteral("no plan: %1").arg(plan.error)};
+    const TEdge& e = prm.Edg;
+    const double t = prm.wucha;
+    const auto crosses = [&](const TPlanCut& cut, const TRectR& r) {
+        const double kerfEnd = cut.at + (cut.stage == 0 ? 0 : cut.kerf) + Eps; // a trim's kerf is in the trim
+        const double lo = cut.vertical ? r.px : r.py;
+        const double hi = lo + (cut.vertical ? r.Length : r.Width);
+        const double spanLo = cut.vertical ? r.py : r.px;
+        const double spanHi = spanLo + (cut.vertical ? r.Width : r.Length);
+        return cut.at < hi - Eps && kerfEnd > lo + Eps && cut.from < spanHi - Eps && cut.to > spanLo + Eps;
+    };
+    QList<std::pair<double, double>> listed;
+    for (qsizetype i = 0; i < gene.RectArr.size(); ++i) {
+        const TRectR& r = gene.RectArr[i];
+        const QString name =
+            QStringLiteral("offcut %1×%2 at (%3, %4)").arg(r.Length).arg(r.Width).arg(r.px).arg(r.py);
+        listed.append({r.Length, r.Width});
+        if (r.px < e.Left - Eps || r.py < e.Top - Eps || r.px + r.Length > gene.RawLength - e.Right + Eps ||
+            r.py + r.Width > gene.RawWidth - e.Bottom + Eps || !(r.Length > 0) || !(r.Width > 0))
+            errors << name + QStringLiteral(": outside the usable sheet");
+        for (const TPlanCut& cut : plan.cuts) {
+            if (crosses(cut, r))
+                errors << name + QStringLiteral(": crossed by cut %1").arg(cut.number);
+        }
+        for (const TRectEle& p : gene.EleList) {
+            if (p.px + p.Length > r.px + t + Eps && r.px + r.Length > p.px + t + Eps &&
+                p.py + p.Width > r.py + t + Eps && r.py + r.Width > p.py + t + Eps)
+                errors << name + QStringLiteral(": covers part %1").arg(p.XH);
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            const TRectR& o = gene.RectArr[j];
+            if (o.px + o.Length > r.px + Eps && r.px + r.Length > o.px + Eps && o.py + o.Width > r.py + Eps &&
+                r.py + r.Width > o.py + Eps)
+                errors << name + QStringLiteral(": overlaps offcut %1").arg(j + 1);
+        }
+    }
+    // the offcuts the plan's texts name are the ones listed
+    QList<std::pair<double, double>> named;
+    static const QRegularExpression offcut(QStringLiteral("余料 ([0-9.]+)×([0-9.]+)"));
+    for (const TPlanCut& cut : plan.cuts) {
+        for (auto m = offcut.globalMatch(cut.result); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            const double l = match.captured(1).toDouble();
+            const double w = match.captured(2).toDouble();
+            if (l > 0 && w > 0)
+                named.append({l, w});
+        }
+    }
+    const auto rounded = [](QList<std::pair<double, double>> sizes) {
+        for (auto& [l, w] : sizes) {
+            l = std::round(l * 1000) / 1000;
+            w = std::round(w * 1000) / 1000;
+        }
+        std::sort(sizes.begin(), sizes.end());
+        return sizes;
+    };
+    if (rounded(named) != rounded(listed))
+        errors << QStringLiteral("the plan names %1 offcuts, the list holds %2")
+                      .arg(named.size())
+                      .arg(listed.size());
     return errors;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "optimizer/UnitD2Rect.h"
+#include "results/CuttingPlan.h"
 #include "results/ResultTypes.h"
 
 // Geometric and bookkeeping rules every scheme must keep; each returns the broken ones
@@ -18,3 +19,8 @@ QStringList CheckScheme(const TD2RSchame& schame, const TD2RRawArr& sortedRaws, 
 
 // The summary's figures and lists agree with the patterns.
 QStringList CheckSummary(const TD2Rslt& result, const TD2RSchame& schame, const TD2REleArr& eles);
+
+// The pattern's plan and its leftovers agree: every leftover lies in the usable sheet, off
+// the parts (save the tolerance) and the other leftovers, no cut or kerf crosses it, and
+// the plan's texts name exactly the listed leftovers (texts in the C locale).
+QStringList CheckSawPlan(const TD2RGene& gene, const TD2RPrm& prm, const TCuttingPlan& plan);

@@ -63,9 +63,15 @@ private:
 };
 
 // A scheme of `genes` patterns at `uti` utilisation and `price`.
-TD2RSchame Scheme(int genes, double uti, double price = 0)
+// Scored as asked, each pattern holding one piece of the first part row (length × 400).
+TD2RSchame Scheme(int genes, double uti, double price = 0, double length = 800)
 {
-    return ScoredScheme(genes, uti * 1000 * 1000, 0, price);
+    TD2RSchame schame = ScoredScheme(genes, uti * 1000 * 1000, 0, price);
+    for (TD2RGene& g : schame) {
+        g.EleList.first().Length = length;
+        g.EleList.first().Width = 400;
+    }
+    return schame;
 }
 
 void TypeJob(TfrmMain& window, const QList<QStringList>& sheets, const QList<QStringList>& parts)
@@ -269,7 +275,7 @@ private slots:
         QCOMPARE(ReadProjectFile(file, DefaultFileKey).schame, shown);
 
         TypeJob(window, Sheets, {{"门板", "900", "400", "6", "无"}});
-        next = Scheme(1, 0.3);
+        next = Scheme(1, 0.3, 0, 900);
         hold = true;
         OnController(Cancel, 20);
         Trigger(window, "tlOpt");
@@ -284,16 +290,16 @@ private slots:
         QCOMPARE(saved.eles, window.job.eleArr);
         QVERIFY(saved.schame.isEmpty());
 
-        next = Scheme(2, 0.3); // same input, worse than the shown one: not taken, not saved
+        next = Scheme(2, 0.3, 0, 900); // same input, worse than the shown one: not taken, not saved
         hold = false;
         Trigger(window, "tlOpt");
         QCOMPARE(window.job.Schame, shown);
         QVERIFY(ReadProjectFile(file, DefaultFileKey).schame.isEmpty());
 
-        next = Scheme(1, 0.8); // better: taken and saved with its lists
+        next = Scheme(1, 0.8, 0, 900); // better: taken and saved with its lists
         Trigger(window, "tlOpt");
         saved = ReadProjectFile(file, DefaultFileKey);
-        QCOMPARE(saved.schame, Scheme(1, 0.8));
+        QCOMPARE(saved.schame, Scheme(1, 0.8, 0, 900));
         QCOMPARE(saved.eles, window.job.eleArr);
     }
 

@@ -263,7 +263,10 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 2); // two save dialogs, no message
         QVERIFY(dialogs.shown[0].text.startsWith(QStringLiteral("XLS|*.XLS|")));
         QCOMPARE(ReadBackIndependently(offcuts).rows,
-                 (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量"}, QJsonArray{"白板", 200, 500, 2}}));
+                 (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量"}, QJsonArray{"白板", 1000, 200, 4},
+                             QJsonArray{"白板", 199, 300, 4}, QJsonArray{"白板", 299.5, 500, 1},
+                             QJsonArray{"白板", 400.5, 200, 1}, QJsonArray{"白板", 300, 300, 2},
+                             QJsonArray{"白板", 200, 500, 2}, QJsonArray{"白板", 700, 500, 1}}));
         QCOMPARE(ReadBackIndependently(uncut).rows,
                  (QJsonArray{QJsonArray{"序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3"}}));
 
@@ -330,7 +333,7 @@ private slots:
         const qsizetype offcuts = std::ranges::count_if(ReadDxf(third), [](const QJsonValue& e) {
             return e[QStringLiteral("layer")] == QLatin1String("OFFCUTS");
         });
-        QCOMPARE(offcuts, 1); // the layout of 背板 with the offcut beside it
+        QCOMPARE(offcuts, 2); // the layout of 背板: the offcut beside it and the strip below it
 
         QFile first(dir.filePath(QStringLiteral("plan-1.dxf")));
         QVERIFY(first.open(QIODevice::WriteOnly));

@@ -46,20 +46,39 @@ void Stock()
                           QStringLiteral("2"));
 }
 
+// Parts 1 to 4: 500 × 500 (5), 500 × 200 (5), 99.5 × 300 (2), 背板 800 × 450 (2).
+TD2REleArr PostedParts()
+{
+    return Numbered(TD2REleArr{Part(500, 500, 5), Part(500, 200, 5), Part(99.5, 300, 2),
+                               Part(800, 450, 2, 1, 4, QStringLiteral("背板"))});
+}
+
 // A scheme cut from 灰玻 (3 sheets leaving an offcut of 500 × 300 each, 2 sheets leaving
-// 400.5 × 300 each: "400,5" in a German locale) and from a sheet typed by hand.
+// 400.5 × 300 each: "400,5" in a German locale) and from a sheet typed by hand (2 sheets
+// leaving 200 × 500 each).
 TD2RSchame PostedScheme()
 {
-    TD2RSchame schame = FourLayouts();
-    for (int i : {0, 1}) {
-        schame[i].RawName = QStringLiteral("灰玻");
-        schame[i].RawDbID = QStringLiteral("2");
-        schame[i].RectArr = {TRectR{500, 200, 500, 300}};
-    }
-    schame[1].RectArr = {TRectR{500, 200, 400.5, 300}};
-    schame[0].RawCount = 3;
-    schame[1].RawCount = 2;
-    return schame;
+    const auto layout = [](int sheets, const QString& name, const QString& dbid, const TD2REleLay& parts) {
+        TD2RGene g;
+        g.RawName = name;
+        g.RawDbID = dbid;
+        g.RawLength = 1000;
+        g.RawWidth = 500;
+        g.RawCount = sheets;
+        g.EleList = parts;
+        for (const TRectEle& e : parts)
+            g.EleArea += e.Length * e.Width;
+        SetSawOffcuts(g, TD2RPrm());
+        return g;
+    };
+    const QString grey = QStringLiteral("灰玻");
+    return {layout(3, grey, QStringLiteral("2"),
+                   {Placed(1, QString(), 0, 0, 500, 500), Placed(2, QString(), 500, 0, 500, 200)}),
+            layout(2, grey, QStringLiteral("2"),
+                   {Placed(1, QString(), 0, 0, 500, 500), Placed(2, QString(), 500, 0, 500, 200),
+                    Placed(3, QString(), 500, 200, 99.5, 300)}),
+            layout(2, QStringLiteral("白板"), QStringLiteral("-1"),
+                   {Placed(4, QStringLiteral("背板"), 0, 0, 800, 450)})};
 }
 
 } // namespace
@@ -118,9 +137,7 @@ private slots:
         TWindowFixture fixture;
         Stock();
         const QString path = fixture.Path(QStringLiteral("posted.FTC"));
-        TD2REleArr parts = FourLayoutParts();
-        parts[0].Count = 3; // 侧板 on 2 + 1 sheets
-        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, parts, TD2RPrm(),
+        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, PostedParts(), TD2RPrm(),
                              PostedScheme(), path, DefaultFileKey);
         TfrmMain window;
         window.OpenProject(path, true);
