@@ -485,6 +485,10 @@
         <source>差距 %1%</source>
         <translation>Gap: %1%</translation>
     </message>
+    <message>
+        <source>（另有 %1 件放不进任何原材）</source>
+        <translation> (%1 more pieces fit no sheet)</translation>
+    </message>
 </context>
 <context>
     <name>StockPosting</name>

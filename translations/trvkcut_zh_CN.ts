@@ -485,6 +485,10 @@
         <source>差距 %1%</source>
         <translation>差距 %1%</translation>
     </message>
+    <message>
+        <source>（另有 %1 件放不进任何原材）</source>
+        <translation>（另有 %1 件放不进任何原材）</translation>
+    </message>
 </context>
 <context>
     <name>StockPosting</name>

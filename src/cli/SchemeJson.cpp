@@ -197,6 +197,7 @@ QJsonObject SearchJson(const TSolvedJob& solved)
                        {QStringLiteral("lower_bound_sheets"), ifBound(bound.sheets)},
                        {QStringLiteral("lower_bound_area"), ifBound(bound.area)},
                        {QStringLiteral("lower_bound_from"), ifBound(BoundSourceName(bound.source))},
+                       {QStringLiteral("uncuttable_pieces"), ifBound(bound.uncuttable)},
                        {QStringLiteral("gap_percent"), CutsEveryPiece(solved.schame, bound)
                                                            ? ifBound(GapPercent(solved.schame, bound))
                                                            : QJsonValue()},
@@ -264,7 +265,7 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     write("    ],\n");
     member("search", SearchJson(solved));
     member("sheets", SheetsJson(solved.job.raws));
-    const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg);
+    const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm);
     member("summary", SummaryJson(solved.result, total, lowerBound), true);
     write("}\n");
 }

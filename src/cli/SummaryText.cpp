@@ -30,7 +30,7 @@ QString SummaryText(const TSolvedJob& solved)
                  .arg(r.RawUseCount)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
     lines << QCoreApplication::translate("SummaryText", "面积下限：%1 张")
-                 .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm.Edg));
+                 .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm));
     if (const QStringList bound = DeepBoundTexts(solved.schame, solved.bound); !bound.isEmpty())
         lines << bound.join(QStringLiteral("   "));
     for (qsizetype i = 0; i < r.UseRawArr.size(); ++i) {

@@ -95,6 +95,8 @@ void TD2Rect::RunSearch()
         RunDeepSearch();
     ShrinkRaws();
     SetSawOffcuts(BestSchame, prm);
+    // moving patterns onto smaller rows may leave preferred sheets unused
+    deepBound = FloorOf(deepFloors, BestSchame, rawArr);
     provenOptimal = prm.Priority == TD2RPriority::Uti && MeetsBound(BestSchame, deepBound);
 }
 
@@ -174,7 +176,7 @@ void TD2Rect::RunDeepSearch()
     TDeepSearch search(rawArr, eleArr, prm, seed);
     const TD2RSchame found =
         search.Improve(BestSchame, deep, threads, IsEnd, [this](const TDeepProgress& progress) {
-            const QString text = FixedText(progress.best.uti * 100, 2, LocaleDecimalPoint()) +
+            const QString text = FixedText(std::min(1.0, progress.best.uti) * 100, 2, LocaleDecimalPoint()) +
                                  QCoreApplication::translate("TD2Rect", "%:%1  %2张")
                                      .arg(progress.best.patterns + 1)
                                      .arg(progress.sheets);
@@ -182,7 +184,7 @@ void TD2Rect::RunDeepSearch()
             deepSeconds = progress.elapsed;
         });
     deepIterations = search.Iterations();
-    deepBound = search.Bound();
+    deepFloors = search.Floors();
     if (!found.isEmpty() && IsBetter(ScoreOf(found), Best(), prm.Priority))
         KeepIfBetterFinished(found);
 }
@@ -202,7 +204,7 @@ void TD2Rect::KeepIfBetterFinished(const TD2RSchame& found)
 
 QString TD2Rect::PassText() const
 {
-    return FixedText(BestUti * 100, 2, LocaleDecimalPoint()) + QStringLiteral("%:") +
+    return FixedText(std::min(1.0, BestUti) * 100, 2, LocaleDecimalPoint()) + QStringLiteral("%:") +
            QString::number(minCate + 1);
 }
 

@@ -53,7 +53,7 @@ public:
     bool FoundByDeepSearch() const { return foundByDeepSearch; }
     double DeepSeconds() const { return deepSeconds; }
     std::int64_t DeepIterations() const { return deepIterations; }
-    // The deep search's floor under every scheme, and whether the scheme kept meets it.
+    // The deep search's floor under the scheme kept, and whether the scheme meets it.
     const TSchemeBound& DeepBound() const { return deepBound; }
     bool ProvenOptimal() const { return provenOptimal; }
 
@@ -104,6 +104,7 @@ private:
     bool foundByDeepSearch = false;
     double deepSeconds = 0;
     std::int64_t deepIterations = 0;
+    TSchemeFloors deepFloors;
     TSchemeBound deepBound;
     bool provenOptimal = false;
     TSchemeBuilder builder;

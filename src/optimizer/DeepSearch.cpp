@@ -259,8 +259,10 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
     std::vector<TBuilder> builders(static_cast<size_t>(std::max(1, threads)), TBuilder(raws, eles, prm));
 
     // Under the utilisation priority a scheme that meets the bound cannot be bettered.
-    bound = AreaBound(raws, eles, prm.Edg);
-    auto proven = [&] { return prm.Priority == TD2RPriority::Uti && MeetsBound(best, bound); };
+    floors.all = floors.preferredUsed = AreaBound(raws, eles, prm);
+    auto proven = [&] {
+        return prm.Priority == TD2RPriority::Uti && MeetsBound(best, FloorOf(floors, best, raws));
+    };
     if (proven()) {
         report();
         return best;
@@ -271,7 +273,7 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
         reportNow();
         return stop || (!byWork && SecondsSince(started) >= budget.seconds / 2);
     });
-    bound = BestBound(raws, eles, {lp.duals, lp.areaDuals}, lp.boundDuals, prm, stopped);
+    floors = BestBound(raws, eles, {lp.duals, lp.areaDuals}, lp.boundDuals, prm, stopped);
 
     while (!proven() && !stopped() && (!byWork || iterations < budget.iterations)) {
         const int size =

@@ -44,8 +44,9 @@ struct TDeepProgress
 // knapsacks placing parts whole).
 //
 // It knows a floor under every scheme of the job (SchemeBound.h), by area at first and
-// after the LP by the LP's values too; under the utilisation priority a scheme that meets
-// it ends the search, as no scheme can use less.
+// after the LP by the LP's values too, and a floor under the schemes that use every
+// preferred sheet; under the utilisation priority a scheme that meets the floor that holds
+// for it ends the search, as no scheme can use less.
 //
 // Schemes are built in rounds of a fixed size on all threads, each from its own random
 // stream, and judged in order, so a seed and a number of iterations give the same scheme
@@ -69,9 +70,9 @@ public:
                        const std::function<void(const TDeepProgress&)>& progress);
 
     std::int64_t Iterations() const { return iterations; }
-    // The floor under every scheme of the job the last search knew: the LP's when its
-    // column generation finished in time, else the area's.
-    const TSchemeBound& Bound() const { return bound; }
+    // The floors the last search knew: the LP's when its column generation finished in
+    // time, else the area's.
+    const TSchemeFloors& Floors() const { return floors; }
 
 private:
     class TBuilder;
@@ -84,5 +85,5 @@ private:
     const std::uint64_t seed;
     std::vector<double> values; // per part, for a piece
     std::int64_t iterations = 0;
-    TSchemeBound bound;
+    TSchemeFloors floors;
 };

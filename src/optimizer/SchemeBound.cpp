@@ -15,6 +15,12 @@ qint64 WholeSheets(double sheets)
     return static_cast<qint64>(std::ceil(std::min(sheets - 1e-9, 9e18)));
 }
 
+// What a piece takes of a sheet at the least: its sides less the tolerance.
+double LeastArea(const TD2REle& e, int tolerance)
+{
+    return std::max(0.0, e.Length - tolerance) * std::max(0.0, e.Width - tolerance);
+}
+
 double UsableArea(const TD2RRaw& r, const TEdge& edges)
 {
     return std::max(0.0, r.Length - edges.Left - edges.Right) *
@@ -30,12 +36,32 @@ bool PartFitsSheet(const TD2REle& e, const TD2RRaw& r, const TEdge& edges, int t
     return (e.Length <= l && e.Width <= w) || (e.Rotation == 1 && e.Width <= l && e.Length <= w);
 }
 
-TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
+TD2REleArr CuttablePieces(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm,
+                          qint64* uncuttable)
+{
+    TD2REleArr cuttable = eles;
+    qint64 left = 0;
+    for (TD2REle& e : cuttable) {
+        const bool fits = std::any_of(raws.begin(), raws.end(), [&](const TD2RRaw& r) {
+            return r.Count > 0 && PartFitsSheet(e, r, prm.Edg, prm.wucha);
+        });
+        if (e.Count > 0 && !fits) {
+            left += e.Count;
+            e.Count = 0;
+        }
+    }
+    if (uncuttable)
+        *uncuttable = left;
+    return cuttable;
+}
+
+TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm)
 {
     TSchemeBound bound;
+    const TEdge& edges = prm.Edg;
     double parts = 0;
-    for (const TD2REle& e : eles) {
-        parts += std::max(e.Count, 0) * e.Length * e.Width;
+    for (const TD2REle& e : CuttablePieces(raws, eles, prm, &bound.uncuttable)) {
+        parts += std::max(e.Count, 0) * LeastArea(e, prm.wucha);
         bound.pieces += std::max(e.Count, 0);
     }
     double largestUsable = 0;
@@ -263,7 +289,7 @@ TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, cons
         double fitting = 0;
         for (const TD2REle& e : eles) {
             if (PartFitsSheet(e, r, prm.Edg, 0))
-                fitting += std::max(e.Count, 0) * e.Length * e.Width;
+                fitting += std::max(e.Count, 0) * LeastArea(e, prm.wucha);
         }
         if (!(fitting > preferredUsable))
             return {};
@@ -288,12 +314,13 @@ TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, cons
     return bound;
 }
 
-TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
-                       const std::vector<std::vector<double>>& lpValues,
-                       const std::vector<double>& preferredValues, const TD2RPrm& prm,
-                       const std::function<bool()>& stopped)
+TSchemeFloors BestBound(const TD2RRawArr& raws, const TD2REleArr& jobEles,
+                        const std::vector<std::vector<double>>& lpValues,
+                        const std::vector<double>& preferredValues, const TD2RPrm& prm,
+                        const std::function<bool()>& stopped)
 {
-    TSchemeBound bound = AreaBound(raws, eles, prm.Edg);
+    TSchemeBound bound = AreaBound(raws, jobEles, prm);
+    const TD2REleArr eles = CuttablePieces(raws, jobEles, prm);
     std::vector<double> areas;
     std::vector<double> large; // pieces no two of which share the largest sheet
     double largestLength = 0;
@@ -319,8 +346,6 @@ TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
         if (values.size() == static_cast<size_t>(eles.size()))
             bound = Higher(bound, ValueBound(raws, eles, values, prm, Lp, stopped));
     }
-    if (preferredValues.size() == static_cast<size_t>(eles.size()))
-        bound = Higher(bound, PreferredBound(raws, eles, preferredValues, prm, stopped));
     // whole sheets, each no smaller than the smallest
     double smallest = 0;
     for (const TD2RRaw& r : raws) {
@@ -328,7 +353,29 @@ TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
             smallest = smallest > 0 ? std::min(smallest, r.Length * r.Width) : r.Length * r.Width;
     }
     bound.area = std::max(bound.area, bound.sheets * smallest);
-    return bound;
+    TSchemeFloors floors{bound, bound};
+    if (preferredValues.size() == static_cast<size_t>(eles.size()))
+        floors.preferredUsed = Higher(bound, PreferredBound(raws, eles, preferredValues, prm, stopped));
+    return floors;
+}
+
+bool UsesEveryPreferredSheet(const TD2RSchame& schame, const TD2RRawArr& raws)
+{
+    std::vector<qint64> used(static_cast<size_t>(raws.size()), 0);
+    for (const TD2RGene& gene : schame) {
+        if (gene.RawIndex >= 0 && gene.RawIndex < raws.size())
+            used[static_cast<size_t>(gene.RawIndex)] += gene.RawCount;
+    }
+    for (int r = 0; r < raws.size(); ++r) {
+        if (raws[r].Prio == 1 && used[static_cast<size_t>(r)] < raws[r].Count)
+            return false;
+    }
+    return true;
+}
+
+TSchemeBound FloorOf(const TSchemeFloors& floors, const TD2RSchame& schame, const TD2RRawArr& raws)
+{
+    return UsesEveryPreferredSheet(schame, raws) ? floors.preferredUsed : floors.all;
 }
 
 TSchemeBound Higher(const TSchemeBound& a, const TSchemeBound& b)
@@ -341,6 +388,7 @@ TSchemeBound Higher(const TSchemeBound& a, const TSchemeBound& b)
     higher.sheets = std::max(a.sheets, b.sheets);
     higher.area = std::max(a.area, b.area);
     higher.pieces = std::max(a.pieces, b.pieces);
+    higher.uncuttable = std::max(a.uncuttable, b.uncuttable);
     return higher;
 }
 

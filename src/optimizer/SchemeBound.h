@@ -20,19 +20,35 @@ struct TSchemeBound
 
     TSource source = TSource::None;
     qint64 sheets = 0;
-    double area = 0;   // mm²
-    qint64 pieces = 0; // of the job, all of which a scheme must cut to be held to the bound
+    double area = 0;       // mm²
+    qint64 pieces = 0;     // that fit a sheet, all of which a scheme must cut to be held to the bound
+    qint64 uncuttable = 0; // pieces that fit no sheet in stock: the bound leaves them out
 
     bool IsSet() const { return source != TSource::None; }
+};
+
+// The floors of a job: under every scheme, and under the schemes that use every preferred
+// sheet (as the built-in search's rule has them do), which may lie higher.
+struct TSchemeFloors
+{
+    TSchemeBound all;
+    TSchemeBound preferredUsed;
 };
 
 // Whether the part fits the sheet within its trims, turned if it may be, its sizes less
 // `tolerance`.
 bool PartFitsSheet(const TD2REle& e, const TD2RRaw& r, const TEdge& edges, int tolerance);
 
-// The parts' area over the largest usable sheet area (trims taken off), rounded up; the
-// sheet area no less than the parts' area over the best ratio of usable to whole sheet.
-TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges);
+// The job's parts with the counts of those that fit no sheet in stock (within its trims,
+// turned if it may be, its sizes less the tolerance) set to 0; `uncuttable` counts their
+// pieces. Every floor is over the pieces a scheme can cut.
+TD2REleArr CuttablePieces(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm,
+                          qint64* uncuttable = nullptr);
+
+// The cuttable parts' area (each side less the tolerance) over the largest usable sheet area
+// (trims taken off), rounded up; the sheet area no less than that area over the best ratio
+// of usable to whole sheet.
+TSchemeBound AreaBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm);
 
 // The most any guillotine pattern of one sheet can hold of `values` (per part index, for a
 // piece), by the recursive knapsack of guillotine cuts with any number of each piece: in
@@ -60,24 +76,32 @@ TSchemeBound ValueBound(const TD2RRawArr& raws, const TD2REleArr& eles, const st
 double LeastCost(double total, const std::vector<double>& costs, const std::vector<double>& ceilings,
                  const std::vector<qint64>& stocks);
 
-// The floor of the schemes that use the preferred rows first when those rows cannot hold
-// every piece that fits them: then every preferred sheet is used, and the normal sheets'
-// area is at least the least cost by Lagrange with `values` (preferred sheets costing
-// PreferredSheetCost of their area) less what the preferred sheets cost; normal sheets of
-// one size are whole sheets. Unset when it does not apply, or as ValueBound.
+// The floor of the schemes that use every preferred sheet, when the preferred rows cannot
+// hold every piece that fits them (so a scheme that uses them first uses them all): the
+// normal sheets' area is at least the least cost by Lagrange with `values` (preferred
+// sheets costing PreferredSheetCost of their area) less what the preferred sheets cost;
+// normal sheets of one size are whole sheets. Unset when it does not apply, or as
+// ValueBound.
 TSchemeBound PreferredBound(const TD2RRawArr& raws, const TD2REleArr& eles, const std::vector<double>& values,
                             const TD2RPrm& prm, const std::function<bool()>& stopped);
 
-// The highest floor of the area's and of the value bounds by the pieces' areas, by the
+// The highest floors of the area's and of the value bounds by the pieces' areas, by the
 // pieces too large to share the largest sheet, and by each set of the LP's values (per
-// part index; an empty set is passed over) and of the preferred rows' bound by
-// `preferredValues`, the area no less than the sheets times the smallest sheet. A
-// knapsack of a sheet takes up to some 0.3 s; when `stopped` says so, the floor found so
-// far.
-TSchemeBound BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
-                       const std::vector<std::vector<double>>& lpValues,
-                       const std::vector<double>& preferredValues, const TD2RPrm& prm,
-                       const std::function<bool()>& stopped);
+// part index; an empty set is passed over), the area no less than the sheets times the
+// smallest sheet; and of those with the preferred rows' bound by `preferredValues` for the
+// schemes that use every preferred sheet. A knapsack of a sheet takes up to some 0.3 s;
+// when `stopped` says so, the floors found so far.
+TSchemeFloors BestBound(const TD2RRawArr& raws, const TD2REleArr& eles,
+                        const std::vector<std::vector<double>>& lpValues,
+                        const std::vector<double>& preferredValues, const TD2RPrm& prm,
+                        const std::function<bool()>& stopped);
+
+// Whether the scheme cuts every sheet of the preferred rows (raws: the list its genes'
+// RawIndex refers to).
+bool UsesEveryPreferredSheet(const TD2RSchame& schame, const TD2RRawArr& raws);
+
+// The floor that holds for the scheme.
+TSchemeBound FloorOf(const TSchemeFloors& floors, const TD2RSchame& schame, const TD2RRawArr& raws);
 
 // The higher of two floors on each count, named after the one of the higher area.
 TSchemeBound Higher(const TSchemeBound& a, const TSchemeBound& b);

@@ -19,7 +19,7 @@ TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene)
     return stats;
 }
 
-qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges)
+qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm)
 {
-    return AreaBound(raws, eles, edges).sheets;
+    return AreaBound(raws, eles, prm).sheets;
 }

@@ -16,6 +16,7 @@ struct TCutStats
 TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm);
 TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene);
 
-// The fewest sheets the parts can need by area: the parts' total area over the largest
-// usable sheet area (trims taken off), rounded up; 0 without parts or usable sheets.
-qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TEdge& edges);
+// The fewest sheets the parts can need by area: the total area of the parts that fit a
+// sheet (sides less the tolerance) over the largest usable sheet area (trims taken off),
+// rounded up; 0 without parts or usable sheets.
+qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm);

@@ -29,7 +29,7 @@ QList<QStringList> SawRows(const TSchemeFigures& f)
                                  .arg(e.Left)
                                  .arg(e.Right),
                              QCoreApplication::translate("SchemeSummary", "面积下限："),
-                             QString::number(SheetLowerBound(f.raws, f.eles, e)) +
+                             QString::number(SheetLowerBound(f.raws, f.eles, f.prm)) +
                                  QCoreApplication::translate("SchemeSummary", " 张")},
                             {QCoreApplication::translate("SchemeSummary", "锯切："),
                              QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
@@ -75,7 +75,10 @@ QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound)
 {
     if (!bound.IsSet() || schame.isEmpty())
         return {};
-    const QString floor = QCoreApplication::translate("SchemeSummary", "下界 %1 张").arg(bound.sheets);
+    QString floor = QCoreApplication::translate("SchemeSummary", "下界 %1 张").arg(bound.sheets);
+    if (bound.uncuttable > 0)
+        floor += QCoreApplication::translate("SchemeSummary", "（另有 %1 件放不进任何原材）")
+                     .arg(bound.uncuttable);
     if (!CutsEveryPiece(schame, bound)) // a scheme that leaves pieces is not held to it
         return {floor};
     return {floor, MeetsBound(schame, bound)

@@ -36,7 +36,9 @@ QString SheetSizeText(const TD2RGene& gene)
 
 QString GeneUtilisationText(const TD2RGene& gene)
 {
-    return FixedText(100 * gene.EleArea / (gene.RawLength * gene.RawWidth), 1, LocaleDecimalPoint()) +
+    // parts within the tolerance may be larger than the sheet's share they take
+    return FixedText(100 * std::min(1.0, gene.EleArea / (gene.RawLength * gene.RawWidth)), 1,
+                     LocaleDecimalPoint()) +
            QLatin1Char('%');
 }
 
@@ -125,7 +127,8 @@ TD2Rslt TD2Result::GetResult(const TD2RSchame& _schame, const TD2RPrm& _prm, con
         if (part.Count != 0)
             result.NoCutArr.append(TEleCut{part.XH, part.Name1, part.Length, part.Width, part.Count});
     }
-    result.UltiRate = result.rawUseArea == 0 ? 0 : result.eleTotalArea / result.rawUseArea;
+    // parts within the tolerance may be larger than the sheet's share they take
+    result.UltiRate = result.rawUseArea == 0 ? 0 : std::min(1.0, result.eleTotalArea / result.rawUseArea);
     return result;
 }
 

@@ -204,17 +204,22 @@ private slots:
         const TRun text = Run({QStringLiteral("solve"), job, QStringLiteral("--deep"), QStringLiteral("60")});
         QVERIFY2(text.out.contains(QStringLiteral("下界 5 张   已达下界")), qPrintable(text.out));
 
-        // a piece that fits no sheet: the floor is given, a gap is not
+        // a piece that fits no sheet: the floor is that of the pieces that fit, and says so
         const QString uncut =
             WriteJob(dir, QStringLiteral("sheet,1000,1000,10\npart,500,500,6,1\npart,1200,300,1,0\n"));
+        const QStringList uncutSolve{QStringLiteral("solve"), uncut, QStringLiteral("--deep"),
+                                     QStringLiteral("5")};
         const QJsonObject left =
-            ParseJson(Run({QStringLiteral("solve"), uncut, QStringLiteral("--deep"), QStringLiteral("0.5"),
-                           QStringLiteral("--json"), QStringLiteral("-")})
+            ParseJson(Run(uncutSolve + QStringList{QStringLiteral("--json"), QStringLiteral("-")})
                           .out)[QStringLiteral("search")]
                 .toObject();
-        QVERIFY(left[QStringLiteral("lower_bound_sheets")].toInteger() > 0);
-        QVERIFY(left[QStringLiteral("gap_percent")].isNull());
-        QVERIFY(!left[QStringLiteral("proven_optimal")].toBool());
+        QCOMPARE(left[QStringLiteral("lower_bound_sheets")].toInteger(), 2);
+        QCOMPARE(left[QStringLiteral("uncuttable_pieces")].toInteger(), 1);
+        QCOMPARE(left[QStringLiteral("gap_percent")].toDouble(), 0.0);
+        QVERIFY(left[QStringLiteral("proven_optimal")].toBool());
+        const TRun leftText = Run(uncutSolve);
+        QVERIFY2(leftText.out.contains(QStringLiteral("下界 2 张（另有 1 件放不进任何原材）")),
+                 qPrintable(leftText.out));
     }
 
     // The document is written a pattern at a time: with patterns and without, it is whole.

@@ -159,27 +159,106 @@ private slots:
         QCOMPARE(Deep(optimizer, job.prm, 5, 12, 2), Deep(optimizer, job.prm, 5, 12, 1));
     }
 
-    // The bound lies under every scheme the deep search keeps that cuts every piece, by
-    // sheets and by area, whether it comes from the LP or from the area alone.
-    void theBoundIsAFloorUnderTheSchemes()
+    // On random jobs (tolerance, preferred rows, several sizes, limited stock) the floor lies
+    // under the scheme it is reported with, by sheets and by area, so the gap is never
+    // negative; and no scheme found by any search beats one called proven (one that keeps
+    // the preferred rule, when the proven scheme used every preferred sheet).
+    void floorsHoldOnRandomJobs()
     {
         int fromLp = 0;
+        int proven = 0;
         for (unsigned seed = 1; seed <= JobsToCheck / 2; ++seed) {
-            const TRandomJob job = MakeJob(seed);
-            TD2Rect deep(job.raws, job.eles, job.prm, seed);
-            deep.SetDeepSearch(TDeepBudget{0, 4});
-            deep.Execute();
-            const TSchemeBound& bound = deep.DeepBound();
-            if (!bound.IsSet() || deep.BestSchame.isEmpty() ||
-                !TD2Result().GetResult(deep.BestSchame, job.prm, job.eles).NoCutArr.isEmpty())
-                continue;
+            TRandomJob job = MakeJob(seed);
+            job.prm.Priority = TD2RPriority::Uti;
             const QString where = QStringLiteral("job %1").arg(seed);
-            QVERIFY2(bound.sheets <= SheetsOf(deep.BestSchame), qPrintable(where));
-            QVERIFY2(bound.area <= SheetAreaOf(deep.BestSchame) * (1 + 1e-9), qPrintable(where));
-            QVERIFY2(GapPercent(deep.BestSchame, bound) >= -1e-6, qPrintable(where));
-            fromLp += bound.source == TSchemeBound::TSource::Lp;
+            struct TFound
+            {
+                TD2RSchame schame;
+                TSchemeBound bound;
+                bool proven;
+            };
+            std::vector<TFound> found;
+            TD2RRawArr sorted;
+            for (const unsigned run : {0u, 1u, 2u}) {
+                TD2Rect optimizer(job.raws, job.eles, job.prm, seed * 7 + run);
+                if (run < 2)
+                    optimizer.SetDeepSearch(TDeepBudget{0, 4});
+                optimizer.Execute();
+                sorted = optimizer.rawArr;
+                found.push_back({optimizer.BestSchame, optimizer.DeepBound(), optimizer.ProvenOptimal()});
+            }
+            const qint64 cuttable = found.front().bound.pieces;
+            for (const TFound& f : found) {
+                if (!f.bound.IsSet() || !CutsEveryPiece(f.schame, f.bound))
+                    continue;
+                QVERIFY2(f.bound.sheets <= SheetsOf(f.schame), qPrintable(where));
+                QVERIFY2(f.bound.area <= SheetAreaOf(f.schame) * (1 + 1e-9), qPrintable(where));
+                QVERIFY2(GapPercent(f.schame, f.bound) >= -1e-6, qPrintable(where));
+                fromLp += f.bound.source == TSchemeBound::TSource::Lp;
+            }
+            for (const TFound& p : found) {
+                if (!p.proven)
+                    continue;
+                ++proven;
+                const bool preferredRule = UsesEveryPreferredSheet(p.schame, sorted);
+                for (const TFound& other : found) {
+                    qint64 pieces = 0;
+                    for (const TD2RGene& g : other.schame)
+                        pieces += qint64(g.RawCount) * g.EleList.size();
+                    if (pieces < cuttable ||
+                        (preferredRule && !UsesEveryPreferredSheet(other.schame, sorted)))
+                        continue;
+                    QVERIFY2(SheetAreaOf(p.schame) <= SheetAreaOf(other.schame) * (1 + 1e-9),
+                             qPrintable(where));
+                }
+            }
         }
         QVERIFY(fromLp > 0);
+        QVERIFY(proven > 0);
+    }
+
+    // Proofs the finished scheme does not bear out are not made: the preferred floor holds
+    // only for schemes that use every preferred sheet, pieces that fit no sheet are left out
+    // of the floor (and counted), and the tolerance is taken off every part.
+    void floorsOfTheFinishedScheme_data()
+    {
+        QTest::addColumn<TD2RRawArr>("raws");
+        QTest::addColumn<TD2REleArr>("eles");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<qint64>("uncuttable");
+        const TD2RRawArr preferredAndSmaller =
+            Numbered(TD2RRawArr{Sheet(2440, 1220, 9999999, 0), Sheet(1900, 900, 9999999, 0),
+                                Sheet(1830, 915, 2, 1), Sheet(1000, 900, 9999999, 0)});
+        QTest::newRow("finishing leaves the preferred sheets")
+            << preferredAndSmaller << TD2REleArr{Part(950, 880, 6)} << 0 << qint64(0);
+        QTest::newRow("grain parts wider than every sheet")
+            << TD2RRawArr{Sheet(1000, 500, 100)}
+            << Numbered(TD2REleArr{Part(450, 400, 118), Part(300, 800, 140, 0)}) << 0 << qint64(140);
+        QTest::newRow("parts larger by the tolerance")
+            << TD2RRawArr{Sheet(1000, 1000, 10)} << TD2REleArr{Part(1005, 1005, 3)} << 10 << qint64(0);
+    }
+
+    void floorsOfTheFinishedScheme()
+    {
+        QFETCH(TD2RRawArr, raws);
+        QFETCH(TD2REleArr, eles);
+        QFETCH(int, tolerance);
+        QFETCH(qint64, uncuttable);
+        TD2RPrm prm;
+        prm.OptTime = 1;
+        prm.wucha = tolerance;
+        TD2Rect optimizer(raws, eles, prm, 1);
+        optimizer.SetDeepSearch(TDeepBudget{0, 8});
+        optimizer.Execute();
+        const TSchemeBound& bound = optimizer.DeepBound();
+        QVERIFY(bound.IsSet());
+        QCOMPARE(bound.uncuttable, uncuttable);
+        QVERIFY(CutsEveryPiece(optimizer.BestSchame, bound));
+        QVERIFY2(GapPercent(optimizer.BestSchame, bound) >= -1e-6,
+                 qPrintable(QString::number(GapPercent(optimizer.BestSchame, bound))));
+        QVERIFY(bound.sheets <= SheetsOf(optimizer.BestSchame));
+        const TD2Rslt result = TD2Result().GetResult(optimizer.BestSchame, prm, eles);
+        QVERIFY(result.UltiRate <= 1);
     }
 
     // The LP's rounding leaves what its patterns cannot cut whole; the dive fixes that
@@ -376,10 +455,10 @@ private slots:
             << TD2RRawArr{Sheet(1000, 500, 10, 0, 1, QStringLiteral("板材"), 30)}
             << TD2REleArr{Part(600, 500, 4)} << static_cast<int>(TD2RPriority::Price) << pieces << qint64(4)
             << false;
-        // a part that fits no sheet: a scheme without it proves nothing
+        // a part that fits no sheet: the floor is that of the pieces a scheme can cut
         QTest::newRow("a part fits nowhere") << TD2RRawArr{Sheet(1000, 500, 10)}
                                              << TD2REleArr{Part(500, 500, 8, 1, 1), Part(1200, 600, 1, 1, 2)}
-                                             << uti << area << qint64(6) << false;
+                                             << uti << area << qint64(4) << true;
     }
 
     void aSchemeThatMeetsTheBoundEndsTheSearch()

@@ -57,16 +57,41 @@ private slots:
         QCOMPARE(stats.trimLength, 1000.0 + 490 + 490);
     }
 
+    void lowerBound_data()
+    {
+        QTest::addColumn<TD2RRawArr>("raws");
+        QTest::addColumn<TD2REleArr>("parts");
+        QTest::addColumn<TD2RPrm>("prm");
+        QTest::addColumn<qint64>("sheets");
+        const TD2REleArr parts{Part(1000, 1000, 3), Part(500, 200, 1)}; // 3.1 m²
+        const TD2RRaw sheet = Sheet(1000, 1000, 10);
+        QTest::newRow("by area") << TD2RRawArr{sheet} << parts << TD2RPrm() << qint64(4);
+        QTest::newRow("the largest sheet counts")
+            << TD2RRawArr{sheet, Sheet(2000, 2000, 1)} << parts << TD2RPrm() << qint64(1);
+        QTest::newRow("a sheet out of stock does not")
+            << TD2RRawArr{sheet, Sheet(2000, 2000, 0)} << parts << TD2RPrm() << qint64(4);
+        QTest::newRow("trims taken off")
+            << TD2RRawArr{Sheet(1020, 1020, 10)} << parts << SawParams(0, TEdge{10, 10, 10, 10}) << qint64(4);
+        QTest::newRow("exactly full")
+            << TD2RRawArr{sheet} << TD2REleArr{Part(1000, 1000, 3)} << TD2RPrm() << qint64(3);
+        TD2RPrm tolerance;
+        tolerance.wucha = 10;
+        QTest::newRow("sides less the tolerance")
+            << TD2RRawArr{sheet} << TD2REleArr{Part(1005, 1005, 3)} << tolerance << qint64(3);
+        QTest::newRow("parts that fit no sheet left out")
+            << TD2RRawArr{sheet} << TD2REleArr{Part(1000, 1000, 3), Part(2000, 100, 5, 1, 2)} << TD2RPrm()
+            << qint64(3);
+        QTest::newRow("no sheets") << TD2RRawArr{} << parts << TD2RPrm() << qint64(0);
+        QTest::newRow("no parts") << TD2RRawArr{sheet} << TD2REleArr{} << TD2RPrm() << qint64(0);
+    }
+
     void lowerBound()
     {
-        const TD2REleArr parts{Part(1000, 1000, 3), Part(500, 200, 1)}; // 3.1 m²
-        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10)}, parts, TEdge()), 4);
-        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10), Sheet(2000, 2000, 1)}, parts, TEdge()), 1);
-        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10), Sheet(2000, 2000, 0)}, parts, TEdge()), 4);
-        QCOMPARE(SheetLowerBound({Sheet(1020, 1020, 10)}, parts, TEdge{10, 10, 10, 10}), 4);
-        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10)}, {Part(1000, 1000, 3)}, TEdge()), 3);
-        QCOMPARE(SheetLowerBound({}, parts, TEdge()), 0);
-        QCOMPARE(SheetLowerBound({Sheet(1000, 1000, 10)}, {}, TEdge()), 0);
+        QFETCH(TD2RRawArr, raws);
+        QFETCH(TD2REleArr, parts);
+        QFETCH(TD2RPrm, prm);
+        QFETCH(qint64, sheets);
+        QCOMPARE(SheetLowerBound(raws, parts, prm), sheets);
     }
 };
 

@@ -156,7 +156,7 @@ QStringList CheckSummary(const TD2Rslt& result, const TD2RSchame& schame, const 
                       .arg(sheetArea);
     if (result.RawUseCount != sheets)
         errors << QStringLiteral("%1 sheets used, patterns give %2").arg(result.RawUseCount).arg(sheets);
-    if (!Near(result.UltiRate, sheetArea == 0 ? 0 : partArea / sheetArea))
+    if (!Near(result.UltiRate, sheetArea == 0 ? 0 : std::min(1.0, partArea / sheetArea)))
         errors << QStringLiteral("utilisation %1 does not match").arg(result.UltiRate);
     int sheetsBySize = 0;
     for (const TUseRaw& u : result.UseRawArr)

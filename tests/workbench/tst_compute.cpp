@@ -188,7 +188,7 @@ private slots:
             cuts += gene.RawCount * CountCuts(gene, window.job.prm).cuts;
         QCOMPARE(cell(3, 1), QString::number(cuts) + QStringLiteral(" 刀"));
         QCOMPARE(cell(2, 5),
-                 QString::number(SheetLowerBound(window.job.rawArr, window.job.eleArr, window.job.prm.Edg)) +
+                 QString::number(SheetLowerBound(window.job.rawArr, window.job.eleArr, window.job.prm)) +
                      QStringLiteral(" 张"));
         QCOMPARE(cell(5, 0), QStringLiteral("1# 板材"));
         QCOMPARE(sounds, QStringList{AppDir() + QStringLiteral("ringin.wav")});
