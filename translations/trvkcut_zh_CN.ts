@@ -343,13 +343,6 @@
     </message>
 </context>
 <context>
-    <name>MaterialPick</name>
-    <message>
-        <source>第 %1 行 %2</source>
-        <translation>第 %1 行 %2</translation>
-    </message>
-</context>
-<context>
     <name>OutputFiles</name>
     <message>
         <source>无法写入文件：%1（%2）</source>

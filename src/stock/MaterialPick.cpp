@@ -79,28 +79,3 @@ int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
     }
     return dropped;
 }
-
-QStringList StockShortages(const TStringGrid& grid, TsysData& data)
-{
-    QList<TStockUse> asked;
-    for (int r = 1; r < grid.RowCount(); ++r) {
-        const TStockRef ref = TStockRef::Of(grid.Cell(SheetColumn::StockID, r));
-        const std::optional<double> length = LocaleNumber(grid.Cell(SheetColumn::Length, r).trimmed());
-        const std::optional<double> width = LocaleNumber(grid.Cell(SheetColumn::Width, r).trimmed());
-        const std::optional<double> count = LocaleNumber(grid.Cell(SheetColumn::Count, r).trimmed());
-        if (!ref.FromStock() || !length || !width || !count ||
-            grid.Cell(SheetColumn::Count, r).trimmed() == Unlimited)
-            continue;
-        auto same =
-            std::find_if(asked.begin(), asked.end(), [&](const TStockUse& u) { return u.ref == ref; });
-        if (same == asked.end())
-            asked.append({ref,
-                          QCoreApplication::translate("MaterialPick", "第 %1 行 %2")
-                              .arg(r)
-                              .arg(grid.Cell(SheetColumn::Name, r).trimmed()),
-                          *length, *width, *count});
-        else
-            same->count += *count;
-    }
-    return StockShortfalls(asked, data);
-}

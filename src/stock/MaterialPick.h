@@ -36,8 +36,3 @@ constexpr int Name = 2, Length = 3, Width = 4, Price = 5, Count = 6, StockID = 8
 // — "9999999" for an empty count —, stock id naming the raw material or offcut row); the
 // other columns stay. Items past the last row are dropped: returns how many.
 int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items);
-
-// Sheet rows picked from stock that ask for more sheets than the stock row they came from
-// holds, one text each ("第 3 行 白玻 2440×1220：需要 32 张，库存 20 张"); rows of one stock
-// row count together.
-QStringList StockShortages(const TStringGrid& grid, TsysData& data = TsysData::Instance());

@@ -6,7 +6,7 @@
 #include "platform/gui/Sound.h"
 #include "projectfile/JobCsv.h"
 #include "results/UnitD2RectDisp.h"
-#include "stock/MaterialPick.h"
+#include "stock/StockPosting.h"
 #include "store/UnitBLL.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
@@ -60,8 +60,6 @@ void TComputeWorkflow::Compute(bool deep)
     bool inputChanged = false;
     if (!TakeInput(inputChanged))
         return;
-    // the stock is advisory: said, not refused
-    emit StockShortages(::StockShortages(sgRaw.Grid()));
     if (!RunOptimizer(deep)) { // cancelled or failed: the shown result stays, made for the lists before
         job.schemeFitsLists = job.schemeFitsLists && !inputChanged;
         if (!failure.isEmpty())
@@ -79,6 +77,8 @@ void TComputeWorkflow::Compute(bool deep)
         emit Notice(tr("新方案不优于当前方案，保留当前方案"));
     }
     view.Refresh(); // before a save that may fail
+    // the stock is advisory: what the scheme shown uses beyond it is said, not refused
+    emit StockShortages(StockShortfalls(StockUses(job.Schame)));
     if (!accepted)
         return;
     view.FitToWindow(); // a new scheme is seen whole; the user's zoom holds while browsing it

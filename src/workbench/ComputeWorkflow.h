@@ -47,7 +47,7 @@ public:
 
 signals:
     void Notice(const QString& text); // for the status bar
-    // Sheet rows asking for more than their stock row holds (none: enough), at every start.
+    // The sheets the scheme shown after a run uses beyond their stock rows (none: enough).
     void StockShortages(const QStringList& shortages);
     void SchemeShown(); // a new scheme is shown (saved or not)
 

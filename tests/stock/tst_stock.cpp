@@ -287,26 +287,6 @@ private slots:
                  (QStringList{"", "8.1", "8.2", "8.3", "8.4", "8.5", "8.6", "8.7", "8.8"}));
         QCOMPARE(FillSheetGrid(grid, 7, picked), 1); // past the last row: dropped
     }
-
-    void shortagesOfPickedSheets()
-    {
-        TStockFixture f;
-        f.Fill();
-        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("800"), QStringLiteral("600"),
-                                QStringLiteral("2"));
-        TStringGrid grid(9, 6);
-        const auto row = [&grid](int r, const QStringList& cells) {
-            for (int c = 0; c < cells.size(); ++c)
-                grid.SetCell(c + 2, r, cells[c]);
-        };
-        row(1, {"白玻", "2440", "1220", "", "15", "", "1"});
-        row(2, {"白玻", "2440", "1220", "", "6", "", "1"});       // 21 of 20
-        row(3, {"白玻", "800", "600", "", "2", "", "Y1"});        // the offcuts: enough
-        row(4, {"灰玻", "1830", "1220", "", "9999999", "", "2"}); // as many as needed
-        row(5, {"手写", "1000", "1000", "", "50", "", "-1"});
-        QCOMPARE(StockShortages(grid, f.data),
-                 (QStringList{"第 1 行 白玻 2440×1220：需要 21 张，库存 20 张"}));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestStock)

@@ -205,13 +205,14 @@ private slots:
         for (int c = 0; c < row.size(); ++c)
             sheets.SetCell(c + 1, 1, row[c]);
         TStringGrid& parts = window.EleGrid()->Grid();
-        const QStringList part{"门板", "800", "400", "6", "无"};
+        const QStringList part{"门板", "800", "400", "100", "无"}; // nine a sheet: 12 sheets
         for (int c = 0; c < part.size(); ++c)
             parts.SetCell(c + 1, 1, part[c]);
         Trigger(window, "tlOpt");
         QVERIFY(!window.job.Schame.isEmpty()); // a warning, not a refusal
         const auto* shortage = window.findChild<QLabel*>(QStringLiteral("lblStockShortage"));
-        QCOMPARE(shortage->text(), QStringLiteral("库存不足：第 1 行 灰玻 2440×1220：需要 12 张，库存 8 张"));
+        // what the scheme uses, not the row's count
+        QCOMPARE(shortage->text(), QStringLiteral("库存不足：灰玻 2440×1220：需要 12 张，库存 8 张"));
         QVERIFY(!shortage->isHidden());
         window.statusBar()->showMessage(QStringLiteral("another notice"));
         QVERIFY(!shortage->isHidden()); // it stays until the sheets change
