@@ -1633,6 +1633,10 @@ Print anyway?</translation>
         <source>找不到该图片！</source>
         <translation>Picture not found!</translation>
     </message>
+    <message>
+        <source>标签模板“%1”已修改，是否保存？</source>
+        <translation>The label template &quot;%1&quot; has changed. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -1633,6 +1633,10 @@
         <source>找不到该图片！</source>
         <translation>找不到该图片！</translation>
     </message>
+    <message>
+        <source>标签模板“%1”已修改，是否保存？</source>
+        <translation>标签模板“%1”已修改，是否保存？</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -19,6 +19,8 @@ struct TLabelTemplate
     QString spCol = QStringLiteral("42"); // label width (the horizontal pitch), mm
     QString spRow = QStringLiteral("24"); // label height (the vertical pitch), mm
     QString tmbl = QStringLiteral("2.0"); // barcode width ratio
+
+    bool operator==(const TLabelTemplate&) const = default;
 };
 
 // One element of a label: kind, px1, py1, px2, py2 (design pixels), content, font size.

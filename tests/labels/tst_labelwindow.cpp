@@ -129,6 +129,57 @@ private slots:
         QCOMPARE(window.txtW->text(), QStringLiteral("0"));
     }
 
+    // Closing, or choosing another template, after changes asks to save them: 保存 stores
+    // them, 不保存 drops them, 取消 keeps the window and the template as they are.
+    void changedTemplatesAreNotDroppedSilently_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("byClosing");
+        for (const bool closing : {true, false}) {
+            const QString how = closing ? QStringLiteral("close: ") : QStringLiteral("switch: ");
+            QTest::newRow(qPrintable(how + QStringLiteral("save"))) << int(TDialogs::TAnswer::Yes) << closing;
+            QTest::newRow(qPrintable(how + QStringLiteral("drop"))) << int(TDialogs::TAnswer::No) << closing;
+            QTest::newRow(qPrintable(how + QStringLiteral("cancel")))
+                << int(TDialogs::TAnswer::Cancel) << closing;
+        }
+    }
+
+    void changedTemplatesAreNotDroppedSilently()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, byClosing);
+        TWindowFixture fixture;
+        TLabelStore store;
+        const TLabelElements stored = store.LoadElements(QStringLiteral("1"));
+        fixture.dialogs.inputs = {QStringLiteral("货架标签")};
+        {
+            TfrmLabelPrint window(nullptr, {}, {}, TBin());
+            Click(window, "btnAddModal"); // a second template to switch to
+            window.cb1->setCurrentIndex(0);
+            window.show();
+            window.reject(); // nothing changed: closes without a word
+            QVERIFY(window.isHidden());
+            QVERIFY(fixture.dialogs.Texts(QStringLiteral("question")).isEmpty());
+        }
+        TfrmLabelPrint window(nullptr, {}, {}, TBin());
+        window.show();
+        Place(*window.designer, "BitBtn1", {50, 40});
+        const TLabelElements edited = window.designer->psArr;
+        fixture.dialogs.answers = {TDialogs::TAnswer(answer)};
+        if (byClosing)
+            window.reject();
+        else
+            window.cb1->setCurrentIndex(1);
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("标签模板“默认模板”已修改，是否保存？")});
+        const bool cancelled = answer == int(TDialogs::TAnswer::Cancel);
+        QCOMPARE(byClosing ? window.isHidden() : window.cb1->currentIndex() == 1, !cancelled);
+        QCOMPARE(store.LoadElements(QStringLiteral("1")),
+                 answer == int(TDialogs::TAnswer::Yes) ? edited : stored);
+        if (cancelled)
+            QCOMPARE(window.designer->psArr, edited);
+    }
+
     void savingFailuresKeepTheTemplate_data()
     {
         QTest::addColumn<QString>("failure");

@@ -216,6 +216,11 @@ QString TfrmLabelPrint::TemplateId() const
 
 void TfrmLabelPrint::cb1Change()
 {
+    if (!MayLeaveTemplate()) { // the one being edited stays
+        const QSignalBlocker blocker(cb1);
+        cb1->setCurrentIndex(static_cast<int>(cb2.indexOf(loadedId)));
+        return;
+    }
     const QString id = TemplateId();
     TLabelStore store;
     if (const std::optional<TLabelTemplate> loaded = store.LoadTemplate(id)) {
@@ -232,24 +237,68 @@ void TfrmLabelPrint::cb1Change()
     }
     designer->SetElements(store.LoadElements(id));
     spLSChange();
+    loadedId = id;
+    loadedName = cb1->currentText();
+    storedDesign = Design();
 }
 
-void TfrmLabelPrint::btnSaveModalClick()
+std::pair<TLabelTemplate, TLabelElements> TfrmLabelPrint::Design() const
 {
-    const QString id = TemplateId();
-    if (id.isEmpty())
-        return;
-    if (!TsysData::ConfirmBox(tr("确定要将修改 %1 吗？").arg(cb1->currentText())))
-        return;
-    TLabelTemplate parameters = Run().parameters;
-    parameters.mdID = id;
+    TLabelTemplate parameters = Parameters();
+    parameters.mdID.clear();
+    parameters.mdName.clear();
+    // the far corner of a text or a symbol follows from what it shows, drawn anew with the data
+    TLabelElements elements = designer->psArr;
+    for (TLabelElement& e : elements) {
+        if (ElementNumber(e, lbType) != LabelKind::Image && e.size() > py2)
+            e[px2] = e[py2] = QString();
+    }
+    return {parameters, elements};
+}
+
+bool TfrmLabelPrint::MayLeaveTemplate()
+{
+    if (loadedId.isEmpty() || !cb2.contains(loadedId) || Design() == storedDesign)
+        return true;
+    switch (Dialogs().QuestionBox(tr("标签模板“%1”已修改，是否保存？").arg(loadedName), true)) {
+    case TDialogs::TAnswer::Yes:
+        return SaveLoadedTemplate();
+    case TDialogs::TAnswer::No:
+        return true;
+    case TDialogs::TAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TfrmLabelPrint::SaveLoadedTemplate()
+{
+    TLabelTemplate parameters = Parameters();
+    parameters.mdID = loadedId;
     try {
         TLabelStore().SaveTemplate(parameters, designer->psArr);
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
-        return;
+        return false;
     }
-    TsysData::InfoBox(cb1->currentText() + tr("保存成功！"));
+    storedDesign = Design();
+    return true;
+}
+
+void TfrmLabelPrint::done(int result)
+{
+    if (MayLeaveTemplate())
+        QDialog::done(result);
+}
+
+void TfrmLabelPrint::btnSaveModalClick()
+{
+    if (TemplateId().isEmpty())
+        return;
+    if (!TsysData::ConfirmBox(tr("确定要将修改 %1 吗？").arg(cb1->currentText())))
+        return;
+    if (SaveLoadedTemplate())
+        TsysData::InfoBox(cb1->currentText() + tr("保存成功！"));
 }
 
 void TfrmLabelPrint::btnAddModalClick()
@@ -271,6 +320,7 @@ void TfrmLabelPrint::btnRenameModalClick()
         return;
     TLabelStore().RenameTemplate(id, name);
     cb1->setItemText(cb1->currentIndex(), name);
+    loadedName = name;
 }
 
 void TfrmLabelPrint::btnDelModalClick()

@@ -43,6 +43,9 @@ public:
     // The labels of the data grid with the window's template as it stands.
     TLabelRun Run() const;
 
+    // Closing asks to save a template changed since it was loaded or saved.
+    void done(int result) override;
+
     TLabelDesigner* designer = nullptr;
     QComboBox* cb1 = nullptr;
     QStringList cb2; // the template ids beside cb1's names
@@ -69,6 +72,13 @@ private:
     QWidget* BuildData();
     void LoadTemplates(const QString& chooseId);
     QString TemplateId() const;
+    // The template shown, as it stands, with the elements; without its id and name.
+    std::pair<TLabelTemplate, TLabelElements> Design() const;
+    // Whether the template loaded may be left: unchanged, saved on the user's word, or
+    // left unsaved on it.
+    bool MayLeaveTemplate();
+    // Stores the template loaded as it stands; false, with the reason said, when that fails.
+    bool SaveLoadedTemplate();
     QStringList FirstDataRow() const;
     TLabelTemplate Parameters() const;
     TLabelRows DataRows() const;
@@ -78,4 +88,7 @@ private:
     const TBin bin;
     const QList<TBookedOffcut> booked;
     bool shown = false;
+    QString loadedId; // the template the designer shows, its name and its design as stored
+    QString loadedName;
+    std::pair<TLabelTemplate, TLabelElements> storedDesign;
 };
