@@ -658,6 +658,10 @@
         <source>下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，且行数 × 件数不超过 %5。请分批计算。</source>
         <translation>The parts list has %1 rows and %2 pieces, more than one calculation takes: at most %3 rows, %4 pieces and %5 rows × pieces. Calculate in batches.</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>TConfig</name>
@@ -2351,6 +2355,14 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>下次启动时生效</source>
         <translation>takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>计算后自动保存</source>
+        <translation>Save after calculating</translation>
+    </message>
+    <message>
+        <source>已打开或保存过的下料单，计算得到新方案后立即写回它的文件</source>
+        <translation>A job that has a file is written back to it as soon as a calculation gives it a new scheme</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@
         <source>下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，且行数 × 件数不超过 %5。请分批计算。</source>
         <translation>下料尺寸共 %1 行、%2 件，超出一次计算的上限：最多 %3 行、%4 件，且行数 × 件数不超过 %5。请分批计算。</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>TConfig</name>
@@ -2351,6 +2355,14 @@
     <message>
         <source>下次启动时生效</source>
         <translation>下次启动时生效</translation>
+    </message>
+    <message>
+        <source>计算后自动保存</source>
+        <translation>计算后自动保存</translation>
+    </message>
+    <message>
+        <source>已打开或保存过的下料单，计算得到新方案后立即写回它的文件</source>
+        <translation>已打开或保存过的下料单，计算得到新方案后立即写回它的文件</translation>
     </message>
 </context>
 <context>

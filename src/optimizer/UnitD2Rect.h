@@ -80,6 +80,7 @@ struct TD2RPrm
     int FontSize = 9;
     int DeepSeconds = 10; // the time budget of a deep search (a setting, not part of a job)
     TCutOrder CutOrder = TCutOrder::FewestCuts; // of the saw's plan (a setting, not part of a job)
+    int AutoSave = 1; // 1: a job with a file is saved again after a calculation (a setting)
 
     bool operator==(const TD2RPrm&) const = default;
 };

@@ -100,6 +100,7 @@ QString PrmTable()
         .Text("fileKey", DefaultFileKey)
         .Int("DeepSec", p.DeepSeconds)
         .Int("CutOrder", Code(p.CutOrder))
+        .Int("AutoSave", p.AutoSave)
         .Sql();
 }
 

@@ -216,6 +216,8 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
         prm.DeepSeconds = std::clamp(row.Int("DeepSec"), 1, JobLimits::MaxDeepSeconds);
     if (row.Has("CutOrder"))
         prm.CutOrder = row.Int("CutOrder") == 2 ? TCutOrder::ByFence : TCutOrder::FewestCuts;
+    if (row.Has("AutoSave"))
+        prm.AutoSave = row.Int("AutoSave") == 0 ? 0 : 1;
     if (notice && prm.wucha != row.Int("wucha"))
         *notice = QCoreApplication::translate(
                       "TBLL", "设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
@@ -230,7 +232,8 @@ void TBLL::AddMissingSettings() const
     const TFirstRow row(Sql::SelectPrm);
     if (!row.Readable())
         return;
-    const std::pair<const char*, int> added[] = {{"DeepSec", TD2RPrm().DeepSeconds}, {"CutOrder", 1}};
+    const std::pair<const char*, int> added[] = {
+        {"DeepSec", TD2RPrm().DeepSeconds}, {"CutOrder", 1}, {"AutoSave", 1}};
     TsysData& data = TsysData::Instance();
     for (const auto& [column, value] : added) {
         if (row.Has(column))

@@ -1,5 +1,7 @@
 #include "workbench/ComputeWorkflow.h"
 
+#include <QDir>
+
 #include "optimizer/JobLimits.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
@@ -13,7 +15,7 @@
 #include "workbench/UnitCulcControler.h"
 
 TComputeWorkflow::TComputeWorkflow(TJobState& job, TInputGrid& sgRaw, TInputGrid& sgEle, TResultView& view,
-                                   std::function<void()> saveCurrent, QWidget* window)
+                                   std::function<bool()> saveCurrent, QWidget* window)
     : QObject(window), job(job), sgRaw(sgRaw), sgEle(sgEle), view(view), saveCurrent(std::move(saveCurrent)),
       window(window)
 {
@@ -83,8 +85,8 @@ void TComputeWorkflow::Compute(bool deep)
         return;
     view.FitToWindow(); // a new scheme is seen whole; the user's zoom holds while browsing it
     emit SchemeShown();
-    if (!job.curFileName.isEmpty())
-        saveCurrent();
+    if (!job.curFileName.isEmpty() && job.tmpPrm.AutoSave == 1 && saveCurrent())
+        emit Notice(tr("已保存到 %1").arg(QDir::toNativeSeparators(job.curFileName)));
 }
 
 bool TComputeWorkflow::TakeInput(bool& changed)

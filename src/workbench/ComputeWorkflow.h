@@ -28,7 +28,7 @@ public:
     using Factory = std::function<TD2Rect*(const TD2RRawArr&, const TD2REleArr&, const TD2RPrm&)>;
 
     TComputeWorkflow(TJobState& job, TInputGrid& sgRaw, TInputGrid& sgEle, TResultView& view,
-                     std::function<void()> saveCurrent, QWidget* window);
+                     std::function<bool()> saveCurrent, QWidget* window);
     ~TComputeWorkflow() override;
 
     void SetOptimizerFactory(Factory factory) { makeOptimizer = std::move(factory); }
@@ -67,7 +67,7 @@ private:
     TInputGrid& sgRaw;
     TInputGrid& sgEle;
     TResultView& view;
-    std::function<void()> saveCurrent;
+    std::function<bool()> saveCurrent; // true when saved
     QWidget* window;
     Factory makeOptimizer;
     std::unique_ptr<TD2Rect> d2Ga;                   // the current run

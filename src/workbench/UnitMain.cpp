@@ -95,7 +95,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     for (TInputGrid* grid : {sgRaw, sgEle})
         connect(grid, &TInputGrid::ColumnsResized, this, [this] { ApplyPanelWidth(); });
     workflow = new TComputeWorkflow(
-        job, *sgRaw, *sgEle, *resultView, [this] { SaveCurrent(); }, this);
+        job, *sgRaw, *sgEle, *resultView, [this] { return SaveCurrent(); }, this);
     connect(workflow, &TComputeWorkflow::Notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, NoticeMs); });
     connect(workflow, &TComputeWorkflow::SchemeShown, this, [this] { SetUnsaved(true); });

@@ -36,7 +36,7 @@ const QString UpdateDispSet = QStringLiteral(
 const QString UpdatePrm = QStringLiteral(
     "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
     "lingyin=:lingyin,Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:"
-    "LayOut,DeepSec=:DeepSec,CutOrder=:CutOrder");
+    "LayOut,DeepSec=:DeepSec,CutOrder=:CutOrder,AutoSave=:AutoSave");
 } // namespace Sql
 
 namespace {
@@ -142,6 +142,9 @@ QWidget* TfrmSettings::BuildParameterPage()
     spFontSize->setValue(9);
     CheckBox1 = new QCheckBox(tr("计算结束后，铃音提示！"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    chkAutoSave = new QCheckBox(tr("计算后自动保存"));
+    chkAutoSave->setObjectName(QStringLiteral("chkAutoSave"));
+    chkAutoSave->setToolTip(tr("已打开或保存过的下料单，计算得到新方案后立即写回它的文件"));
     TrackBar1 = new QSlider(Qt::Horizontal);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(10, 100);
@@ -157,6 +160,7 @@ QWidget* TfrmSettings::BuildParameterPage()
     auto* defaultsLayout = new QFormLayout(defaults);
     defaultsLayout->addRow(new QLabel(tr("排版图字体大小：")), spFontSize);
     defaultsLayout->addRow(CheckBox1);
+    defaultsLayout->addRow(chkAutoSave);
     defaultsLayout->addRow(RedBold(tr("计算时间调节器：")), TrackBar1);
     defaultsLayout->addRow(new QLabel(tr("深度优化时间：")), spDeepSeconds);
     cbLanguage = new QComboBox;
@@ -323,6 +327,7 @@ void TfrmSettings::FormCreate()
     txtBinL->setText(QString::number(prm.Bin.Length));
     txtBinW->setText(QString::number(prm.Bin.Width));
     CheckBox1->setChecked(prm.lingyin == 1);
+    chkAutoSave->setChecked(prm.AutoSave == 1);
     spFontSize->setValue(prm.FontSize);
     TrackBar1->setValue(prm.OptTime);
     spDeepSeconds->setValue(prm.DeepSeconds);
@@ -448,6 +453,7 @@ void TfrmSettings::btnOKClick()
             data.SetParam(QStringLiteral("FirCut"), QString::number(cbFirCut->currentIndex() + 1));
             data.SetParam(QStringLiteral("LayOut"), QString::number(cbLayOut->currentIndex() + 1));
             data.SetParam(QStringLiteral("CutOrder"), QString::number(cbCutOrder->currentIndex() + 1));
+            data.SetParam(QStringLiteral("AutoSave"), Flag(chkAutoSave));
             if (!data.ExecSql())
                 throw TDataError(noSettingsRow);
         });

@@ -58,6 +58,7 @@ private:
     QLineEdit* txtBinW = nullptr;
     QSpinBox* spFontSize = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* chkAutoSave = nullptr; // 计算后自动保存
     QSlider* TrackBar1 = nullptr;
     QSpinBox* spDeepSeconds = nullptr;
     QTableWidget* GridView1 = nullptr;

@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QWheelEvent>
 
+#include "FileBytes.h"
 #include "JobMaking.h"
 #include "WindowFixture.h"
 #include "optimizer/SchemeBuilder.h"
@@ -301,6 +302,46 @@ private slots:
         saved = ReadProjectFile(file, DefaultFileKey);
         QCOMPARE(saved.schame, Scheme(1, 0.8, 0, 900));
         QCOMPARE(saved.eles, window.job.eleArr);
+    }
+
+    // After a calculation a job with a file is saved again, and the status bar says where;
+    // with 计算后自动保存 off the file stays as it was and the job shows unsaved.
+    void calculationSavesTheJobAsSet_data()
+    {
+        QTest::addColumn<bool>("autoSave");
+        QTest::newRow("on (the default)") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void calculationSavesTheJobAsSet()
+    {
+        QFETCH(bool, autoSave);
+        TWindowFixture fixture;
+        if (!autoSave)
+            fixture.Exec(QStringLiteral("UPDATE fxPrm SET AutoSave=0"));
+        TfrmMain window;
+        window.Workflow()->SetOptimizerFactory(
+            [](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) {
+                bool hold = false;
+                return new TScriptedOptimizer(r, e, p, Scheme(1, 0.5), hold, nullptr);
+            });
+        TypeJob(window, Sheets, Parts);
+        const QString file = fixture.Path(QStringLiteral("what if.FTC"));
+        fixture.dialogs.fileNames.push_back(file);
+        Trigger(window, "tlSave");
+        const QByteArray before = FileBytes(file);
+        Trigger(window, "tlOpt");
+        QVERIFY(!window.job.Schame.isEmpty());
+        if (autoSave) {
+            QCOMPARE(ReadProjectFile(file, DefaultFileKey).schame, window.job.Schame);
+            QCOMPARE(window.statusBar()->currentMessage(),
+                     QStringLiteral("已保存到 ") + QDir::toNativeSeparators(file));
+            QVERIFY(!window.isWindowModified());
+        } else {
+            QCOMPARE(FileBytes(file), before);
+            QVERIFY(!window.statusBar()->currentMessage().startsWith(QStringLiteral("已保存到")));
+            QVERIFY(window.isWindowModified());
+        }
     }
 
     void acceptDuringARun()

@@ -104,26 +104,32 @@ private slots:
         QCOMPARE(prm.OptTime, 70);
     }
 
-    // A database made before the deep search had its time and before the cut order: the
-    // defaults, and the first save adds both settings.
+    // A database made before the deep search had its time, before the cut order and before
+    // the choice to save after a calculation: the defaults, and the first save adds them.
     void settingsAnOlderDatabaseLacks()
     {
         TWindowFixture fixture;
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN DeepSec"));
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN CutOrder"));
+        fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN AutoSave"));
+        QCOMPARE(TBLL().GetPrm().AutoSave, 1);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 10);
         QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::FewestCuts);
         TfrmSettings dialog;
         QCOMPARE(Find<QSpinBox>(dialog, "spDeepSeconds")->value(), 10);
         QCOMPARE(Find<QComboBox>(dialog, "cbCutOrder")->currentText(), QStringLiteral("最少刀数"));
+        QVERIFY(Find<QCheckBox>(dialog, "chkAutoSave")->isChecked());
+        Find<QCheckBox>(dialog, "chkAutoSave")->setChecked(false);
         Find<QSpinBox>(dialog, "spDeepSeconds")->setValue(25);
         Find<QComboBox>(dialog, "cbCutOrder")->setCurrentIndex(1);
         Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(dialog.isOk);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 25);
         QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::ByFence);
+        QCOMPARE(TBLL().GetPrm().AutoSave, 0);
         TfrmSettings again;
         QCOMPARE(Find<QComboBox>(again, "cbCutOrder")->currentText(), QStringLiteral("按靠尺分组"));
+        QVERIFY(!Find<QCheckBox>(again, "chkAutoSave")->isChecked());
     }
 
     void cancelChangesNothing()
