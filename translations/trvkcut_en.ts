@@ -999,6 +999,14 @@ Add grid rows under Settings → Grids.</translation>
         <source>无法建立文件夹</source>
         <translation>cannot make the folder</translation>
     </message>
+    <message>
+        <source>：图片超过 %1 MB</source>
+        <translation>: the picture is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1（%2）</source>
+        <translation>Cannot read the file: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TLabelStore</name>
@@ -3008,6 +3016,22 @@ The operation was not completed; all its changes were undone.</translation>
     <message>
         <source>工作表名称无效：</source>
         <translation>invalid worksheet name: </translation>
+    </message>
+    <message>
+        <source>单元格的文字超过 %1 个字符</source>
+        <translation>a cell holds more than %1 characters</translation>
+    </message>
+    <message>
+        <source>工作簿的文字超过 %1 个字符</source>
+        <translation>the workbook holds more than %1 characters</translation>
+    </message>
+    <message>
+        <source>%1：无效的行号“%2”</source>
+        <translation>%1: &quot;%2&quot; is no row number</translation>
+    </message>
+    <message>
+        <source>%1 中有元素的属性超过 %2 个，不是工作簿</source>
+        <translation>%1 has an element of more than %2 attributes: not a workbook</translation>
     </message>
 </context>
 <context>

@@ -999,6 +999,14 @@
         <source>无法建立文件夹</source>
         <translation>无法建立文件夹</translation>
     </message>
+    <message>
+        <source>：图片超过 %1 MB</source>
+        <translation>：图片超过 %1 MB</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1（%2）</source>
+        <translation>无法读取文件：%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>TLabelStore</name>
@@ -3008,6 +3016,22 @@
     <message>
         <source>工作表名称无效：</source>
         <translation>工作表名称无效：</translation>
+    </message>
+    <message>
+        <source>单元格的文字超过 %1 个字符</source>
+        <translation>单元格的文字超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>工作簿的文字超过 %1 个字符</source>
+        <translation>工作簿的文字超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>%1：无效的行号“%2”</source>
+        <translation>%1：无效的行号“%2”</translation>
+    </message>
+    <message>
+        <source>%1 中有元素的属性超过 %2 个，不是工作簿</source>
+        <translation>%1 中有元素的属性超过 %2 个，不是工作簿</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include <QStringDecoder>
 
 #include "optimizer/JobLimits.h"
+#include "platform/InputBounds.h"
 #include "platform/NumberText.h"
+#include "projectfile/JobTable.h"
 
 namespace {
 
@@ -206,7 +208,10 @@ TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
     for (const TCsvRecord& record : records) {
         const QStringList& fields = record.fields;
         const QString kind = fields[0].trimmed().toLower();
-        const bool header = firstRecord && kind != QLatin1String("sheet") && kind != QLatin1String("part");
+        // a header names its columns ("kind,length,width,count"); a first record with a typo
+        // in its kind ("shet,2440,1220,10") is an error like any other
+        const bool header = firstRecord && kind != QLatin1String("sheet") && kind != QLatin1String("part") &&
+                            !GuessJobFields(fields.mid(1), TJobListKind::Parts).isEmpty();
         firstRecord = false;
         if (header)
             continue;
@@ -227,7 +232,19 @@ TJob ReadJobCsv(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw TJobError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
-    const QByteArray bytes = file.readAll();
+    try {
+        return JobCsvOfBytes(ReadAtMost(file, MaxJobCsvBytes), fileName);
+    } catch (const TReadError& e) {
+        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + e.Reason());
+    }
+}
+
+TJob JobCsvOfBytes(const QByteArray& bytes, const QString& fileName)
+{
+    if (bytes.size() > MaxJobCsvBytes)
+        throw TJobError(
+            fileName +
+            QStringLiteral(": more than a job file holds (at most %1 MB)").arg(MaxJobCsvBytes >> 20));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError()) {

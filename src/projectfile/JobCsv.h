@@ -46,7 +46,11 @@ struct TCsvRecord
 QList<TCsvRecord> SplitCsv(const QString& text, const QString& fileName);
 
 TJob ParseJobCsv(const QString& text, const QString& fileName);
+// A job file of more than MaxJobCsvBytes is refused unread.
+inline constexpr qint64 MaxJobCsvBytes = qint64(16) << 20;
 TJob ReadJobCsv(const QString& fileName);
+// The same of a file's bytes read already.
+TJob JobCsvOfBytes(const QByteArray& bytes, const QString& fileName);
 // The records of a job, from a CSV or the rows of a worksheet laid out as one.
 TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName);
 

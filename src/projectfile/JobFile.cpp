@@ -3,19 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "platform/InputBounds.h"
 #include "projectfile/JobTable.h"
 #include "spreadsheet/WorkbookReader.h"
 
 namespace {
-
-bool IsWorkbook(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(8);
-    return start.startsWith("PK\x03\x04") || start.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
-}
 
 bool IsRecordKind(const QString& cell)
 {
@@ -59,11 +51,11 @@ TJobTable ListOfSheet(const TWorksheetTexts& sheet, TJobListKind kind, const QSt
     return table;
 }
 
-TJob JobOfWorkbook(const QString& fileName)
+TJob JobOfWorkbook(const QByteArray& bytes, const QString& fileName)
 {
     QList<TWorksheetTexts> sheets;
     try {
-        sheets = ReadWorkbook(fileName);
+        sheets = ReadWorkbook(bytes, fileName);
     } catch (const TWorkbookError& e) {
         throw TJobError(QString::fromUtf8(e.what()));
     }
@@ -95,5 +87,15 @@ TJob JobOfWorkbook(const QString& fileName)
 
 TJob ReadJobFile(const QString& fileName)
 {
-    return IsWorkbook(fileName) ? JobOfWorkbook(fileName) : ReadJobCsv(fileName);
+    // read once: a pipe gives its bytes only once
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
+    QByteArray bytes;
+    try {
+        bytes = ReadAtMost(file, std::max(MaxJobCsvBytes, MaxWorkbookBytes));
+    } catch (const TReadError& e) {
+        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + e.Reason());
+    }
+    return IsWorkbookContent(bytes) ? JobOfWorkbook(bytes, fileName) : JobCsvOfBytes(bytes, fileName);
 }

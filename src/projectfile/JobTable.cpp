@@ -154,8 +154,11 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
             const QString text = Value(cell, field);
             bool ok = false;
             const double value = text.toDouble(&ok);
-            if (problem.isEmpty() && (!ok || !std::isfinite(value) || value < low || value > high ||
-                                      (whole && value != std::floor(value))))
+            const bool valid = ok && std::isfinite(value) && value >= low && value <= high &&
+                               (!whole || value == std::floor(value));
+            if (valid)
+                return value;
+            if (problem.isEmpty())
                 problem = text.isEmpty()
                               ? QCoreApplication::translate("JobTable", "缺少%1").arg(JobFieldCaption(field))
                               : QCoreApplication::translate("JobTable", "%1“%2”不是 %3 到 %4 之间的%5")
@@ -164,7 +167,7 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
                                     .arg(high)
                                     .arg(whole ? QCoreApplication::translate("JobTable", "整数")
                                                : QCoreApplication::translate("JobTable", "数"));
-            return ok ? value : 0;
+            return 0.0; // what is refused is never converted
         };
         const double length = number(TJobField::Length, 0.001, JobLimits::MaxSize, false);
         const double width = number(TJobField::Width, 0.001, JobLimits::MaxSize, false);

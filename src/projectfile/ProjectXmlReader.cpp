@@ -8,6 +8,7 @@
 
 #include "optimizer/JobLimits.h"
 #include "platform/CellWords.h"
+#include "platform/InputBounds.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/TextEnvelope.h"
 
@@ -426,29 +427,11 @@ private:
 // takes time growing with their square).
 void CheckMarkup(const QString& xml)
 {
-    constexpr int MostAttributes = 32; // the format's elements have at most 10
+    constexpr int Most = 32; // the format's elements have at most 10
     if (xml.contains(QLatin1String("<!DOCTYPE")) || xml.contains(QLatin1String("<!ENTITY")))
         throw TFileError(QStringLiteral("a project file has no document type declaration (<!DOCTYPE>)"));
-    int attributes = 0;
-    bool inTag = false;
-    QChar quote;
-    for (const QChar c : xml) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('<')) {
-            inTag = true;
-            attributes = 0;
-        } else if (!inTag) {
-            continue;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            inTag = false;
-        } else if (c == QLatin1Char('=') && ++attributes > MostAttributes) {
-            throw TFileError(QStringLiteral("an element has more than %1 attributes").arg(MostAttributes));
-        }
-    }
+    if (MostAttributes(xml, Most) > Most)
+        throw TFileError(QStringLiteral("an element has more than %1 attributes").arg(Most));
 }
 
 } // namespace

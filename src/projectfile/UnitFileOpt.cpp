@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "optimizer/CutTree.h"
+#include "platform/InputBounds.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
@@ -36,12 +37,15 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw TFileError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
-    if (file.size() > MaxProjectFileBytes)
-        throw TFileError(fileName +
-                         QStringLiteral(": %1 MB is more than any project file holds (at most %2 MB)")
-                             .arg(file.size() >> 20)
-                             .arg(MaxProjectFileBytes >> 20));
-    QByteArray text = file.readAll();
+    QByteArray text;
+    try {
+        text = ReadAtMost(file, MaxProjectFileBytes);
+    } catch (const TReadError& e) {
+        throw TFileError(fileName + QStringLiteral(": cannot be read: ") + e.Reason());
+    }
+    if (text.size() > MaxProjectFileBytes)
+        throw TFileError(fileName + QStringLiteral(": more than any project file holds (at most %1 MB)")
+                                        .arg(MaxProjectFileBytes >> 20));
     text.replace('\r', QByteArray()).replace('\n', QByteArray()); // lines joined
     try {
         QByteArray plain = DecryptBytes(HexToBytes(QString::fromLatin1(text)), ToCodePage936(keyText));

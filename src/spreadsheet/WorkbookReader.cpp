@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/InputBounds.h"
 #include "spreadsheet/read/Readers.h"
 #include "spreadsheet/read/SheetBuilder.h"
 #include "spreadsheet/read/ZipPackage.h"
@@ -43,10 +44,17 @@ QList<TWorksheetTexts> ReadWorkbook(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         Fail(fileName, file.errorString());
-    if (file.size() > WorkbookLimits::MaxFileBytes)
-        Fail(fileName,
-             QCoreApplication::translate("Workbook", "超过 %1 MB").arg(WorkbookLimits::MaxFileBytes >> 20));
-    const QByteArray bytes = file.readAll();
+    try {
+        return ReadWorkbook(ReadAtMost(file, MaxWorkbookBytes), fileName);
+    } catch (const TReadError& e) {
+        Fail(fileName, e.Reason());
+    }
+}
+
+QList<TWorksheetTexts> ReadWorkbook(const QByteArray& bytes, const QString& fileName)
+{
+    if (bytes.size() > MaxWorkbookBytes)
+        Fail(fileName, QCoreApplication::translate("Workbook", "超过 %1 MB").arg(MaxWorkbookBytes >> 20));
     if (bytes.isEmpty())
         Fail(fileName, QCoreApplication::translate("Workbook", "文件是空的"));
     try {
@@ -56,6 +64,11 @@ QList<TWorksheetTexts> ReadWorkbook(const QString& fileName)
     } catch (const std::bad_alloc&) {
         Fail(fileName, QCoreApplication::translate("Workbook", "内存不足"));
     }
+}
+
+bool IsWorkbookContent(const QByteArray& bytes)
+{
+    return bytes.startsWith("PK\x03\x04") || bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
 
 TSheetTexts ReadFirstSheet(const QString& fileName)

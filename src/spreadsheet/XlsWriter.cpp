@@ -138,8 +138,10 @@ void AddSheet(TRecords& r, const TWorksheet& sheet)
     r.Add(0x000A);
 }
 
-// A compound file holding one stream, "Workbook", in 512-byte sectors: the stream, the
-// directory, the allocation table (and its index sectors beyond 109 table sectors).
+} // namespace
+
+// In 512-byte sectors: the stream, the directory, the allocation table (and its index
+// sectors beyond 109 table sectors).
 QByteArray CompoundFile(QByteArray stream)
 {
     constexpr quint32 Free = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSector = 0xFFFFFFFD,
@@ -214,8 +216,6 @@ QByteArray CompoundFile(QByteArray stream)
     }
     return file.data;
 }
-
-} // namespace
 
 QByteArray XlsBytes(const TWorksheet& sheet)
 {

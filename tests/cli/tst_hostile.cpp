@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +190,12 @@ private slots:
         QTest::newRow("more threads than a few per core")
             << sheet << QStringList{"--threads", "268435456"} << 2
             << "--threads: \"268435456\" is not a whole number";
+        QTest::newRow("a typo in the first record's kind")
+            << QByteArray("shet,2440,1220,10\nsheet,2440,1220,10\npart,600,400,1,1\n") << QStringList() << 2
+            << "job.csv:1: unknown record kind \"shet\"";
+        QTest::newRow("a header in Chinese")
+            << QByteArray("类型,长度,宽度,数量\nsheet,2440,1220,10\npart,600,400,1,1\n") << QStringList() << 0
+            << "\"sheets_used\": 1";
         QTest::newRow("only a header")
             << QByteArray("kind,length,width,count\n") << QStringList() << 2 << "job.csv: 作业中没有原材尺寸";
         QTest::newRow("only comments")
@@ -200,6 +207,54 @@ private slots:
         QTest::newRow("tolerance above 10") << sheet << QStringList{"--tolerance", "11"} << 2
                                             << "--tolerance: \"11\" is not a whole number from 0 to 10";
         QTest::newRow("kerf above 20") << sheet << QStringList{"--kerf", "21"} << 2 << "--kerf";
+    }
+
+    // A file, device or pipe is read no further than what a job may hold: /dev/zero, a pipe
+    // that never ends, a file of comments larger than any job.
+    void inputsAreReadNoFurtherThanTheirBound_data()
+    {
+        QTest::addColumn<QString>("input"); // "zero", "pipe.csv", "pipe.xlsx" or "comments.csv"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("/dev/zero") << "zero"
+                                   << "more than a job file holds (at most 16 MB)";
+        QTest::newRow("an endless pipe as a job") << "pipe.csv"
+                                                  << "more than a job file holds (at most 16 MB)";
+        QTest::newRow("an endless pipe as a workbook") << "pipe.xlsx"
+                                                       << "超过 64 MB";
+        QTest::newRow("17 MB of comments") << "comments.csv"
+                                           << "more than a job file holds (at most 16 MB)";
+    }
+
+    void inputsAreReadNoFurtherThanTheirBound()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath(input);
+        QProcess writer;
+        if (input == QLatin1String("zero")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (input.startsWith(QLatin1String("pipe"))) {
+            QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {path}) == 0);
+            // endless lines, or a zip package's signature and then endless zeros
+            const QString endless =
+                input.endsWith(QLatin1String(".csv"))
+                    ? QStringLiteral("exec yes > \"$0\"")
+                    : QStringLiteral("{ printf 'PK\\003\\004'; cat /dev/zero; } > \"$0\"");
+            writer.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), endless, path});
+            QVERIFY(writer.waitForStarted());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray comments = QByteArray("# a comment line of the job\n").repeated(1 << 16);
+            while (file.size() <= (qint64(17) << 20))
+                QVERIFY(file.write(comments) == comments.size());
+        }
+        const TRun run = Run({QStringLiteral("solve"), path});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        writer.kill();
+        writer.waitForFinished();
     }
 
     void projectFileLargerThanAnyJobIsRefusedUnread()

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <freexl.h>
 
 #include "FileBytes.h"
@@ -14,6 +16,7 @@
 #include "spreadsheet/Workbook.h"
 #include "spreadsheet/WorkbookReader.h"
 #include "spreadsheet/XlsWriter.h"
+#include "spreadsheet/read/SheetBuilder.h"
 
 namespace {
 
@@ -40,8 +43,8 @@ TWorksheet Sample()
 const TSheetTexts CorpusParts{
     {"名称", "长度", "宽度", "数量", "日期", "比率", "单价", "面积", "有纹路", "时间"},
     {"门板", "600.5", "400", "2", "2024-03-01", "0.25", "12.5", "0.2402", "TRUE", "12:30:00"},
-    {"侧板 两侧", "1200", "300", "4", "", "0.5", "8", "0.36", "FALSE", ""},
-    {"", "800", "450", "1", "2024-12-31", "1", "0", "0.36", "TRUE", ""}};
+    {"侧板 两侧", "1200", "300", "4", "", "0.5", "8", "0.36", "FALSE"},
+    {"", "800", "450", "1", "2024-12-31", "1", "0", "0.36", "TRUE"}};
 const TSheetTexts CorpusSheets{{"名称", "长度", "宽度", "数量"}, {"白玻", "2440", "1220", "20"}};
 
 QString Corpus(const QString& file)
@@ -88,6 +91,46 @@ TParts OdsParts(const QByteArray& rows)
              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
              "<table:table table:name=\"T\">" +
                  rows + "</table:table></office:spreadsheet></office:body></office:document-content>"}};
+}
+
+// The most memory the process has held so far, in MB.
+long PeakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+QByteArray U16(quint16 v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8));
+}
+
+QByteArray U32(quint32 v)
+{
+    return U16(quint16(v & 0xFFFF)) + U16(quint16(v >> 16));
+}
+
+// A BIFF8 record of a legacy workbook's stream.
+QByteArray Record(quint16 type, const QByteArray& body = {})
+{
+    return U16(type) + U16(quint16(body.size())) + body;
+}
+
+QByteArray Bof(quint16 kind)
+{
+    return U16(0x0600) + U16(kind) + U16(0x0DBB) + U16(0x07CC) + U32(0) + U32(6);
+}
+
+QByteArray BoundSheet(quint32 at)
+{
+    return Record(0x0085, U32(at) + QByteArray(2, '\0') + QByteArray(1, '\1') + QByteArray(1, '\0') + "S");
+}
+
+QByteArray Label(quint16 row, quint16 column, const QByteArray& latin1)
+{
+    return Record(0x0204, U16(row) + U16(column) + U16(15) + U16(quint16(latin1.size())) +
+                              QByteArray(1, '\0') + latin1);
 }
 
 const QJsonArray SampleRows{QJsonArray{"序号", "名称", "长", "宽"}, QJsonArray{1, "门板", 600.5, "400"},
@@ -311,6 +354,40 @@ private slots:
             << OdsParts("<table:table-row><table:table-cell table:number-columns-repeated=\"2147483647\" "
                         "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")
             << "超过 1000 列";
+        const QByteArray most = "9223372036854775807";
+        QTest::newRow("rows repeated past any counter, then a value")
+            << OdsParts(
+                   "<table:table-row table:number-rows-repeated=\"" + most +
+                   "\"><table:table-cell/></table:table-row><table:table-row table:number-rows-repeated=\"" +
+                   most +
+                   "\"><table:table-cell/></table:table-row><table:table-row><table:table-cell "
+                   "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")
+            << "超过 100000 行";
+        QTest::newRow("columns repeated past any counter, then a value")
+            << OdsParts("<table:table-row><table:table-cell table:number-columns-repeated=\"" + most +
+                        "\"/><table:table-cell table:number-columns-repeated=\"" + most +
+                        "\"/><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+                        "</table:table-row>")
+            << "超过 1000 列";
+        const QByteArray spaces = QByteArray("<text:s text:c=\"1000\"/>").repeated(30);
+        const QByteArray wideCell = "<table:table-cell><text:p>" + spaces + "</text:p></table:table-cell>";
+        QTest::newRow("spaces past what a cell holds")
+            << OdsParts("<table:table-row><table:table-cell><text:p>" + spaces + spaces +
+                        "</text:p></table:table-cell></table:table-row>")
+            << "单元格的文字超过 32767 个字符";
+        QTest::newRow("spaces past what a workbook holds")
+            << OdsParts(QByteArray("<table:table-row>" + wideCell.repeated(100) + "</table:table-row>")
+                            .repeated(12))
+            << "工作簿的文字超过";
+        for (const char* number : {"0", "-9223372036854775808", "x"})
+            QTest::newRow(qPrintable(QStringLiteral("row number %1").arg(QLatin1String(number))))
+                << XlsxParts("<row r=\"" + QByteArray(number) + "\"><c><v>1</v></c></row>", oneString, false)
+                << "无效的行号";
+        QByteArray attributes;
+        for (int i = 0; i < 160000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("an element of 160,000 attributes")
+            << XlsxParts("<row" + attributes + "/>", oneString, false) << "属性超过 128 个";
     }
 
     void hostileWorkbooks()
@@ -354,6 +431,139 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
         out.close();
         QCOMPARE(ReadFirstSheet(lying), (TSheetTexts{{"门板"}}));
+    }
+
+    // Two cells far apart make no grid of all the cells between them.
+    void sparseSheetsStaySmall_data()
+    {
+        QTest::addColumn<TParts>("parts");
+        QTest::newRow("xlsx") << XlsxParts("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100000\">"
+                                           "<c r=\"ALL100000\"><v>2</v></c></row>",
+                                           {}, false);
+        QTest::newRow("ods") << OdsParts(
+            "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+            "</table:table-row><table:table-row table:number-rows-repeated=\"99998\"><table:table-cell/>"
+            "</table:table-row><table:table-row><table:table-cell table:number-columns-repeated=\"999\"/>"
+            "<table:table-cell office:value-type=\"float\" office:value=\"2\"/></table:table-row>");
+    }
+
+    void sparseSheetsStaySmall()
+    {
+        QFETCH(TParts, parts);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sparse"));
+        QVERIFY(WriteZip(path, parts));
+        const TSheetTexts rows = ReadFirstSheet(path);
+        QCOMPARE(rows.size(), 100000);
+        QCOMPARE(rows.first(), QStringList{QStringLiteral("1")});
+        QVERIFY(rows[5000].isEmpty());
+        QCOMPARE(rows.last().size(), 1000);
+        QCOMPARE(rows.last().last(), QStringLiteral("2"));
+        QVERIFY2(PeakMemoryMb() < 1024, qPrintable(QString::number(PeakMemoryMb())));
+    }
+
+    // Finding a part of a package takes no walk over every entry: thousands of sheets read
+    // in about the time of their bytes.
+    void manySheetsOfAPackage()
+    {
+        TParts parts = XlsxParts("<row><c><v>1</v></c></row>", {}, false);
+        QByteArray sheets;
+        QByteArray relationships;
+        constexpr int Count = 4000;
+        for (int i = 1; i <= Count; ++i) {
+            sheets += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) +
+                      "\" r:id=\"rId" + QByteArray::number(i) + "\"/>";
+            relationships += "<Relationship Id=\"rId" + QByteArray::number(i) +
+                             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                             "worksheet\" Target=\"worksheets/sheet" +
+                             QByteArray::number(i) + ".xml\"/>";
+            if (i > 1)
+                parts.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), parts[4].second});
+        }
+        parts[2].second = "<workbook " + Ns + "><sheets>" + sheets + "</sheets></workbook>";
+        parts[3].second = "<Relationships>" + relationships + "</Relationships>";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("many.xlsx"));
+        QVERIFY(WriteZip(path, parts));
+        QElapsedTimer clock;
+        clock.start();
+        const QList<TWorksheetTexts> read = ReadWorkbook(path);
+        qInfo("%d sheets read in %lld ms", Count, static_cast<long long>(clock.elapsed()));
+        QCOMPARE(read.size(), Count);
+        QCOMPARE(read.last().name, QStringLiteral("S%1").arg(Count));
+        QCOMPARE(read.last().rows, (TSheetTexts{{"1"}}));
+    }
+
+    // Legacy workbooks made record by record: a sheet named twice (or inside another) is
+    // damaged, and read once at most; a formula's long text goes on in CONTINUE records.
+    void legacyRecords_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<QString>("result"); // the first cell, or the start of the message
+        // the globals: a BOF, one BOUNDSHEET per offset, an EOF; sheets follow them
+        const auto globals = [](const QList<quint32>& offsets) -> QByteArray {
+            QByteArray records = Record(0x0809, Bof(0x0005));
+            for (const quint32 at : offsets)
+                records += BoundSheet(at);
+            return records + Record(0x000A);
+        };
+        const quint32 afterTwo = quint32(globals({0, 0}).size());
+        const QByteArray sheet = Record(0x0809, Bof(0x0010)) + Label(0, 0, "x") + Record(0x000A);
+        QTest::newRow("one sheet named twice")
+            << globals({afterTwo, afterTwo}) + sheet << "工作簿的记录不完整";
+        const QByteArray outer = Record(0x0809, Bof(0x0010)) + Label(0, 0, "x");
+        QTest::newRow("a sheet inside another")
+            << globals({afterTwo, afterTwo + quint32(outer.size())}) + outer + sheet << "工作簿的记录不完整";
+        const quint32 afterOne = quint32(globals({0}).size());
+        const QString text(10000, QLatin1Char('z'));
+        QByteArray characters;
+        for (const QChar c : text)
+            characters += char(c.unicode() & 0xFF) + QByteArray(1, '\0');
+        QByteArray formula = Record(0x0809, Bof(0x0010));
+        formula += Record(0x0006, U16(0) + U16(0) + U16(15) + QByteArray("\0\0\0\0\0\0\xFF\xFF", 8) +
+                                      QByteArray(6, '\0'));
+        formula += Record(0x0207, U16(quint16(text.size())) + QByteArray(1, '\1') + characters.left(8000));
+        formula += Record(0x003C, QByteArray(1, '\1') + characters.mid(8000));
+        formula += Record(0x000A);
+        QTest::newRow("a formula's text in CONTINUE records") << globals({afterOne}) + formula << text;
+    }
+
+    void legacyRecords()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(QString, result);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("made.xls"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(CompoundFile(stream)) > 0);
+        out.close();
+        try {
+            const TSheetTexts rows = ReadFirstSheet(path);
+            QCOMPARE(rows.value(0).value(0), result);
+        } catch (const TWorkbookError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(result), e.what());
+        }
+    }
+
+    // A time of day is rounded to the second, a time just short of midnight to the next day.
+    void dayFractions_data()
+    {
+        QTest::addColumn<double>("serial");
+        QTest::addColumn<bool>("timeOnly");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("noon") << 45351.5 << false << "2024-02-29 12:00:00";
+        QTest::newRow("a hundredth before midnight") << 45351 + (86399.99 / 86400) << false << "2024-03-01";
+        QTest::newRow("the time of it") << 45351 + (86399.99 / 86400) << true << "00:00:00";
+        QTest::newRow("a second before midnight")
+            << 45351 + (86399.0 / 86400) << false << "2024-02-29 23:59:59";
+    }
+
+    void dayFractions()
+    {
+        QFETCH(double, serial);
+        QFETCH(bool, timeOnly);
+        QFETCH(QString, text);
+        QCOMPARE(SerialDateText(serial, false, timeOnly), text);
     }
 
     void unreadableWorkbooks_data()

@@ -21,6 +21,7 @@
 #include "labels/Barcode.h"
 #include "labels/LabelData.h"
 #include "labels/LabelPainter.h"
+#include "platform/InputBounds.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
@@ -29,6 +30,7 @@
 namespace {
 
 const char* const NoPicture = QT_TRANSLATE_NOOP("TLabelDesigner", "找不到该图片！");
+constexpr qint64 MaxPictureBytes = qint64(64) << 20; // a label's picture
 
 int Number(const QString& text, bool* ok = nullptr)
 {
@@ -530,9 +532,16 @@ void TLabelDesigner::btnImgClick()
                 throw TOutputError(target, chosen + QStringLiteral("：") + picture.errorString());
             if (!folder.mkpath(QStringLiteral("default")))
                 throw TOutputError(target, tr("无法建立文件夹"));
-            WriteWholeFile(target, picture.readAll());
+            const QByteArray bytes = ReadAtMost(picture, MaxPictureBytes);
+            if (bytes.size() > MaxPictureBytes)
+                throw TOutputError(target, chosen + tr("：图片超过 %1 MB").arg(MaxPictureBytes >> 20));
+            WriteWholeFile(target, bytes);
         } catch (const TOutputError& e) {
             Dialogs().ErrorBox(e.Message());
+            return;
+        } catch (const TReadError& e) {
+            Dialogs().ErrorBox(
+                tr("无法读取文件：%1（%2）").arg(QDir::toNativeSeparators(chosen), e.Reason()));
             return;
         }
     }

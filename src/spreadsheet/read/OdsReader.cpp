@@ -46,7 +46,7 @@ QString ParagraphText(TXmlPart& xml, const char* cellElement)
         const QXmlStreamReader& r = xml.Reader();
         if (xml.Starts("p")) {
             if (!firstParagraph)
-                text += QLatin1Char('\n');
+                AppendCellText(text, QLatin1Char('\n'));
             firstParagraph = false;
             ++inParagraph;
         } else if (xml.Ends("p")) {
@@ -54,16 +54,16 @@ QString ParagraphText(TXmlPart& xml, const char* cellElement)
         } else if (xml.Starts("s")) {
             bool ok = false;
             const int spaces = xml.Attribute("c").toInt(&ok);
-            text += QString(ok ? std::clamp(spaces, 1, 1000) : 1, QLatin1Char(' '));
+            AppendCellText(text, QLatin1Char(' '), ok ? std::clamp(spaces, 1, 1000) : 1);
         } else if (xml.Starts("tab")) {
-            text += QLatin1Char('\t');
+            AppendCellText(text, QLatin1Char('\t'));
         } else if (xml.Starts("line-break")) {
-            text += QLatin1Char('\n');
+            AppendCellText(text, QLatin1Char('\n'));
         } else if (xml.Starts("annotation")) { // a comment is not the cell's text
             while (xml.Next() && !xml.Ends("annotation")) {
             }
         } else if (r.isCharacters() && inParagraph > 0) {
-            text += r.text();
+            AppendCellText(text, r.text());
         }
     }
     return text;
@@ -89,7 +89,7 @@ private:
     // Rows and cells that repeat are counted, not made, until something follows them.
     QList<QStringList> ReadTable(TXmlPart& xml)
     {
-        TSheetBuilder sheet(cells);
+        TSheetBuilder sheet(tally);
         qint64 row = 0;
         while (xml.Next() && !xml.Ends("table")) {
             if (!xml.Starts("table-row"))
@@ -100,7 +100,7 @@ private:
                 for (const auto& [column, text] : filled)
                     sheet.Set(row + copy, column, text);
             }
-            row += rows;
+            row = WorkbookLimits::Advanced(row, rows, WorkbookLimits::MaxRows);
         }
         return sheet.Rows();
     }
@@ -121,7 +121,7 @@ private:
                                           .arg(WorkbookLimits::MaxColumns));
                 filled.append({column + copy, text});
             }
-            column += columns;
+            column = WorkbookLimits::Advanced(column, columns, WorkbookLimits::MaxColumns);
         }
         return filled;
     }
@@ -148,7 +148,7 @@ private:
         return type.isEmpty() || type == QLatin1String("string") ? text : value;
     }
 
-    qint64 cells = 0;
+    TWorkbookTally tally;
 };
 
 } // namespace

@@ -7,6 +7,16 @@
 
 using namespace WorkbookLimits;
 
+namespace {
+
+[[noreturn]] void TooLong()
+{
+    throw TUnreadable(
+        QCoreApplication::translate("Workbook", "单元格的文字超过 %1 个字符").arg(MaxCellChars));
+}
+
+} // namespace
+
 void TSheetBuilder::Set(qint64 row, qint64 column, const QString& text)
 {
     if (text.isEmpty())
@@ -15,25 +25,33 @@ void TSheetBuilder::Set(qint64 row, qint64 column, const QString& text)
         throw TUnreadable(QCoreApplication::translate("Workbook", "工作表超过 %1 行").arg(MaxRows));
     if (column < 0 || column >= MaxColumns)
         throw TUnreadable(QCoreApplication::translate("Workbook", "工作表超过 %1 列").arg(MaxColumns));
-    if (++cells > MaxCells)
+    if (text.size() > MaxCellChars)
+        TooLong();
+    if (++tally.cells > MaxCells)
         throw TUnreadable(QCoreApplication::translate("Workbook", "工作簿的单元格超过 %1 个").arg(MaxCells));
-    while (rows.size() <= row)
-        rows.append(QStringList());
+    if ((tally.chars += text.size()) > MaxTextChars)
+        throw TUnreadable(
+            QCoreApplication::translate("Workbook", "工作簿的文字超过 %1 个字符").arg(MaxTextChars));
+    if (rows.size() <= row)
+        rows.resize(row + 1);
     QStringList& cellsOfRow = rows[row];
-    while (cellsOfRow.size() <= column)
-        cellsOfRow.append(QString());
+    if (cellsOfRow.size() <= column)
+        cellsOfRow.resize(column + 1);
     cellsOfRow[column] = text;
-    width = std::max(width, cellsOfRow.size());
 }
 
-QList<QStringList> TSheetBuilder::Rows() const
+void AppendCellText(QString& text, QStringView more)
 {
-    QList<QStringList> padded = rows;
-    for (QStringList& row : padded) {
-        while (row.size() < width)
-            row.append(QString());
-    }
-    return padded;
+    if (more.size() > MaxCellChars - text.size())
+        TooLong();
+    text += more;
+}
+
+void AppendCellText(QString& text, QChar c, qsizetype count)
+{
+    if (count > MaxCellChars - text.size())
+        TooLong();
+    text += QString(count, c);
 }
 
 QString NumberText(double value)
@@ -45,8 +63,10 @@ QString SerialDateText(double serial, bool date1904, bool timeOnly)
 {
     if (!std::isfinite(serial) || serial < 0 || serial > 2958466) // up to 9999-12-31
         return NumberText(serial);
-    const qint64 days = static_cast<qint64>(std::floor(serial));
-    const int seconds = static_cast<int>(std::lround((serial - double(days)) * 86400)) % 86400;
+    // to the nearest second: a time just short of midnight is the next day's start
+    const qint64 total = std::llround(serial * 86400);
+    const qint64 days = total / 86400;
+    const int seconds = static_cast<int>(total % 86400);
     const QString time = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
     if (timeOnly)
         return time;

@@ -51,8 +51,8 @@ QList<TWorksheetTexts> ReadTextTable(const QByteArray& bytes, const QString& she
     QString text = Decoded(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QChar separator = SeparatorOf(text);
-    qint64 cells = 0;
-    TSheetBuilder sheet(cells);
+    TWorkbookTally tally;
+    TSheetBuilder sheet(tally);
     qint64 row = 0;
     qint64 column = 0;
     QString field;
@@ -62,9 +62,9 @@ QList<TWorksheetTexts> ReadTextTable(const QByteArray& bytes, const QString& she
         const QChar c = text[i];
         if (quoted) {
             if (c != QLatin1Char('"'))
-                field += c;
+                AppendCellText(field, c);
             else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
-                field += text[++i];
+                AppendCellText(field, text[++i]);
             else
                 quoted = false;
         } else if (c == QLatin1Char('"') && fieldStart) {
@@ -81,7 +81,7 @@ QList<TWorksheetTexts> ReadTextTable(const QByteArray& bytes, const QString& she
                 column = 0;
             }
         } else {
-            field += c;
+            AppendCellText(field, c);
             fieldStart = false;
         }
     }

@@ -2,6 +2,7 @@
 #include "spreadsheet/read/SheetBuilder.h"
 
 #include <cstring>
+#include <map>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -193,16 +194,29 @@ public:
         return sheets;
     }
 
-private:
-    // The record at `offset`, which moves past it; false at the stream's end.
-    bool Next(qsizetype& offset, TRecord& record) const
+    // Where a sheet read from `offset` must end: before the next sheet read already. Sheets
+    // never share records; a stream whose sheets do (or name one twice) is damaged, and
+    // refusing it keeps every record read once.
+    qsizetype SheetLimit(qsizetype offset) const
     {
-        if (offset + 4 > stream.size())
+        const auto next = sheetsRead.upper_bound(offset);
+        if (next != sheetsRead.begin() && std::prev(next)->second > offset)
+            Damaged(); // inside a sheet read already
+        return next == sheetsRead.end() ? stream.size() : next->first;
+    }
+
+private:
+    // The record at `offset`, which moves past it; false at the stream's end or `limit`
+    // (a record that reaches past it is damaged).
+    bool Next(qsizetype& offset, TRecord& record, qsizetype limit = -1) const
+    {
+        const qsizetype end = limit < 0 ? stream.size() : limit;
+        if (offset + 4 > end)
             return false;
         TFields header(stream.constData() + offset, 4);
         record.type = header.U16();
         const quint16 length = header.U16();
-        if (offset + 4 + length > stream.size())
+        if (offset + 4 + length > end)
             Damaged();
         record.data = stream.mid(offset + 4, length);
         offset += 4 + length;
@@ -277,18 +291,18 @@ private:
 
     QList<QStringList> ReadSheet(qsizetype offset)
     {
-        TSheetBuilder sheet(cells);
+        TSheetBuilder sheet(tally);
         TRecord record;
-        if (offset <= 0 || !Next(offset, record) || record.type != RecordBof)
+        const qsizetype start = offset;
+        const qsizetype limit = offset > 0 ? SheetLimit(offset) : 0;
+        if (offset <= 0 || !Next(offset, record, limit) || record.type != RecordBof)
             Damaged();
         int stringRow = -1; // a formula's text comes in the next record
         int stringColumn = -1;
-        while (Next(offset, record) && record.type != RecordEof) {
+        while (Next(offset, record, limit) && record.type != RecordEof) {
             TFields f(record.data.constData(), record.data.size());
             if (record.type == RecordString && stringRow >= 0) {
-                const quint16 length = f.U16();
-                sheet.Set(stringRow, stringColumn,
-                          biff8 ? Characters(f, length, f.U8()) : NarrowString(f, length));
+                sheet.Set(stringRow, stringColumn, FormulaText(record, offset, limit));
                 stringRow = -1;
                 continue;
             }
@@ -372,7 +386,25 @@ private:
                 break;
             }
         }
+        sheetsRead.emplace(start, offset);
         return sheet.Rows();
+    }
+
+    // A formula's text: a STRING record, and the CONTINUE records after it for a long one.
+    QString FormulaText(const TRecord& string, qsizetype& offset, qsizetype limit) const
+    {
+        if (!biff8) {
+            TFields f(string.data.constData(), string.data.size());
+            return NarrowString(f, f.U16());
+        }
+        QList<QByteArray> segments{string.data};
+        TRecord next;
+        for (qsizetype after = offset; Next(after, next, limit) && next.type == RecordContinue;
+             offset = after)
+            segments << next.data;
+        TSegments s(segments);
+        const quint16 length = s.U16();
+        return s.Characters(length, (s.U8() & 1) != 0);
     }
 
     QString NumberIn(quint16 xf, double value) const
@@ -423,7 +455,8 @@ private:
     QList<quint16> xfFormats;
     QList<std::pair<QString, qsizetype>> sheetOffsets;
     QStringList strings;
-    qint64 cells = 0;
+    std::map<qsizetype, qsizetype> sheetsRead; // the records of each sheet read: start, end
+    TWorkbookTally tally;
 };
 
 // The workbook stream of a compound file: "Workbook" (BIFF8) or "Book" (BIFF5).

@@ -54,7 +54,7 @@ QString RunTexts(TXmlPart& xml, const char* element)
         else if (xml.Ends("rPh"))
             --phonetic;
         else if (xml.Starts("t") && phonetic == 0)
-            text += xml.ElementText();
+            AppendCellText(text, xml.ElementText());
     }
     return text;
 }
@@ -158,15 +158,21 @@ public:
 private:
     QList<QStringList> ReadSheet(const QByteArray& content, const QString& part)
     {
-        TSheetBuilder sheet(cells);
+        TSheetBuilder sheet(tally);
         TXmlPart xml(content, part);
         qint64 row = -1;
         qint64 column = -1;
         while (xml.Next()) {
             if (xml.Starts("row")) {
+                const QString number = xml.Attribute("r");
                 bool numbered = false;
-                const qint64 r = xml.Attribute("r").toLongLong(&numbered);
-                row = numbered ? r - 1 : row + 1;
+                const qint64 r = number.toLongLong(&numbered);
+                if (!number.isEmpty() && (!numbered || r < 1))
+                    throw TUnreadable(QCoreApplication::translate("Workbook", "%1：无效的行号“%2”")
+                                          .arg(part, number.left(20)));
+                // rows past the last a sheet may have stay there, never wrapping round
+                row = number.isEmpty() ? WorkbookLimits::Advanced(row, 1, WorkbookLimits::MaxRows)
+                                       : std::min<qint64>(r - 1, WorkbookLimits::MaxRows);
                 column = -1;
             } else if (xml.Starts("c")) {
                 qint64 r = row;
@@ -233,7 +239,7 @@ private:
     QStringList strings;
     QList<TNumberKind> styles;
     bool date1904 = false;
-    qint64 cells = 0;
+    TWorkbookTally tally;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 
+#include "platform/InputBounds.h"
 #include "spreadsheet/read/SheetBuilder.h"
 
 // A part of a workbook package as XML. Names compare by their local part, so a part
@@ -11,7 +12,18 @@
 class TXmlPart
 {
 public:
-    TXmlPart(const QByteArray& xml, const QString& name) : reader(xml), name(name) {}
+    // Far more than any workbook writes (LibreOffice's root element declares some forty
+    // namespaces): the reader's check for duplicates takes time growing with their square.
+    static constexpr int MaxAttributes = 128;
+
+    TXmlPart(const QByteArray& xml, const QString& name) : reader(xml), name(name)
+    {
+        if (MostAttributes(xml, MaxAttributes) > MaxAttributes)
+            throw TUnreadable(
+                QCoreApplication::translate("Workbook", "%1 中有元素的属性超过 %2 个，不是工作簿")
+                    .arg(name)
+                    .arg(MaxAttributes));
+    }
 
     // The next token; at the end of the part (or of what could be read of it) false, and
     // a part that is not well formed throws TUnreadable.

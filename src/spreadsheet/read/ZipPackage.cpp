@@ -24,6 +24,12 @@ TZipPackage::TZipPackage(const QByteArray& content) : bytes(content)
         throw TUnreadable(QCoreApplication::translate("Workbook", "不是完整的工作簿（zip：%1）").arg(reason));
     }
     zip_error_fini(&error);
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = entries - 1; i >= 0; --i) { // the first of equal names wins
+        const char* entry = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (entry)
+            index.insert(QString::fromUtf8(entry).toCaseFolded(), i);
+    }
 }
 
 TZipPackage::~TZipPackage()
@@ -34,13 +40,7 @@ TZipPackage::~TZipPackage()
 qint64 TZipPackage::Index(const QString& name) const
 {
     const QString wanted = name.startsWith(QLatin1Char('/')) ? name.mid(1) : name;
-    const zip_int64_t entries = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < entries; ++i) {
-        const char* entry = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        if (entry && QString::fromUtf8(entry).compare(wanted, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return index.value(wanted.toCaseFolded(), -1);
 }
 
 bool TZipPackage::Has(const QString& name) const

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ private:
     QByteArray bytes; // libzip reads from it while the package lives
     zip* archive = nullptr;
     qint64 inflated = 0;
+    QHash<QString, qint64> index; // entry names, case folded
 };
 
 // A part name resolved against the folder of the part that names it ("xl/workbook.xml"

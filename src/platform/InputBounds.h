@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringView>
+
+// The content of an open file, device or pipe up to one byte past `most`: more than `most`
+// bytes say it holds more than its reader takes (whatever its size claims: /dev/zero and a
+// pipe have none). A read error throws TReadError with its reason.
+QByteArray ReadAtMost(QIODevice& device, qint64 most);
+
+class TReadError : public std::runtime_error
+{
+public:
+    explicit TReadError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+    QString Reason() const { return QString::fromStdString(what()); }
+};
+
+// The most attributes an element of an XML text has, counted up to `most` + 1 (where the
+// scan stops): a reader's duplicate check takes time growing with their square, so a text
+// whose elements carry more than any format needs is refused before it is parsed.
+int MostAttributes(QByteArrayView xml, int most);
+int MostAttributes(QStringView xml, int most);
