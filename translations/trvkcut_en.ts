@@ -2859,6 +2859,10 @@ The operation was not completed; all its changes were undone.</translation>
         <source>标签模板中有超出范围的数值</source>
         <translation>a label template holds values out of range</translation>
     </message>
+    <message>
+        <source>数据库中有本程序没有的对象：%1</source>
+        <translation>the database holds objects this program does not make: %1</translation>
+    </message>
 </context>
 <context>
     <name>Utilities</name>
@@ -3032,6 +3036,10 @@ The operation was not completed; all its changes were undone.</translation>
     <message>
         <source>%1 中有元素的属性超过 %2 个，不是工作簿</source>
         <translation>%1 has an element of more than %2 attributes: not a workbook</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列的文字超过 32767 个字符</source>
+        <translation>the text in row %1, column %2 is longer than 32,767 characters</translation>
     </message>
 </context>
 <context>

@@ -2859,6 +2859,10 @@
         <source>标签模板中有超出范围的数值</source>
         <translation>标签模板中有超出范围的数值</translation>
     </message>
+    <message>
+        <source>数据库中有本程序没有的对象：%1</source>
+        <translation>数据库中有本程序没有的对象：%1</translation>
+    </message>
 </context>
 <context>
     <name>Utilities</name>
@@ -3032,6 +3036,10 @@
     <message>
         <source>%1 中有元素的属性超过 %2 个，不是工作簿</source>
         <translation>%1 中有元素的属性超过 %2 个，不是工作簿</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列的文字超过 32767 个字符</source>
+        <translation>第 %1 行第 %2 列的文字超过 32767 个字符</translation>
     </message>
 </context>
 <context>

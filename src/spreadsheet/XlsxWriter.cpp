@@ -38,10 +38,17 @@ QByteArray XlsxBytes(const TWorksheet& sheet)
     for (const auto& [placeOf, cell] : sheet.Cells()) {
         const auto row = lxw_row_t(placeOf.first - 1);
         const auto col = lxw_col_t(placeOf.second - 1);
-        if (cell.number)
-            worksheet_write_number(ws, row, col, cell.value, nullptr);
-        else
-            worksheet_write_string(ws, row, col, cell.text.toUtf8().constData(), nullptr);
+        const lxw_error written = cell.number
+                                      ? worksheet_write_number(ws, row, col, cell.value, nullptr)
+                                      : worksheet_write_string(ws, row, col, cell.text.toUtf8().constData(), nullptr);
+        if (written != LXW_NO_ERROR) { // no cell is left out of a workbook said to be written
+            workbook_close(book);
+            Fail(written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED
+                     ? QCoreApplication::translate("Workbook", "第 %1 行第 %2 列的文字超过 32767 个字符")
+                           .arg(placeOf.first)
+                           .arg(placeOf.second)
+                     : QString::fromUtf8(lxw_strerror(written)));
+        }
     }
     const lxw_error error = workbook_close(book);
     if (error != LXW_NO_ERROR)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 
 #include "platform/Places.h"
@@ -276,6 +277,58 @@ void TsysData::CloseSettled()
     Close();
 }
 
+namespace {
+
+// The tables, views and indexes a database of ours holds, as "type name".
+QSet<QString> SchemaObjects(const QSqlDatabase& db)
+{
+    QSet<QString> objects;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' "
+                                  "ESCAPE '\\'"))) {
+        while (query.next())
+            objects << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
+    }
+    return objects;
+}
+
+// What the schema of this program makes, once.
+const QSet<QString>& OurSchemaObjects()
+{
+    static const QSet<QString> ours = [] {
+        const QString name = QStringLiteral("TRVKDB-schema");
+        QSet<QString> objects;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            if (db.open()) {
+                for (const QString& statement : DatabaseSchema() + QStringList{RememberedTable()})
+                    QSqlQuery(db).exec(statement);
+                objects = SchemaObjects(db);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return objects;
+    }();
+    return ours;
+}
+
+// A backup is data, never code: a trigger, a view or a table the program does not make
+// could run or show what the program never wrote.
+QStringList ForeignSchemaObjects(const QSqlDatabase& db)
+{
+    QStringList foreign;
+    for (const QString& object : SchemaObjects(db)) {
+        if (!OurSchemaObjects().contains(object))
+            foreign << object;
+    }
+    foreign.sort();
+    return foreign;
+}
+
+} // namespace
+
 bool TsysData::IsProgramDatabase(const QString& file, QString* reason)
 {
     auto refuse = [reason](const QString& why) {
@@ -302,6 +355,9 @@ bool TsysData::IsProgramDatabase(const QString& file, QString* reason)
             why = QCoreApplication::translate("TsysData", "数据库文件已损坏");
         else if (CheckTables(db) != TTables::Ours)
             why = QCoreApplication::translate("TsysData", "不是本程序的数据库");
+        else if (const QStringList foreign = ForeignSchemaObjects(db); !foreign.isEmpty())
+            why = QCoreApplication::translate("TsysData", "数据库中有本程序没有的对象：%1")
+                      .arg(foreign.join(QStringLiteral("、")));
         else if (!check.exec(LabelValuesBeyondLimits()) || !check.next() || check.value(0).toInt() != 0)
             why = QCoreApplication::translate("TsysData", "标签模板中有超出范围的数值");
         else

@@ -625,6 +625,33 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("many.xlsx"))));
     }
 
+    // A text longer than a cell of the format holds is refused, never dropped.
+    void tooLongForACell_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("xls") << "long.xls" << "单元格文字过长";
+        QTest::newRow("xlsx") << "long.xlsx" << "第 2 行第 3 列的文字超过 32767 个字符";
+    }
+
+    void tooLongForACell()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        TWorksheet sheet = Sample();
+        sheet.SetText(2, 3, QString(40000, QLatin1Char('x')));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        try {
+            SaveWorkbook(sheet, path);
+            QFAIL("written");
+        } catch (const TWorkbookError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("无法写入文件：") + path), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).contains(reason), e.what());
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+
     void failedWriteLeavesWhatWasThere_data()
     {
         QTest::addColumn<QString>("file");

@@ -150,17 +150,34 @@ private slots:
     void restoreRefusesWhatIsNotOurDatabase_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("text file") << "text";
-        QTest::newRow("empty file") << "empty";
-        QTest::newRow("truncated database") << "truncated";
-        QTest::newRow("another program's database") << "foreign";
-        QTest::newRow("no such file") << "missing";
-        QTest::newRow("label values beyond the window's bounds") << "beyond";
+        QTest::addColumn<QString>("statement"); // run on a copy of the database
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text file") << "text" << QString() << "不是数据库文件";
+        QTest::newRow("empty file") << "empty" << QString() << "";
+        QTest::newRow("truncated database") << "truncated" << QString() << "";
+        QTest::newRow("another program's database") << "foreign" << QString() << "不是本程序的数据库";
+        QTest::newRow("no such file") << "missing" << QString() << "";
+        QTest::newRow("label values beyond the window's bounds") << "copy"
+                                                                 << "UPDATE lblmx SET px1=1e308"
+                                                                 << "标签模板中有超出范围的数值";
+        // a backup is data, never code
+        QTest::newRow("a trigger")
+            << "copy"
+            << "CREATE TRIGGER wipe AFTER UPDATE ON labmdal BEGIN DELETE FROM lblmx; END"
+            << "数据库中有本程序没有的对象：trigger wipe";
+        QTest::newRow("a view of its own") << "copy"
+                                           << "CREATE VIEW vOther AS SELECT * FROM fxYlinfo"
+                                           << "数据库中有本程序没有的对象：view vOther";
+        QTest::newRow("an extra table") << "copy"
+                                        << "CREATE TABLE invoices (id INTEGER)"
+                                        << "数据库中有本程序没有的对象：table invoices";
     }
 
     void restoreRefusesWhatIsNotOurDatabase()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, statement);
+        QFETCH(QString, reason);
         TTempAppDir folder;
         TScriptedDialogs dialogs;
         TsysData data;
@@ -174,23 +191,19 @@ private slots:
             Write(candidate, QByteArray());
         else if (kind == QLatin1String("truncated"))
             Write(candidate, before.left(before.size() / 2));
-        else if (kind == QLatin1String("beyond")) {
-            Write(candidate, before);
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("beyond"));
+        else if (kind == QLatin1String("copy") || kind == QLatin1String("foreign")) {
+            if (kind == QLatin1String("copy"))
+                Write(candidate, before);
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("candidate"));
             db.setDatabaseName(candidate);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE lblmx SET px1=1e308")));
+            QVERIFY(QSqlQuery(db).exec(kind == QLatin1String("copy")
+                                           ? statement
+                                           : QStringLiteral("CREATE TABLE invoices (id INTEGER)")));
             db.close();
             db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("beyond"));
-        } else if (kind == QLatin1String("foreign")) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
-            db.setDatabaseName(candidate);
-            QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE invoices (id INTEGER)")));
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+            QSqlDatabase::removeDatabase(QStringLiteral("candidate"));
         }
         TfrmRestoreData restore;
         SetPath(restore, candidate);
@@ -199,6 +212,7 @@ private slots:
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().startsWith(QStringLiteral("数据还原失败，请检查路径是否存在？")),
                  qPrintable(said.first()));
+        QVERIFY2(said.first().contains(reason), qPrintable(said.first()));
         QCOMPARE(Bytes(data.DatabaseFile()), before); // untouched
         QCOMPARE(TBLL().GetPrm().BladeWidth, 7.0);
     }
