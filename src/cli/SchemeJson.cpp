@@ -11,10 +11,12 @@
 
 namespace {
 
-QJsonObject ParametersJson(const TD2RPrm& prm, const std::optional<std::uint64_t>& seed)
+QJsonObject ParametersJson(const TSolvedJob& solved)
 {
+    const TD2RPrm& prm = solved.prm;
+    const std::optional<std::uint64_t>& seed = solved.seed;
     return QJsonObject{
-        {QStringLiteral("passes"), prm.OptTime},
+        {QStringLiteral("passes"), solved.solvedHere ? QJsonValue(prm.OptTime) : QJsonValue()},
         {QStringLiteral("priority"), PriorityName(prm.Priority)},
         {QStringLiteral("kerf"), prm.BladeWidth},
         {QStringLiteral("tolerance"), prm.wucha},
@@ -191,7 +193,7 @@ QJsonObject SearchJson(const TSolvedJob& solved)
 {
     const TSchemeBound& bound = solved.bound;
     const auto ifBound = [&](const QJsonValue& value) { return bound.IsSet() ? value : QJsonValue(); };
-    return QJsonObject{{QStringLiteral("scheme_from"), solved.search},
+    return QJsonObject{{QStringLiteral("scheme_from"), solved.solvedHere ? QJsonValue(solved.search) : QJsonValue()},
                        {QStringLiteral("deep_seconds"), solved.deepSeconds},
                        {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)},
                        {QStringLiteral("lower_bound_sheets"), ifBound(bound.sheets)},
@@ -246,7 +248,7 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     // the members in the order of a QJsonDocument (by name); the patterns one at a time
     write("{\n");
     member("elapsed_seconds", solved.elapsedSeconds);
-    member("parameters", ParametersJson(solved.prm, solved.seed));
+    member("parameters", ParametersJson(solved));
     member("parts", PartsJson(solved.job.eles));
     write("    \"patterns\": [\n");
     TCutStats total;

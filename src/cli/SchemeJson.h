@@ -20,6 +20,7 @@ struct TSolvedJob
     TD2RSchame schame;
     TD2Rslt result;
     double elapsedSeconds = 0;
+    bool solvedHere = false; // else the scheme comes from a project file, which keeps no passes
     // Which search produced the scheme ("built-in" or "deep"); the deep search's run.
     QString search = QStringLiteral("built-in");
     double deepSeconds = 0;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/NumberText.h"
+#include "projectfile/JobCsv.h"
 #include "results/CutStats.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
@@ -63,5 +64,7 @@ QString SummaryText(const TSolvedJob& solved)
                          QStringLiteral("×") + SizeText(b.width) + QStringLiteral("   ") +
                          QString::number(b.count);
     }
+    for (QString& line : lines) // names and notes come from the job: no escape sequence reaches the terminal
+        line = Printable(line);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -166,6 +167,7 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
         throw std::runtime_error(
             QStringLiteral("the calculation failed: %1").arg(optimizer.Error()).toStdString());
     solved.schame = optimizer.BestSchame;
+    solved.solvedHere = true;
     if (optimizer.FoundByDeepSearch())
         solved.search = QStringLiteral("deep");
     solved.deepSeconds = optimizer.DeepSeconds();
@@ -224,8 +226,11 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
             bool scaled = false;
             const QImage image = RenderLayoutImage(i, solved.schame, solved.result, style, options.width,
                                                    solved.prm.Edg.Bottom, 96, &scaled);
-            if (!image.save(&outputs.Add(file), "PNG"))
-                throw TOutputError(file, QStringLiteral("cannot be written: the image is too large"));
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+                throw TOutputError(file, QStringLiteral("the image is too large"));
+            outputs.Add(file, png);
             if (scaled)
                 err << "trvkcut: " << file
                     << QStringLiteral(": the sheet is drawn smaller to fit %1 pixels").arg(MaxImageSide)
@@ -272,6 +277,8 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
     const QString file = options.database.isEmpty() ? DataDir() + DatabaseName : options.database;
     if (!options.database.isEmpty() && !QFileInfo(file).isFile())
         throw TJobError(file + QStringLiteral(": cannot be read: no such database"));
+    if (QString reason; QFileInfo(file).isFile() && !TsysData::IsProgramDatabase(file, &reason))
+        throw TJobError(file + QStringLiteral(": cannot be used: ") + reason);
     TsysData data(file);
     TLabelStore store(data);
     QStringList names;

@@ -35,8 +35,14 @@ QIODevice& TOutputFiles::Add(const QString& fileName)
 void TOutputFiles::Add(const QString& fileName, const QByteArray& bytes)
 {
     QIODevice& device = Add(fileName);
-    if (device.write(bytes) != bytes.size())
-        Fail(*files.back());
+    // a file system that fills up takes part of a write without a word: the write of the
+    // rest fails with the system's reason
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 got = device.write(bytes.constData() + written, bytes.size() - written);
+        if (got <= 0)
+            Fail(*files.back());
+        written += got;
+    }
 }
 
 void TOutputFiles::Commit()
@@ -44,7 +50,11 @@ void TOutputFiles::Commit()
     // QSaveFile::commit() renames even when its last buffered bytes could not be written
     // (a full disk): every file is flushed and checked before any takes its place.
     for (const auto& file : files) {
-        if (!file->flush() || file->error() != QFileDevice::NoError)
+        // a write the system takes in part (a file system filling up) gives no reason: the
+        // rest, tried again, does
+        if (!file->flush())
+            file->flush();
+        if (file->error() != QFileDevice::NoError)
             Fail(*file);
     }
     for (size_t i = 0; i < files.size(); ++i) {

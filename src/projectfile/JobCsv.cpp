@@ -120,16 +120,23 @@ TD2REle ReadPart(const RecordReader& r, int xh)
 
 } // namespace
 
-QString Echo(const QString& text)
+QString Printable(const QString& text)
 {
-    constexpr qsizetype Longest = 80;
     QString shown;
-    for (const QChar c : text.left(Longest)) {
+    shown.reserve(text.size());
+    for (const QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
             shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
             shown += c;
     }
+    return shown;
+}
+
+QString Echo(const QString& text)
+{
+    constexpr qsizetype Longest = 80;
+    const QString shown = Printable(text.left(Longest));
     return text.size() > Longest ? shown + QStringLiteral("…") : shown;
 }
 

@@ -30,7 +30,9 @@ public:
 QString NoSheetsInJob();
 QString NoPartsInJob();
 
-// Input echoed in a message: control characters as \xNN, at most 80 characters.
+// Text from outside as a terminal may show it: control characters as \xNN.
+QString Printable(const QString& text);
+// Input echoed in a message: Printable, at most 80 characters.
 QString Echo(const QString& text);
 
 struct TCsvRecord

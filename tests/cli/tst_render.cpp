@@ -214,10 +214,18 @@ private slots:
         QString err;
         {
             const TFileSizeLimit full(1024);
+            // the system's reason, not "Unknown error", whatever is written
+            const QString tooLarge = QStringLiteral(": cannot be written: File too large");
             QCOMPARE(Run(solve + QStringList{QStringLiteral("--out"), file}, &err), 1);
-            QVERIFY2(err.contains(file + QStringLiteral(": cannot be written: ")), qPrintable(err));
+            QVERIFY2(err.contains(file + tooLarge), qPrintable(err));
             QCOMPARE(Run(solve + QStringList{QStringLiteral("--json"), json}, &err), 1);
             QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), xls}, &err), 1);
+            for (const QString& kind : {QStringLiteral("svg"), QStringLiteral("png")}) {
+                const QString folder = dir.filePath(kind);
+                QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--") + kind, folder}, &err), 1);
+                QVERIFY2(err.contains(QStringLiteral("layout-1.") + kind + tooLarge), qPrintable(err));
+                QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+            }
         }
         QCOMPARE(FileBytes(file), project);
         QCOMPARE(FileBytes(json), scheme);
@@ -291,6 +299,17 @@ private slots:
                      &err),
                  2);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.mdb"))));
+        // a database that cannot be used: one message with the reason
+        const QString notADatabase = dir.filePath(QStringLiteral("text.mdb"));
+        QFile text(notADatabase);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a database") > 0);
+        text.close();
+        QCOMPARE(Run({QStringLiteral("labels"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--db"),
+                      notADatabase},
+                     &err),
+                 2);
+        QCOMPARE(err, QStringLiteral("trvkcut: ") + notADatabase + QStringLiteral(": cannot be used: 不是数据库文件\n"));
+        QVERIFY(dialogs.shown.isEmpty() || !dialogs.Texts(QStringLiteral("info")).join(QString()).contains(notADatabase));
     }
 
     void damagedFileAndBadOptions_data()

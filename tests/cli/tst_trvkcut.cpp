@@ -620,6 +620,10 @@ private slots:
             QCOMPARE(b[QLatin1String(key)], a[QLatin1String(key)]);
         QCOMPARE(b[QStringLiteral("parameters")].toObject()[QStringLiteral("kerf")].toDouble(), 4.0);
         QVERIFY(b[QStringLiteral("parameters")].toObject()[QStringLiteral("seed")].isNull());
+        // a file keeps no passes and no search: unknown, not the defaults
+        QCOMPARE(a[QStringLiteral("parameters")].toObject()[QStringLiteral("passes")].toInt(), 2);
+        QVERIFY(b[QStringLiteral("parameters")].toObject()[QStringLiteral("passes")].isNull());
+        QVERIFY(b[QStringLiteral("search")].toObject()[QStringLiteral("scheme_from")].isNull());
 
         const TRun text = Run({QStringLiteral("show"), file});
         QVERIFY(text.out.startsWith(QStringLiteral("成品面积：")));
