@@ -356,6 +356,173 @@
         <source>不是普通文件，不能替换</source>
         <translation>not an ordinary file; cannot replace it</translation>
     </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 fields, at most %2 expected</source>
+        <translation>%1 fields, at most %2 expected</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: missing</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive size</source>
+        <translation>%1: %2 is not a positive size</translation>
+    </message>
+    <message>
+        <source>%1: %2 is larger than %3 mm</source>
+        <translation>%1: %2 is larger than %3 mm</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>PRICE: %1 is not from 0 to %2</source>
+        <translation>PRICE: %1 is not from 0 to %2</translation>
+    </message>
+    <message>
+        <source>:%1: a quoted field is not closed</source>
+        <translation>:%1: a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>unknown record kind &quot;%1&quot; (sheet or part expected)</source>
+        <translation>unknown record kind &quot;%1&quot; (sheet or part expected)</translation>
+    </message>
+    <message>
+        <source>: cannot be read: </source>
+        <translation>: cannot be read: </translation>
+    </message>
+    <message>
+        <source>: more than a job file holds (at most %1 MB)</source>
+        <translation>: more than a job file holds (at most %1 MB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (%2)</source>
+        <translation>&apos;%1&apos; is not a valid integer value (%2)</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value (%2)</source>
+        <translation>&apos;%1&apos; is not a valid floating point value (%2)</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>a size above 0 up to %1 mm</source>
+        <translation>a size above 0 up to %1 mm</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not %3</source>
+        <translation>%1=&quot;%2&quot; is not %3</translation>
+    </message>
+    <message>
+        <source>the sheet list is missing</source>
+        <translation>the sheet list is missing</translation>
+    </message>
+    <message>
+        <source>the part list is missing</source>
+        <translation>the part list is missing</translation>
+    </message>
+    <message>
+        <source>the scheme is missing</source>
+        <translation>the scheme is missing</translation>
+    </message>
+    <message>
+        <source>XML error at line %1, column %2: %3</source>
+        <translation>XML error at line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>a project file has no document type declaration (&lt;!DOCTYPE&gt;)</source>
+        <translation>a project file has no document type declaration (&lt;!DOCTYPE&gt;)</translation>
+    </message>
+    <message>
+        <source>the document has no root element</source>
+        <translation>the document has no root element</translation>
+    </message>
+    <message>
+        <source>the trims (top %1, bottom %2, left %3, right %4) leave nothing of a %5 × %6 sheet</source>
+        <translation>the trims (top %1, bottom %2, left %3, right %4) leave nothing of a %5 × %6 sheet</translation>
+    </message>
+    <message>
+        <source>the list of placed parts is missing</source>
+        <translation>the list of placed parts is missing</translation>
+    </message>
+    <message>
+        <source>the list of leftovers is missing</source>
+        <translation>the list of leftovers is missing</translation>
+    </message>
+    <message>
+        <source>the placed part is %1 × %2, part row %3 is %4 × %5%6</source>
+        <translation>the placed part is %1 × %2, part row %3 is %4 × %5%6</translation>
+    </message>
+    <message>
+        <source> with grain</source>
+        <translation> with grain</translation>
+    </message>
+    <message>
+        <source>the leftover at (%1, %2) reaches beyond the %3 × %4 sheet</source>
+        <translation>the leftover at (%1, %2) reaches beyond the %3 × %4 sheet</translation>
+    </message>
+    <message>
+        <source>the part at (%1, %2) reaches beyond the %3 × %4 sheet</source>
+        <translation>the part at (%1, %2) reaches beyond the %3 × %4 sheet</translation>
+    </message>
+    <message>
+        <source>the leftover lies on %1</source>
+        <translation>the leftover lies on %1</translation>
+    </message>
+    <message>
+        <source>the part lies on %1</source>
+        <translation>the part lies on %1</translation>
+    </message>
+    <message>
+        <source>a placed part names part row %1, which the file does not have</source>
+        <translation>a placed part names part row %1, which the file does not have</translation>
+    </message>
+    <message>
+        <source>the patterns cut more pieces of part row %1 than its %2</source>
+        <translation>the patterns cut more pieces of part row %1 than its %2</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes</source>
+        <translation>an element has more than %1 attributes</translation>
+    </message>
+    <message>
+        <source>%1 is not available (iconv)</source>
+        <translation>%1 is not available (iconv)</translation>
+    </message>
+    <message>
+        <source>AES-128 is not available (OpenSSL)</source>
+        <translation>AES-128 is not available (OpenSSL)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Stream read error</translation>
+    </message>
+    <message>
+        <source>Invalid buffer size for decryption</source>
+        <translation>Invalid buffer size for decryption</translation>
+    </message>
+    <message>
+        <source>: more than any project file holds (at most %1 MB)</source>
+        <translation>: more than any project file holds (at most %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>ResultSheets</name>
@@ -3290,6 +3457,86 @@ options:
     <message>
         <source>labels needs --pdf FILE</source>
         <translation>labels needs --pdf FILE</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>pass %1/%2  best %3</source>
+        <translation>pass %1/%2  best %3</translation>
+    </message>
+    <message>
+        <source>deep search %1%  best %2</source>
+        <translation>deep search %1%  best %2</translation>
+    </message>
+    <message>
+        <source>: %1 needs a project file (.FTC)</source>
+        <translation>: %1 needs a project file (.FTC)</translation>
+    </message>
+    <message>
+        <source>: the trims leave nothing of sheet row %1 (%2 × %3)</source>
+        <translation>: the trims leave nothing of sheet row %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>: %1 part rows and %2 pieces are more than one calculation takes: at most %3 rows, %4 pieces and %5 rows × pieces</source>
+        <translation>: %1 part rows and %2 pieces are more than one calculation takes: at most %3 rows, %4 pieces and %5 rows × pieces</translation>
+    </message>
+    <message>
+        <source>the calculation failed: %1</source>
+        <translation>the calculation failed: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made</source>
+        <translation>cannot be made</translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation>the drawing could not be made</translation>
+    </message>
+    <message>
+        <source>the image is too large</source>
+        <translation>the image is too large</translation>
+    </message>
+    <message>
+        <source>: the sheet is drawn smaller to fit %1 pixels</source>
+        <translation>: the sheet is drawn smaller to fit %1 pixels</translation>
+    </message>
+    <message>
+        <source>: cannot be read: no such database</source>
+        <translation>: cannot be read: no such database</translation>
+    </message>
+    <message>
+        <source>: cannot be used: </source>
+        <translation>: cannot be used: </translation>
+    </message>
+    <message>
+        <source>: no label template &quot;%1&quot;; there are: %2</source>
+        <translation>: no label template &quot;%1&quot;; there are: %2</translation>
+    </message>
+    <message>
+        <source>only the first %1 labels are printed</source>
+        <translation>only the first %1 labels are printed</translation>
+    </message>
+    <message>
+        <source>picture not found: %1</source>
+        <translation>picture not found: %1</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 labels</translation>
+    </message>
+    <message>
+        <source>database: %1</source>
+        <translation>database: %1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>cannot be written</translation>
     </message>
 </context>
 </TS>

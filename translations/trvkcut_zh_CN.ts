@@ -356,6 +356,173 @@
         <source>不是普通文件，不能替换</source>
         <translation>不是普通文件，不能替换</translation>
     </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 fields, at most %2 expected</source>
+        <translation>有 %1 个字段，至多应为 %2 个</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1：缺少</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1：“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a positive size</source>
+        <translation>%1：%2 不是正的尺寸</translation>
+    </message>
+    <message>
+        <source>%1: %2 is larger than %3 mm</source>
+        <translation>%1：%2 大于 %3 mm</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1：“%2”不是 %3 到 %4 之间的整数</translation>
+    </message>
+    <message>
+        <source>PRICE: %1 is not from 0 to %2</source>
+        <translation>PRICE：%1 不在 0 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>:%1: a quoted field is not closed</source>
+        <translation>：第 %1 行：引号内的字段没有结束</translation>
+    </message>
+    <message>
+        <source>unknown record kind &quot;%1&quot; (sheet or part expected)</source>
+        <translation>未知的记录类型“%1”（应为 sheet 或 part）</translation>
+    </message>
+    <message>
+        <source>: cannot be read: </source>
+        <translation>：无法读取：</translation>
+    </message>
+    <message>
+        <source>: more than a job file holds (at most %1 MB)</source>
+        <translation>：超过作业文件的上限（至多 %1 MB）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (%2)</source>
+        <translation>“%1”不是有效的整数（%2）</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation> %1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value (%2)</source>
+        <translation>“%1”不是有效的数（%2）</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation> %1 到 %2 之间的数</translation>
+    </message>
+    <message>
+        <source>a size above 0 up to %1 mm</source>
+        <translation>大于 0、至多 %1 mm 的尺寸</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not %3</source>
+        <translation>%1=“%2”不是%3</translation>
+    </message>
+    <message>
+        <source>the sheet list is missing</source>
+        <translation>缺少原材列表</translation>
+    </message>
+    <message>
+        <source>the part list is missing</source>
+        <translation>缺少下料列表</translation>
+    </message>
+    <message>
+        <source>the scheme is missing</source>
+        <translation>缺少切割方案</translation>
+    </message>
+    <message>
+        <source>XML error at line %1, column %2: %3</source>
+        <translation>XML 错误（第 %1 行，第 %2 列）：%3</translation>
+    </message>
+    <message>
+        <source>a project file has no document type declaration (&lt;!DOCTYPE&gt;)</source>
+        <translation>项目文件不应含有文档类型声明（&lt;!DOCTYPE&gt;）</translation>
+    </message>
+    <message>
+        <source>the document has no root element</source>
+        <translation>文档没有根元素</translation>
+    </message>
+    <message>
+        <source>the trims (top %1, bottom %2, left %3, right %4) leave nothing of a %5 × %6 sheet</source>
+        <translation>修边（上 %1、下 %2、左 %3、右 %4）后 %5 × %6 的原材已无可用部分</translation>
+    </message>
+    <message>
+        <source>the list of placed parts is missing</source>
+        <translation>缺少排版零件列表</translation>
+    </message>
+    <message>
+        <source>the list of leftovers is missing</source>
+        <translation>缺少余料列表</translation>
+    </message>
+    <message>
+        <source>the placed part is %1 × %2, part row %3 is %4 × %5%6</source>
+        <translation>排版中的零件为 %1 × %2，而下料第 %3 行为 %4 × %5%6</translation>
+    </message>
+    <message>
+        <source> with grain</source>
+        <translation>（有纹理）</translation>
+    </message>
+    <message>
+        <source>the leftover at (%1, %2) reaches beyond the %3 × %4 sheet</source>
+        <translation>位于 (%1, %2) 的余料超出 %3 × %4 的原材</translation>
+    </message>
+    <message>
+        <source>the part at (%1, %2) reaches beyond the %3 × %4 sheet</source>
+        <translation>位于 (%1, %2) 的零件超出 %3 × %4 的原材</translation>
+    </message>
+    <message>
+        <source>the leftover lies on %1</source>
+        <translation>余料与 %1 重叠</translation>
+    </message>
+    <message>
+        <source>the part lies on %1</source>
+        <translation>零件与 %1 重叠</translation>
+    </message>
+    <message>
+        <source>a placed part names part row %1, which the file does not have</source>
+        <translation>排版中的零件指向下料第 %1 行，文件中没有这一行</translation>
+    </message>
+    <message>
+        <source>the patterns cut more pieces of part row %1 than its %2</source>
+        <translation>排版切出的下料第 %1 行多于其数量 %2</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes</source>
+        <translation>有元素的属性超过 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 is not available (iconv)</source>
+        <translation>无法使用 %1（iconv）</translation>
+    </message>
+    <message>
+        <source>AES-128 is not available (OpenSSL)</source>
+        <translation>无法使用 AES-128（OpenSSL）</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>读取数据流出错</translation>
+    </message>
+    <message>
+        <source>Invalid buffer size for decryption</source>
+        <translation>解密的数据长度无效</translation>
+    </message>
+    <message>
+        <source>: more than any project file holds (at most %1 MB)</source>
+        <translation>：超过项目文件的上限（至多 %1 MB）</translation>
+    </message>
 </context>
 <context>
     <name>ResultSheets</name>
@@ -3290,6 +3457,86 @@ options:
     <message>
         <source>labels needs --pdf FILE</source>
         <translation>labels 需要 --pdf 文件</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>pass %1/%2  best %3</source>
+        <translation>第 %1/%2 遍  最佳 %3</translation>
+    </message>
+    <message>
+        <source>deep search %1%  best %2</source>
+        <translation>深度优化 %1%  最佳 %2</translation>
+    </message>
+    <message>
+        <source>: %1 needs a project file (.FTC)</source>
+        <translation>：%1 需要项目文件（.FTC）</translation>
+    </message>
+    <message>
+        <source>: the trims leave nothing of sheet row %1 (%2 × %3)</source>
+        <translation>：修边后原材第 %1 行（%2 × %3）已无可用部分</translation>
+    </message>
+    <message>
+        <source>: %1 part rows and %2 pieces are more than one calculation takes: at most %3 rows, %4 pieces and %5 rows × pieces</source>
+        <translation>：%1 行下料、%2 件，超出一次计算的上限：最多 %3 行、%4 件，且行数 × 件数不超过 %5</translation>
+    </message>
+    <message>
+        <source>the calculation failed: %1</source>
+        <translation>计算失败：%1</translation>
+    </message>
+    <message>
+        <source>cannot be made</source>
+        <translation>无法建立</translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation>无法生成排版图</translation>
+    </message>
+    <message>
+        <source>the image is too large</source>
+        <translation>图像过大</translation>
+    </message>
+    <message>
+        <source>: the sheet is drawn smaller to fit %1 pixels</source>
+        <translation>：原材按 %1 像素缩小绘制</translation>
+    </message>
+    <message>
+        <source>: cannot be read: no such database</source>
+        <translation>：无法读取：没有这个数据库</translation>
+    </message>
+    <message>
+        <source>: cannot be used: </source>
+        <translation>：无法使用：</translation>
+    </message>
+    <message>
+        <source>: no label template &quot;%1&quot;; there are: %2</source>
+        <translation>：没有标签模板“%1”；现有：%2</translation>
+    </message>
+    <message>
+        <source>only the first %1 labels are printed</source>
+        <translation>只打印前 %1 个标签</translation>
+    </message>
+    <message>
+        <source>picture not found: %1</source>
+        <translation>找不到图片：%1</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 个标签</translation>
+    </message>
+    <message>
+        <source>database: %1</source>
+        <translation>数据库：%1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>无法写入</translation>
     </message>
 </context>
 </TS>

@@ -113,19 +113,28 @@ QString CutOrderName(TCutOrder order)
 
 QString UsageText()
 {
-    return QStringLiteral(
-        "usage: trvkcut solve INPUT [--passes N] [--priority uti|cut|price] [--kerf MM]\n"
-        "                    [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
-        "                    [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
-        "                    [--bin L,W] [--seed S] [--threads N] [--deep SECONDS | --deep-iterations N]\n"
-        "                    [--cut-order cuts|fence] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
-        "       trvkcut show FILE.FTC [--cut-order cuts|fence] [--key TEXT] [--json FILE|-]\n"
-        "       trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details] | --dxf DIR | "
-        "--svg DIR)\n"
-        "                      [--cut-order cuts|fence] [--key TEXT]\n"
-        "       trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]\n"
-        "       trvkcut labels FILE.FTC --pdf FILE.pdf [--template NAME] [--offcuts] [--db FILE] [--key "
-        "TEXT]");
+    const QString usage = QCoreApplication::translate("trvkcut", "usage:");
+    // the commands line up under the first, wide characters taking two columns
+    qsizetype columns = 1;
+    for (const QChar c : usage)
+        columns += c.unicode() >= 0x1100 ? 2 : 1;
+    const QString indent(columns, QLatin1Char(' '));
+    QString text =
+        usage + QLatin1Char(' ') +
+        QStringLiteral(
+            "trvkcut solve INPUT [--passes N] [--priority uti|cut|price] [--kerf MM]\n"
+            "              [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
+            "              [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
+            "              [--bin L,W] [--seed S] [--threads N] [--deep SECONDS | --deep-iterations N]\n"
+            "              [--cut-order cuts|fence] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
+            "trvkcut show FILE.FTC [--cut-order cuts|fence] [--key TEXT] [--json FILE|-]\n"
+            "trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details] | --dxf DIR | "
+            "--svg DIR)\n"
+            "               [--cut-order cuts|fence] [--key TEXT]\n"
+            "trvkcut export FILE.FTC (--cut-parts | --offcuts | --uncut) OUT.xls|OUT.xlsx [--key TEXT]\n"
+            "trvkcut labels FILE.FTC --pdf FILE.pdf [--template NAME] [--offcuts] [--db FILE] [--key "
+            "TEXT]");
+    return text.replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
 }
 
 void TSolveOptions::ApplyTo(TD2RPrm& prm) const

@@ -1,5 +1,7 @@
 #include "cli/Trvkcut.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,7 +65,8 @@ private:
     void ShowPass(const TProgressSnapshot& now)
     {
         done = now.passesDone;
-        const QString line = QStringLiteral("pass %1/%2  best %3").arg(done).arg(passes).arg(now.best);
+        const QString line =
+            QCoreApplication::translate("trvkcut", "pass %1/%2  best %3").arg(done).arg(passes).arg(now.best);
         if (terminal)
             err << '\r' << line << (done == passes ? "\n" : "") << Qt::flush;
         else
@@ -77,8 +80,9 @@ private:
             return;
         deepTenths = tenths;
         deepShown = true;
-        const QString line =
-            QStringLiteral("deep search %1%  best %2").arg(now.deepThousandths / 10).arg(now.best);
+        const QString line = QCoreApplication::translate("trvkcut", "deep search %1%  best %2")
+                                 .arg(now.deepThousandths / 10)
+                                 .arg(now.best);
         if (terminal)
             err << '\r' << line << Qt::flush;
         else
@@ -105,7 +109,8 @@ TSolvedJob Load(const TSolveOptions& options)
     if (!IsProjectFile(options.input)) {
         if (options.command != QLatin1String("solve"))
             throw TJobError(options.input +
-                            QStringLiteral(": %1 needs a project file (.FTC)").arg(options.command));
+                            QCoreApplication::translate("trvkcut", ": %1 needs a project file (.FTC)")
+                                .arg(options.command));
         loaded.job = ReadJobFile(options.input);
         return loaded;
     }
@@ -130,14 +135,16 @@ void CheckSolvable(const TSolvedJob& solved, const QString& input)
                         (solved.job.raws.isEmpty() ? NoSheetsInJob() : NoPartsInJob()));
     for (const TD2RRaw& r : solved.job.raws) {
         if (!JobLimits::TrimsLeaveSheet(solved.prm.Edg, r.Length, r.Width))
-            throw TJobError(input + QStringLiteral(": the trims leave nothing of sheet row %1 (%2 × %3)")
+            throw TJobError(input + QCoreApplication::translate(
+                                        "trvkcut", ": the trims leave nothing of sheet row %1 (%2 × %3)")
                                         .arg(r.XH)
                                         .arg(r.Length)
                                         .arg(r.Width));
     }
     const JobLimits::TJobSize size = JobLimits::SizeOf(solved.job.eles);
     if (!size.FitsOnePass())
-        throw TJobError(input + QStringLiteral(": %1 part rows and %2 pieces are more than one calculation "
+        throw TJobError(input + QCoreApplication::translate(
+                                    "trvkcut", ": %1 part rows and %2 pieces are more than one calculation "
                                                "takes: at most %3 rows, %4 pieces and %5 rows × pieces")
                                     .arg(size.rows)
                                     .arg(size.pieces)
@@ -164,8 +171,9 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
     optimizer.Execute(); // the same run the window starts on its own thread
     printer.Finish();
     if (!optimizer.Error().isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("the calculation failed: %1").arg(optimizer.Error()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("trvkcut", "the calculation failed: %1")
+                                     .arg(optimizer.Error())
+                                     .toStdString());
     solved.schame = optimizer.BestSchame;
     solved.solvedHere = true;
     if (optimizer.FoundByDeepSearch())
@@ -188,7 +196,7 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
 void MakeFolder(const QString& dir)
 {
     if (!QDir().mkpath(dir))
-        throw TOutputError(dir, QStringLiteral("cannot be made"));
+        throw TOutputError(dir, QCoreApplication::translate("trvkcut", "cannot be made"));
 }
 
 // layout-1.EXT, layout-2.EXT, … in `dir`, one drawing per layout.
@@ -200,7 +208,7 @@ void WriteDrawings(const TD2RSchame& schame, const QString& dir, const QString& 
         const QString file = QDir(dir).filePath(QStringLiteral("layout-%1.%2").arg(i + 1).arg(extension));
         const QByteArray drawing = draw(schame[i]);
         if (drawing.isEmpty())
-            throw TOutputError(file, QStringLiteral("the drawing could not be made"));
+            throw TOutputError(file, QCoreApplication::translate("trvkcut", "the drawing could not be made"));
         outputs.Add(file, drawing);
         out << file << '\n';
     }
@@ -229,11 +237,12 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
             QByteArray png;
             QBuffer buffer(&png);
             if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-                throw TOutputError(file, QStringLiteral("the image is too large"));
+                throw TOutputError(file, QCoreApplication::translate("trvkcut", "the image is too large"));
             outputs.Add(file, png);
             if (scaled)
                 err << "trvkcut: " << file
-                    << QStringLiteral(": the sheet is drawn smaller to fit %1 pixels").arg(MaxImageSide)
+                    << QCoreApplication::translate("trvkcut", ": the sheet is drawn smaller to fit %1 pixels")
+                           .arg(MaxImageSide)
                     << '\n';
             out << file << '\n';
         }
@@ -276,9 +285,9 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 {
     const QString file = options.database.isEmpty() ? DataDir() + DatabaseName : options.database;
     if (!options.database.isEmpty() && !QFileInfo(file).isFile())
-        throw TJobError(file + QStringLiteral(": cannot be read: no such database"));
+        throw TJobError(file + QCoreApplication::translate("trvkcut", ": cannot be read: no such database"));
     if (QString reason; QFileInfo(file).isFile() && !TsysData::IsProgramDatabase(file, &reason))
-        throw TJobError(file + QStringLiteral(": cannot be used: ") + reason);
+        throw TJobError(file + QCoreApplication::translate("trvkcut", ": cannot be used: ") + reason);
     TsysData data(file);
     TLabelStore store(data);
     QStringList names;
@@ -286,8 +295,9 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
     store.Templates(names, ids);
     const qsizetype chosen = options.labelTemplate.isEmpty() ? 0 : names.indexOf(options.labelTemplate);
     if (chosen < 0 || chosen >= ids.size())
-        throw TJobError(file + QStringLiteral(": no label template \"%1\"; there are: %2")
-                                   .arg(options.labelTemplate, names.join(QStringLiteral(", "))));
+        throw TJobError(file +
+                        QCoreApplication::translate("trvkcut", ": no label template \"%1\"; there are: %2")
+                            .arg(options.labelTemplate, names.join(QStringLiteral(", "))));
     TLabelRun run;
     run.parameters = store.LoadTemplate(ids[chosen]).value_or(TLabelTemplate());
     run.elements = store.LoadElements(ids[chosen]);
@@ -296,7 +306,10 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
                    ? OffcutLabelRows(solved.schame, solved.prm.Bin, {}, &cut)
                    : PartLabelRows(solved.schame, solved.job.eles, &cut);
     if (cut)
-        err << "trvkcut: only the first " << MaxLabelRows << " labels are printed\n";
+        err << "trvkcut: "
+            << QCoreApplication::translate("trvkcut", "only the first %1 labels are printed")
+                   .arg(MaxLabelRows)
+            << '\n';
     QPdfWriter pdf(&outputs.Add(options.pdfFile));
     const TPrintPage page = LabelPage(run);
     pdf.setPageSize(QPageSize(page.sizeMm, QPageSize::Millimeter));
@@ -305,8 +318,10 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
     pdf.setTitle(QFileInfo(options.input).completeBaseName());
     pdf.setCreator(QStringLiteral("TRVKCut"));
     for (const QString& missing : PrintLabels(pdf, run))
-        err << "trvkcut: picture not found: " << missing << '\n';
-    out << options.pdfFile << ": " << run.rows.size() << " labels\n";
+        err << "trvkcut: " << QCoreApplication::translate("trvkcut", "picture not found: %1").arg(missing)
+            << '\n';
+    out << options.pdfFile << ": " << QCoreApplication::translate("trvkcut", "%1 labels").arg(run.rows.size())
+        << '\n';
 }
 
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
@@ -332,8 +347,10 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
     if (first == QLatin1String("--version")) {
-        out << "trvkcut " << TrvkVersion
-            << "\ndatabase: " << QDir::toNativeSeparators(DataDir() + DatabaseName) << '\n'
+        out << "trvkcut " << TrvkVersion << '\n'
+            << QCoreApplication::translate("trvkcut", "database: %1")
+                   .arg(QDir::toNativeSeparators(DataDir() + DatabaseName))
+            << '\n'
             << Qt::flush;
         return 0;
     }
@@ -361,7 +378,8 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
         outputs.Commit();
         out << Qt::flush;
         if (out.status() != QTextStream::Ok)
-            throw TOutputError(QStringLiteral("standard output"), QStringLiteral("cannot be written"));
+            throw TOutputError(QCoreApplication::translate("trvkcut", "standard output"),
+                               QCoreApplication::translate("trvkcut", "cannot be written"));
         return 0;
     } catch (const TJobError& e) {
         err << "trvkcut: " << e.Text() << '\n' << Qt::flush;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 // A file that could not be written: its name and the reason (the system's, or ours).
@@ -11,8 +12,9 @@ class TOutputError : public std::runtime_error
 {
 public:
     TOutputError(const QString& fileName, const QString& reason)
-        : std::runtime_error(
-              QString(fileName + QStringLiteral(": cannot be written: ") + reason).toStdString()),
+        : std::runtime_error(QCoreApplication::translate("OutputFiles", "%1: cannot be written: %2")
+                                 .arg(fileName, reason)
+                                 .toStdString()),
           fileName(fileName), reason(reason)
     {}
 

@@ -28,7 +28,9 @@ public:
         while (used > count && fields[used - 1].trimmed().isEmpty())
             --used;
         if (used > count)
-            Fail(QStringLiteral("%1 fields, at most %2 expected").arg(used).arg(count));
+            Fail(QCoreApplication::translate("ProjectFile", "%1 fields, at most %2 expected")
+                     .arg(used)
+                     .arg(count));
     }
 
     QString Text(qsizetype i) const { return i < fields.size() ? fields[i].trimmed() : QString(); }
@@ -38,13 +40,14 @@ public:
         const QString text = Text(i);
         if (text.isEmpty()) {
             if (required)
-                Fail(QStringLiteral("%1: missing").arg(QLatin1String(name)));
+                Fail(QCoreApplication::translate("ProjectFile", "%1: missing").arg(QLatin1String(name)));
             return fallback;
         }
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (!ok || !std::isfinite(value))
-            Fail(QStringLiteral("%1: \"%2\" is not a number").arg(QLatin1String(name), Echo(text)));
+            Fail(QCoreApplication::translate("ProjectFile", "%1: \"%2\" is not a number")
+                     .arg(QLatin1String(name), Echo(text)));
         return value;
     }
 
@@ -52,9 +55,10 @@ public:
     {
         const double value = Number(i, name, true);
         if (value <= 0)
-            Fail(QStringLiteral("%1: %2 is not a positive size").arg(QLatin1String(name), Echo(Text(i))));
+            Fail(QCoreApplication::translate("ProjectFile", "%1: %2 is not a positive size")
+                     .arg(QLatin1String(name), Echo(Text(i))));
         if (value > JobLimits::MaxSize)
-            Fail(QStringLiteral("%1: %2 is larger than %3 mm")
+            Fail(QCoreApplication::translate("ProjectFile", "%1: %2 is larger than %3 mm")
                      .arg(QLatin1String(name), Echo(Text(i)))
                      .arg(JobLimits::MaxSize));
         return value;
@@ -68,9 +72,9 @@ public:
         bool ok = false;
         const int value = text.toInt(&ok);
         if (text.isEmpty())
-            Fail(QStringLiteral("%1: missing").arg(QLatin1String(name)));
+            Fail(QCoreApplication::translate("ProjectFile", "%1: missing").arg(QLatin1String(name)));
         if (!ok || value < low || value > high)
-            Fail(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+            Fail(QCoreApplication::translate("ProjectFile", "%1: \"%2\" is not a whole number from %3 to %4")
                      .arg(QLatin1String(name), Echo(text))
                      .arg(low)
                      .arg(high));
@@ -94,7 +98,9 @@ TD2RRaw ReadSheet(const RecordReader& r, int xh)
     raw.Count = r.Whole(3, "COUNT", true, 0, JobLimits::MaxCount);
     raw.Price = r.Number(4, "PRICE", false);
     if (raw.Price < 0 || raw.Price > JobLimits::MaxPrice)
-        r.Fail(QStringLiteral("PRICE: %1 is not from 0 to %2").arg(Echo(r.Text(4))).arg(JobLimits::MaxPrice));
+        r.Fail(QCoreApplication::translate("ProjectFile", "PRICE: %1 is not from 0 to %2")
+                   .arg(Echo(r.Text(4)))
+                   .arg(JobLimits::MaxPrice));
     raw.Name = r.Text(5);
     raw.Prio = r.Whole(6, "PRIO", false, 0, 1);
     return raw;
@@ -178,8 +184,9 @@ QList<TCsvRecord> SplitCsv(const QString& lines, const QString& fileName)
                     }
                 }
                 if (!closed)
-                    throw TJobError(fileName +
-                                    QStringLiteral(":%1: a quoted field is not closed").arg(opened));
+                    throw TJobError(fileName + QCoreApplication::translate(
+                                                   "ProjectFile", ":%1: a quoted field is not closed")
+                                                   .arg(opened));
                 fieldStart = false;
                 continue;
             }
@@ -228,7 +235,8 @@ TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
         else if (kind == QLatin1String("part"))
             job.eles.append(ReadPart(reader, static_cast<int>(job.eles.size() + 1)));
         else
-            reader.Fail(QStringLiteral("unknown record kind \"%1\" (sheet or part expected)")
+            reader.Fail(QCoreApplication::translate("ProjectFile",
+                                                    "unknown record kind \"%1\" (sheet or part expected)")
                             .arg(Echo(fields[0].trimmed())));
     }
     return job;
@@ -238,20 +246,22 @@ TJob ReadJobCsv(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
+        throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
+                        file.errorString());
     try {
         return JobCsvOfBytes(ReadAtMost(file, MaxJobCsvBytes), fileName);
     } catch (const TReadError& e) {
-        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + e.Reason());
+        throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
+                        e.Reason());
     }
 }
 
 TJob JobCsvOfBytes(const QByteArray& bytes, const QString& fileName)
 {
     if (bytes.size() > MaxJobCsvBytes)
-        throw TJobError(
-            fileName +
-            QStringLiteral(": more than a job file holds (at most %1 MB)").arg(MaxJobCsvBytes >> 20));
+        throw TJobError(fileName + QCoreApplication::translate("ProjectFile",
+                                                               ": more than a job file holds (at most %1 MB)")
+                                       .arg(MaxJobCsvBytes >> 20));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError()) {

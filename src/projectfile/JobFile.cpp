@@ -90,12 +90,14 @@ TJob ReadJobFile(const QString& fileName)
     // read once: a pipe gives its bytes only once
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
+        throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
+                        file.errorString());
     QByteArray bytes;
     try {
         bytes = ReadAtMost(file, std::max(MaxJobCsvBytes, MaxWorkbookBytes));
     } catch (const TReadError& e) {
-        throw TJobError(fileName + QStringLiteral(": cannot be read: ") + e.Reason());
+        throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
+                        e.Reason());
     }
     return IsWorkbookContent(bytes) ? JobOfWorkbook(bytes, fileName) : JobCsvOfBytes(bytes, fileName);
 }

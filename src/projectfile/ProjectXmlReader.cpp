@@ -7,10 +7,12 @@
 #include <QXmlStreamReader>
 
 #include "optimizer/JobLimits.h"
+
 #include "platform/CellWords.h"
 #include "platform/InputBounds.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/TextEnvelope.h"
+#include <QCoreApplication>
 
 // The document is read as it streams by, without a tree: the format is flat and known,
 // so the reader takes the elements it needs by position and skips everything else, at
@@ -35,8 +37,8 @@ public:
         const int value = text.trimmed().toInt(&ok);
         if (!ok)
             throw TFileError(
-                Place() +
-                QStringLiteral("'%1' is not a valid integer value (%2)").arg(text, QLatin1String(name)));
+                Place() + QCoreApplication::translate("ProjectFile", "'%1' is not a valid integer value (%2)")
+                              .arg(text, QLatin1String(name)));
         return value;
     }
 
@@ -44,7 +46,9 @@ public:
     {
         const int value = Int(name);
         if (value < low || value > high)
-            OutOfRange(name, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
+            OutOfRange(name, QCoreApplication::translate("ProjectFile", "a whole number from %1 to %2")
+                                 .arg(low)
+                                 .arg(high));
         return value;
     }
 
@@ -54,10 +58,13 @@ public:
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         if (!ok)
-            throw TFileError(Place() + QStringLiteral("'%1' is not a valid floating point value (%2)")
+            throw TFileError(Place() + QCoreApplication::translate(
+                                           "ProjectFile", "'%1' is not a valid floating point value (%2)")
                                            .arg(text, QLatin1String(name)));
         if (!(value >= low && value <= high)) // NaN too
-            OutOfRange(name, QStringLiteral("a number from %1 to %2").arg(low).arg(high));
+            OutOfRange(
+                name,
+                QCoreApplication::translate("ProjectFile", "a number from %1 to %2").arg(low).arg(high));
         return value;
     }
 
@@ -66,7 +73,8 @@ public:
     {
         const double value = Dec(name, 0, JobLimits::MaxSize);
         if (value == 0)
-            OutOfRange(name, QStringLiteral("a size above 0 up to %1 mm").arg(JobLimits::MaxSize));
+            OutOfRange(name, QCoreApplication::translate("ProjectFile", "a size above 0 up to %1 mm")
+                                 .arg(JobLimits::MaxSize));
         return value;
     }
 
@@ -90,7 +98,8 @@ private:
         QString value = Text(name);
         if (value.size() > 40)
             value = value.left(40) + QStringLiteral("…");
-        Fail(QStringLiteral("%1=\"%2\" is not %3").arg(QLatin1String(name), value, expected));
+        Fail(QCoreApplication::translate("ProjectFile", "%1=\"%2\" is not %3")
+                 .arg(QLatin1String(name), value, expected));
     }
 
     const QString where;
@@ -159,9 +168,11 @@ public:
             reader.readNext();
         if (reader.hasError())
             XmlError();
-        const char* lists[] = {"sheet list", "part list", "scheme"};
+        const char* missing[] = {QT_TRANSLATE_NOOP("ProjectFile", "the sheet list is missing"),
+                                 QT_TRANSLATE_NOOP("ProjectFile", "the part list is missing"),
+                                 QT_TRANSLATE_NOOP("ProjectFile", "the scheme is missing")};
         if (child < 3)
-            throw TFileError(QStringLiteral("the %1 is missing").arg(QLatin1String(lists[child])));
+            throw TFileError(QCoreApplication::translate("ProjectFile", missing[child]));
         CheckPiecesPlaced();
         return content;
     }
@@ -169,7 +180,7 @@ public:
 private:
     [[noreturn]] void XmlError() const
     {
-        throw TFileError(QStringLiteral("XML error at line %1, column %2: %3")
+        throw TFileError(QCoreApplication::translate("ProjectFile", "XML error at line %1, column %2: %3")
                              .arg(reader.lineNumber())
                              .arg(reader.columnNumber())
                              .arg(reader.errorString()));
@@ -193,13 +204,13 @@ private:
     {
         while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
             if (reader.tokenType() == QXmlStreamReader::DTD)
-                throw TFileError(
-                    QStringLiteral("a project file has no document type declaration (<!DOCTYPE>)"));
+                throw TFileError(QCoreApplication::translate(
+                    "ProjectFile", "a project file has no document type declaration (<!DOCTYPE>)"));
         }
         if (reader.hasError())
             XmlError();
         if (!reader.isStartElement())
-            throw TFileError(QStringLiteral("the document has no root element"));
+            throw TFileError(QCoreApplication::translate("ProjectFile", "the document has no root element"));
         return Current(reader.name().toString());
     }
 
@@ -221,8 +232,10 @@ private:
     {
         const TEdge& e = content.params.Edg;
         if (!JobLimits::TrimsLeaveSheet(e, length, width))
-            sheet.Fail(QStringLiteral("the trims (top %1, bottom %2, left %3, right %4) leave nothing of a "
-                                      "%5 × %6 sheet")
+            sheet.Fail(QCoreApplication::translate(
+                           "ProjectFile",
+                           "the trims (top %1, bottom %2, left %3, right %4) leave nothing of a "
+                           "%5 × %6 sheet")
                            .arg(e.Top)
                            .arg(e.Bottom)
                            .arg(e.Left)
@@ -313,9 +326,9 @@ private:
             }
         }
         if (child < 2)
-            throw TFileError(QStringLiteral("the %1 is missing")
-                                 .arg(child == 0 ? QStringLiteral("list of placed parts")
-                                                 : QStringLiteral("list of leftovers")));
+            throw TFileError(
+                child == 0 ? QCoreApplication::translate("ProjectFile", "the list of placed parts is missing")
+                           : QCoreApplication::translate("ProjectFile", "the list of leftovers is missing"));
         CheckLayout(g, where);
         return g;
     }
@@ -335,14 +348,17 @@ private:
             const bool turned =
                 row.Rotation == 1 && SameSize(e.Length, row.Width) && SameSize(e.Width, row.Length);
             if (!asEntered && !turned)
-                throw TFileError(where +
-                                 QStringLiteral("the placed part is %1 × %2, part row %3 is %4 × %5%6")
-                                     .arg(e.Length)
-                                     .arg(e.Width)
-                                     .arg(e.XH)
-                                     .arg(row.Length)
-                                     .arg(row.Width)
-                                     .arg(row.Rotation == 1 ? QString() : QStringLiteral(" with grain")));
+                throw TFileError(
+                    where +
+                    QCoreApplication::translate("ProjectFile",
+                                                "the placed part is %1 × %2, part row %3 is %4 × %5%6")
+                        .arg(e.Length)
+                        .arg(e.Width)
+                        .arg(e.XH)
+                        .arg(row.Length)
+                        .arg(row.Width)
+                        .arg(row.Rotation == 1 ? QString()
+                                               : QCoreApplication::translate("ProjectFile", " with grain")));
             boxes.append({e.px, e.py, e.px + e.Length, e.py + e.Width, where});
         }
         for (qsizetype i = 0; i < g.RectArr.size(); ++i) {
@@ -353,20 +369,24 @@ private:
         }
         for (const TLaidBox& b : boxes) {
             if (b.x2 > g.RawLength + slack || b.y2 > g.RawWidth + slack)
-                throw TFileError(b.where +
-                                 QStringLiteral("the %1 at (%2, %3) reaches beyond the %4 × %5 sheet")
-                                     .arg(b.leftover ? QStringLiteral("leftover") : QStringLiteral("part"))
-                                     .arg(b.x1)
-                                     .arg(b.y1)
-                                     .arg(g.RawLength)
-                                     .arg(g.RawWidth));
+                throw TFileError(
+                    b.where +
+                    (b.leftover
+                         ? QCoreApplication::translate(
+                               "ProjectFile", "the leftover at (%1, %2) reaches beyond the %3 × %4 sheet")
+                         : QCoreApplication::translate(
+                               "ProjectFile", "the part at (%1, %2) reaches beyond the %3 × %4 sheet"))
+                        .arg(b.x1)
+                        .arg(b.y1)
+                        .arg(g.RawLength)
+                        .arg(g.RawWidth));
         }
         if (const auto overlap = FirstOverlap(boxes, slack))
-            throw TFileError(
-                overlap->first.where +
-                QStringLiteral("the %1 lies on %2")
-                    .arg(overlap->first.leftover ? QStringLiteral("leftover") : QStringLiteral("part"),
-                         overlap->second.where.section(QLatin1Char(' '), 2).chopped(2)));
+            throw TFileError(overlap->first.where +
+                             (overlap->first.leftover
+                                  ? QCoreApplication::translate("ProjectFile", "the leftover lies on %1")
+                                  : QCoreApplication::translate("ProjectFile", "the part lies on %1"))
+                                 .arg(overlap->second.where.section(QLatin1Char(' '), 2).chopped(2)));
     }
 
     void ReadPlacedParts(TD2RGene& g, const QString& gene)
@@ -384,7 +404,8 @@ private:
                        p.Size("EL"),
                        p.Size("EW")};
             if (e.XH < 1 || e.XH > content.eles.size())
-                p.Fail(QStringLiteral("a placed part names part row %1, which the file does not have")
+                p.Fail(QCoreApplication::translate(
+                           "ProjectFile", "a placed part names part row %1, which the file does not have")
                            .arg(e.XH));
             g.EleList.append(e);
             reader.skipCurrentElement();
@@ -410,9 +431,11 @@ private:
                 qint64& pieces = placed[e.XH];
                 pieces += g.RawCount;
                 if (pieces > content.eles[e.XH - 1].Count)
-                    throw TFileError(QStringLiteral("the patterns cut more pieces of part row %1 than its %2")
-                                         .arg(e.XH)
-                                         .arg(content.eles[e.XH - 1].Count));
+                    throw TFileError(
+                        QCoreApplication::translate("ProjectFile",
+                                                    "the patterns cut more pieces of part row %1 than its %2")
+                            .arg(e.XH)
+                            .arg(content.eles[e.XH - 1].Count));
             }
         }
     }
@@ -429,9 +452,11 @@ void CheckMarkup(const QString& xml)
 {
     constexpr int Most = 32; // the format's elements have at most 10
     if (xml.contains(QLatin1String("<!DOCTYPE")) || xml.contains(QLatin1String("<!ENTITY")))
-        throw TFileError(QStringLiteral("a project file has no document type declaration (<!DOCTYPE>)"));
+        throw TFileError(QCoreApplication::translate(
+            "ProjectFile", "a project file has no document type declaration (<!DOCTYPE>)"));
     if (MostAttributes(xml, Most) > Most)
-        throw TFileError(QStringLiteral("an element has more than %1 attributes").arg(Most));
+        throw TFileError(
+            QCoreApplication::translate("ProjectFile", "an element has more than %1 attributes").arg(Most));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ QByteArray Convert(const char* to, const char* from, const QByteArray& input, co
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw TFileError(QStringLiteral("%1 is not available (iconv)").arg(QLatin1String(to)));
+        throw TFileError(
+            QCoreApplication::translate("ProjectFile", "%1 is not available (iconv)").arg(QLatin1String(to)));
     QByteArray output;
     output.reserve(input.size() * 2 + 16);
     char buffer[4096];
@@ -68,7 +69,7 @@ QByteArray RunCipher(const QByteArray& input, const QByteArray& keyText, bool en
         EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(output.data()) + written,
                            &finalWritten);
     if (!ok)
-        throw TFileError(QStringLiteral("AES-128 is not available (OpenSSL)"));
+        throw TFileError(QCoreApplication::translate("ProjectFile", "AES-128 is not available (OpenSSL)"));
     output.truncate(written + finalWritten);
     return output;
 }
@@ -120,10 +121,10 @@ QByteArray EncryptBytes(const QByteArray& plain, const QByteArray& key)
 QByteArray DecryptBytes(const QByteArray& envelope, const QByteArray& key)
 {
     if (envelope.size() < LengthField)
-        throw TFileError(QStringLiteral("Stream read error"));
+        throw TFileError(QCoreApplication::translate("ProjectFile", "Stream read error"));
     const QByteArray blocks = envelope.mid(LengthField);
     if (blocks.size() % BlockSize != 0)
-        throw TFileError(QStringLiteral("Invalid buffer size for decryption"));
+        throw TFileError(QCoreApplication::translate("ProjectFile", "Invalid buffer size for decryption"));
     return RunCipher(blocks, key, false);
 }
 

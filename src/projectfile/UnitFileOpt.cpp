@@ -36,15 +36,18 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
+        throw TFileError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
+                         file.errorString());
     QByteArray text;
     try {
         text = ReadAtMost(file, MaxProjectFileBytes);
     } catch (const TReadError& e) {
-        throw TFileError(fileName + QStringLiteral(": cannot be read: ") + e.Reason());
+        throw TFileError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
+                         e.Reason());
     }
     if (text.size() > MaxProjectFileBytes)
-        throw TFileError(fileName + QStringLiteral(": more than any project file holds (at most %1 MB)")
+        throw TFileError(fileName + QCoreApplication::translate(
+                                        "ProjectFile", ": more than any project file holds (at most %1 MB)")
                                         .arg(MaxProjectFileBytes >> 20));
     text.replace('\r', QByteArray()).replace('\n', QByteArray()); // lines joined
     try {

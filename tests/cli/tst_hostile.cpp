@@ -172,8 +172,8 @@ private slots:
             << sheet + QByteArray(gb(QStringLiteral("part,600,400,1,1,门板,封边\n"))) << QStringList() << 0
             << "\"name\": \"门板\"";
         QTest::newRow("escape sequences in a name")
-            << sheet + "part,600,400,1,1,\x1b[2J\x1b]0;title\x07red\n" << QStringList() << 0
-            << "\"name\": \"\\u001b[2J\\u001b]0;title\\u0007red\"";
+            << sheet + "part,600,400,1,1,\x1b[2J\x1b]0;title\x07red\n"
+            << QStringList() << 0 << "\"name\": \"\\u001b[2J\\u001b]0;title\\u0007red\"";
         QTest::newRow("escape sequence echoed") << QByteArray("sheet,24\x1b[31m40,1220,1\n") << QStringList()
                                                 << 2 << "\"24\\x1b[31m40\" is not a number";
         QTest::newRow("long field cut")

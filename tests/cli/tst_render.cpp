@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 #include "DrawingReaders.h"
@@ -215,7 +218,8 @@ private slots:
         {
             const TFileSizeLimit full(1024);
             // the system's reason, not "Unknown error", whatever is written
-            const QString tooLarge = QStringLiteral(": cannot be written: File too large");
+            const QString tooLarge =
+                QStringLiteral(": cannot be written: ") + QString::fromLocal8Bit(std::strerror(EFBIG));
             QCOMPARE(Run(solve + QStringList{QStringLiteral("--out"), file}, &err), 1);
             QVERIFY2(err.contains(file + tooLarge), qPrintable(err));
             QCOMPARE(Run(solve + QStringList{QStringLiteral("--json"), json}, &err), 1);
@@ -308,8 +312,10 @@ private slots:
                       notADatabase},
                      &err),
                  2);
-        QCOMPARE(err, QStringLiteral("trvkcut: ") + notADatabase + QStringLiteral(": cannot be used: 不是数据库文件\n"));
-        QVERIFY(dialogs.shown.isEmpty() || !dialogs.Texts(QStringLiteral("info")).join(QString()).contains(notADatabase));
+        QCOMPARE(err, QStringLiteral("trvkcut: ") + notADatabase +
+                          QStringLiteral(": cannot be used: 不是数据库文件\n"));
+        QVERIFY(dialogs.shown.isEmpty() ||
+                !dialogs.Texts(QStringLiteral("info")).join(QString()).contains(notADatabase));
     }
 
     void damagedFileAndBadOptions_data()

@@ -571,6 +571,46 @@ private slots:
         QVERIFY(help.contains(QStringLiteral("--passes N")));
     }
 
+    // Errors and the usage follow the system's language as the help does.
+    void messagesInTheSystemsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("said");
+        const QStringList missing{QStringLiteral("solve"), QStringLiteral("/nonexistent/job.csv")};
+        const QStringList badOption{QStringLiteral("solve"), QStringLiteral("job.csv"),
+                                    QStringLiteral("--bogus")};
+        QTest::newRow("English, a file")
+            << "en_US.UTF-8" << missing << QStringList{"/nonexistent/job.csv: cannot be read: "};
+        QTest::newRow("Chinese, a file")
+            << "zh_CN.UTF-8" << missing << QStringList{"/nonexistent/job.csv：无法读取："};
+        QTest::newRow("English, the usage")
+            << "en_US.UTF-8" << badOption
+            << QStringList{"usage: trvkcut solve INPUT", "\n       trvkcut show"};
+        QTest::newRow("Chinese, the usage")
+            << "zh_CN.UTF-8" << badOption
+            << QStringList{"用法： trvkcut solve INPUT", "\n       trvkcut show"};
+    }
+
+    void messagesInTheSystemsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, said);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), locale);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TRVKCUT_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 2);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        for (const QString& text : said)
+            QVERIFY2(err.contains(text), qPrintable(err));
+    }
+
     void optionsReachTheParameters()
     {
         const TRun run = Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
