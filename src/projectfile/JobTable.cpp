@@ -135,7 +135,7 @@ TJobListKind KindOfSheetName(const QString& name)
 }
 
 TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>& columns, TJobListKind kind,
-                          int firstRow)
+                          int firstRow, const QList<int>& rowNumbers)
 {
     TJobTable table;
     for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -176,8 +176,9 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
                                  ? 0
                                  : number(TJobField::Price, 0, JobLimits::MaxPrice, false);
         if (!problem.isEmpty()) {
-            table.skipped
-                << QCoreApplication::translate("JobTable", "第 %1 行：%2").arg(firstRow + r).arg(problem);
+            table.skipped << QCoreApplication::translate("JobTable", "第 %1 行：%2")
+                                 .arg(rowNumbers.value(r, firstRow + static_cast<int>(r)))
+                                 .arg(problem);
             continue;
         }
         if (kind == TJobListKind::Sheets) {

@@ -24,8 +24,8 @@ TJobListKind KindOfSheetName(const QString& name);
 
 // Rows of a worksheet (each the cells of its columns) as a job's list: rows with nothing
 // in the mapped columns are left out; a row whose length, width or count is missing or no
-// number is left out too and named in `skipped` ("第 5 行：长度“abc”不是数字"), counting
-// rows as the worksheet does from `firstRow`.
+// number is left out too and named in `skipped` ("第 5 行：长度“abc”不是数字"): by its
+// number in `rowNumbers` (the worksheet's), else counting rows from `firstRow`.
 struct TJobTable
 {
     TD2RRawArr raws;
@@ -33,4 +33,4 @@ struct TJobTable
     QStringList skipped;
 };
 TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>& columns, TJobListKind kind,
-                          int firstRow);
+                          int firstRow, const QList<int>& rowNumbers = {});

@@ -8,7 +8,7 @@
 
 #include "store/UnitBLL.h"
 
-TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader)
+TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader, QList<int>* rowNumbers)
 {
     TSheetTexts rows;
     for (qsizetype v = skipHeader ? 1 : 0; v < sheet.size(); ++v) {
@@ -20,6 +20,8 @@ TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader)
         for (int c = 0; c < ImportColumns; ++c)
             row << cells.value(c);
         rows << row;
+        if (rowNumbers)
+            rowNumbers->append(static_cast<int>(v + 1));
     }
     return rows;
 }
@@ -106,7 +108,8 @@ QList<TImportField> GuessImportFields(const QStringList& header)
     return named ? fields : QList<TImportField>();
 }
 
-TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows)
+TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows,
+                           const QList<int>& rowNumbers)
 {
     TMaterialRows result;
     const std::pair<int, QString> numbers[] = {
@@ -122,7 +125,7 @@ TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& row
             const bool optional = column == mapping.kcl || column == mapping.houdu || column == mapping.price;
             if (problem.isEmpty() && column >= 0 && !(optional && text.isEmpty()) && !NumberOf(text))
                 problem = QCoreApplication::translate("MaterialImport", "第 %1 行：%2“%3”不是数字")
-                              .arg(r + 1)
+                              .arg(rowNumbers.value(r, static_cast<int>(r + 1)))
                               .arg(caption, text.left(20));
         }
         if (problem.isEmpty())

@@ -20,8 +20,8 @@ QList<TImportField> GuessImportFields(const QStringList& header);
 
 // The rows a workbook sheet gives the preview: from its first row (its second when the
 // header is skipped) up to the first whose first three cells are blank, each the texts of
-// its first ten cells as they stand.
-TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader);
+// its first ten cells as they stand; `rowNumbers` gets the worksheet's number of each (from 1).
+TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader, QList<int>* rowNumbers = nullptr);
 
 // For each field the preview column (0 to 9) that supplies it, -1 when none does.
 struct TImportMapping
@@ -43,13 +43,14 @@ TImportMapping MappingOf(const QList<TImportField>& choosers);
 
 // The rows whose mapped numbers (length, width, count, thickness, price) are numbers as
 // typed or as a workbook gives them, and the others named by their row ("第 3 行：长度“长”
-// 不是数字").
+// 不是数字"): the worksheet's row number of `rowNumbers`, else the row's place from 1.
 struct TMaterialRows
 {
     TSheetTexts valid;
     QStringList skipped;
 };
-TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows);
+TMaterialRows MaterialRows(const TImportMapping& mapping, const TSheetTexts& rows,
+                           const QList<int>& rowNumbers = {});
 
 // One raw material of the category per row, the trimmed cells of the mapped columns
 // (an unmapped code, name, colour or remark empty, an unmapped count, thickness or price

@@ -87,7 +87,9 @@ void TfrmImportJob::btnOKClick()
             return;
         }
     }
-    result = JobListFromRows(GridRows(), fields, Kind(), 1);
+    QList<int> rowNumbers;
+    const TSheetTexts rows = GridRows(&rowNumbers);
+    result = JobListFromRows(rows, fields, Kind(), 1, rowNumbers);
     if (result.raws.isEmpty() && result.eles.isEmpty()) {
         Dialogs().InfoBox(tr("没有可导入的数据。") +
                           (result.skipped.isEmpty()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -382,11 +383,13 @@ private slots:
         for (int c = 0; c < fields.size(); ++c)
             dialog.cbCol[c]->setCurrentIndex(int(fields[c]));
         dialog.sgData->item(1, 1)->setText(QStringLiteral("长"));
+        // the rows as the workbook numbers them, the header being its row 1
+        QCOMPARE(dialog.sgData->verticalHeaderItem(1)->text(), QStringLiteral("3"));
         Click(dialog, "btnOK");
         QCOMPARE(
             fixture.dialogs.Texts(QStringLiteral("info")).last(),
             QStringLiteral(
-                "数据导入成功！请勿重复操作！\n共导入 2 行。\n以下 1 行未导入：\n第 2 行：长度“长”不是数字"));
+                "数据导入成功！请勿重复操作！\n共导入 2 行。\n以下 1 行未导入：\n第 3 行：长度“长”不是数字"));
         QCOMPARE(
             Query(QStringLiteral("SELECT ylName,length,width,kcl,houdu,price FROM fxYlinfo WHERE ylID>2")),
             (Rows{{"门板", "600.5", "400", "2", "0.25", "12.5"}, {"", "800", "450", "1", "1", "0"}}));
@@ -431,6 +434,46 @@ private slots:
                        {"", "800", "450", "1", "0"}}));
     }
 
+    // Each column's chooser stays right above it, sized and scrolled as the column is.
+    void choosersStayOverTheirColumns()
+    {
+        TWindowFixture fixture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xls"));
+        QVERIFY(
+            WriteByPython(path, QJsonArray{QJsonArray{"A", "甲", 100, 50}, QJsonArray{"B", "乙", 200, 60}}));
+        TfrmImportYl dialog(nullptr);
+        dialog.resize(700, 400);
+        dialog.show();
+        fixture.dialogs.fileNames = {path};
+        Click(dialog, "btnView");
+        const auto aligned = [&dialog] {
+            QStringList off;
+            for (int c = 0; c < TfrmImportTable::Columns; ++c) {
+                const QComboBox* chooser = dialog.cbCol[c];
+                const int column = dialog.sgData->viewport()
+                                       ->mapTo(&dialog, QPoint(dialog.sgData->columnViewportPosition(c), 0))
+                                       .x();
+                const QWidget* viewport = dialog.sgData->viewport();
+                const int left = viewport->mapTo(&dialog, QPoint(0, 0)).x();
+                const int right = left + viewport->width();
+                const bool inSight = column >= left && column < right;
+                const int width = std::min(dialog.sgData->columnWidth(c), right - column);
+                if (chooser->isVisible() != inSight ||
+                    (inSight &&
+                     (chooser->mapTo(&dialog, QPoint(0, 0)).x() != column || chooser->width() != width)))
+                    off << QString::number(c + 1);
+            }
+            return off;
+        };
+        QCOMPARE(aligned(), QStringList());
+        dialog.sgData->setColumnWidth(1, 220);
+        QCOMPARE(aligned(), QStringList());
+        dialog.sgData->horizontalScrollBar()->setValue(dialog.sgData->horizontalScrollBar()->maximum());
+        QCOMPARE(aligned(), QStringList());
+        QVERIFY(!dialog.cbCol[0]->isVisible()); // scrolled out of sight with its column
+    }
+
     void importPreviewEditsAndFailures()
     {
         TWindowFixture fixture;
@@ -446,7 +489,8 @@ private slots:
         QCOMPARE(dialog.sgData->rowCount(), 4);
         dialog.sgData->setCurrentCell(1, 0);
         dialog.sgData->findChild<QAction*>(QStringLiteral("mnuDeleteRow"))->trigger();
-        dialog.sgData->item(1, 2)->setText(QStringLiteral("305")); // edited in the preview
+        dialog.sgData->item(1, 2)->setText(QStringLiteral("305"));                   // edited in the preview
+        QCOMPARE(dialog.sgData->verticalHeaderItem(1)->text(), QStringLiteral("3")); // the row as numbered
         dialog.cbCol[2]->setCurrentIndex(int(TImportField::Length));
         dialog.cbCol[3]->setCurrentIndex(int(TImportField::Width));
         Click(dialog, "btnOK");

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -47,14 +49,18 @@ TfrmImportTable::TfrmImportTable(QWidget* parent, const QString& title, const QS
     });
     sgData->addAction(deleteRow);
 
-    auto* choosers = new QHBoxLayout;
-    choosers->setSpacing(0);
+    chooserRow = new QWidget;
     for (int c = 0; c < Columns; ++c) {
-        auto* chooser = new QComboBox;
+        auto* chooser = new QComboBox(chooserRow);
         chooser->setObjectName(QStringLiteral("cbCol%1").arg(c + 1));
         cbCol << chooser;
-        choosers->addWidget(chooser);
     }
+    chooserRow->setFixedHeight(cbCol.first()->sizeHint().height());
+    sgData->horizontalHeader()->setMinimumSectionSize(60);
+    connect(sgData->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmImportTable::AlignChoosers);
+    connect(sgData->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TfrmImportTable::AlignChoosers);
+    sgData->installEventFilter(this);
+    sgData->verticalHeader()->installEventFilter(this);
 
     top = new QGridLayout;
     top->addWidget(new QLabel(tr("Excel文件：")), 0, 0);
@@ -65,8 +71,30 @@ TfrmImportTable::TfrmImportTable(QWidget* parent, const QString& title, const QS
     top->addWidget(cbSheet, 2, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(choosers);
+    layout->addWidget(chooserRow);
     layout->addWidget(sgData, 1);
+}
+
+bool TfrmImportTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+        event->type() == QEvent::LayoutRequest)
+        AlignChoosers();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmImportTable::AlignChoosers()
+{
+    // where the table's cells are seen, in the row of choosers
+    const int left =
+        sgData->viewport()->mapTo(this, QPoint(0, 0)).x() - chooserRow->mapTo(this, QPoint(0, 0)).x();
+    const int right = left + sgData->viewport()->width();
+    for (int c = 0; c < cbCol.size(); ++c) {
+        const int x = left + sgData->columnViewportPosition(c);
+        const int width = std::min(sgData->columnWidth(c), right - x);
+        cbCol[c]->setGeometry(x, 0, width, chooserRow->height());
+        cbCol[c]->setVisible(x >= left && width > 0); // a column scrolled out of sight hides its chooser
+    }
 }
 
 void TfrmImportTable::SetChoices(const QStringList& captions)
@@ -113,9 +141,10 @@ void TfrmImportTable::ShowSheet()
         return;
     const TWorksheetTexts& sheet = sheets[index];
     SheetChosen(sheet);
-    const TSheetTexts rows = Preview(sheet.rows, CheckBox1->isChecked());
+    QList<int> rowNumbers;
+    const TSheetTexts rows = Preview(sheet.rows, CheckBox1->isChecked(), rowNumbers);
     sgData->clearContents();
-    ShowRows(rows);
+    ShowRows(rows, rowNumbers);
     if (rows.isEmpty()) {
         Dialogs().InfoBox(tr("工作簿中没有数据：%1").arg(sheet.name));
         return;
@@ -125,27 +154,32 @@ void TfrmImportTable::ShowSheet()
         cbCol[c]->setCurrentIndex(guessed[c]);
 }
 
-TSheetTexts TfrmImportTable::Preview(const TSheetTexts& rows, bool skipHeader) const
+TSheetTexts TfrmImportTable::Preview(const TSheetTexts& rows, bool skipHeader, QList<int>& rowNumbers) const
 {
     TSheetTexts shown;
     for (qsizetype r = skipHeader ? 1 : 0; r < rows.size(); ++r) {
         if (std::any_of(rows[r].begin(), rows[r].end(),
-                        [](const QString& c) { return !c.trimmed().isEmpty(); }))
+                        [](const QString& c) { return !c.trimmed().isEmpty(); })) {
             shown << rows[r].mid(0, Columns);
+            rowNumbers << static_cast<int>(r + 1);
+        }
     }
     return shown;
 }
 
-void TfrmImportTable::ShowRows(const TSheetTexts& rows)
+void TfrmImportTable::ShowRows(const TSheetTexts& rows, const QList<int>& rowNumbers)
 {
     sgData->setRowCount(static_cast<int>(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
+        // beside each row its number in the worksheet, as the messages name it
+        sgData->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(rowNumbers.value(r, r + 1))));
         for (int c = 0; c < Columns; ++c)
             sgData->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
     }
+    sgData->setVerticalHeaderItem(static_cast<int>(rows.size()), new QTableWidgetItem(QString()));
 }
 
-TSheetTexts TfrmImportTable::GridRows() const
+TSheetTexts TfrmImportTable::GridRows(QList<int>* rowNumbers) const
 {
     TSheetTexts rows;
     for (int r = 0; r + 1 < sgData->rowCount(); ++r) {
@@ -155,6 +189,10 @@ TSheetTexts TfrmImportTable::GridRows() const
             row << (cell ? cell->text() : QString());
         }
         rows << row;
+        if (rowNumbers) {
+            const QTableWidgetItem* number = sgData->verticalHeaderItem(r);
+            rowNumbers->append(number && !number->text().isEmpty() ? number->text().toInt() : r + 1);
+        }
     }
     return rows;
 }

@@ -34,22 +34,30 @@ public:
 
 protected:
     void SetChoices(const QStringList& captions); // the items of every chooser, the first "忽略"
-    // The rows the preview shows of a worksheet: all rows with something in them.
-    virtual TSheetTexts Preview(const TSheetTexts& rows, bool skipHeader) const;
+    // The rows the preview shows of a worksheet: all rows with something in them; their
+    // numbers in the worksheet (from 1) go to `rowNumbers`.
+    virtual TSheetTexts Preview(const TSheetTexts& rows, bool skipHeader, QList<int>& rowNumbers) const;
     // The item of each chooser a header row suggests (nothing: no header to go by).
     virtual QList<int> GuessChoices(const QStringList&) const { return {}; }
     virtual void SheetChosen(const TWorksheetTexts&) {}
 
     void ShowSheet();
-    TSheetTexts GridRows() const; // all but the last, empty row
+    // All but the last, empty row, and the worksheet's number of each (the numbers the
+    // preview shows beside its rows).
+    TSheetTexts GridRows(QList<int>* rowNumbers = nullptr) const;
     QList<int> Choices() const;
     QString SheetName() const;
     QGridLayout* Controls() const { return top; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void ShowRows(const TSheetTexts& rows);
+    void ShowRows(const TSheetTexts& rows, const QList<int>& rowNumbers);
+    // Each chooser right above its column, however the columns are sized or scrolled.
+    void AlignChoosers();
 
     QString fileFilter;
     QGridLayout* top = nullptr;
+    QWidget* chooserRow = nullptr;
     QList<TWorksheetTexts> sheets;
 };

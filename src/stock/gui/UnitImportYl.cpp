@@ -30,9 +30,9 @@ void TfrmImportYl::LoadCate()
     LoadCategories(*cbCateName, cbCateID);
 }
 
-TSheetTexts TfrmImportYl::Preview(const TSheetTexts& rows, bool skipHeader) const
+TSheetTexts TfrmImportYl::Preview(const TSheetTexts& rows, bool skipHeader, QList<int>& rowNumbers) const
 {
-    return ImportPreview(rows, skipHeader);
+    return ImportPreview(rows, skipHeader, &rowNumbers);
 }
 
 QList<int> TfrmImportYl::GuessChoices(const QStringList& header) const
@@ -63,7 +63,9 @@ void TfrmImportYl::btnOKClick()
         TsysData::InfoBox(tr("原材缺少“宽度”列！"));
         return;
     }
-    const TMaterialRows rows = MaterialRows(mapping, GridRows());
+    QList<int> rowNumbers;
+    const TSheetTexts gridRows = GridRows(&rowNumbers);
+    const TMaterialRows rows = MaterialRows(mapping, gridRows, rowNumbers);
     if (rows.valid.isEmpty()) {
         Dialogs().InfoBox(tr("没有可导入的数据。") +
                           (rows.skipped.isEmpty()

@@ -19,7 +19,7 @@ public:
     QComboBox* cbCateName = nullptr;
 
 protected:
-    TSheetTexts Preview(const TSheetTexts& rows, bool skipHeader) const override;
+    TSheetTexts Preview(const TSheetTexts& rows, bool skipHeader, QList<int>& rowNumbers) const override;
     QList<int> GuessChoices(const QStringList& header) const override;
 
 private:
