@@ -1067,6 +1067,14 @@ Add grid rows under Settings → Grids.</translation>
         <source>序号</source>
         <translation>No.</translation>
     </message>
+    <message>
+        <source>-原材</source>
+        <translation>-sheets</translation>
+    </message>
+    <message>
+        <source>-下料</source>
+        <translation>-parts</translation>
+    </message>
 </context>
 <context>
     <name>TLabelDesigner</name>
@@ -1211,6 +1219,14 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>无法生成图形</source>
         <translation>the drawing could not be made</translation>
+    </message>
+    <message>
+        <source>-余料</source>
+        <translation>-offcuts</translation>
+    </message>
+    <message>
+        <source>-未切割</source>
+        <translation>-uncut</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2284,10 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>导出完毕!</source>
         <translation>Export finished!</translation>
+    </message>
+    <message>
+        <source>-已切割</source>
+        <translation>-cut</translation>
     </message>
 </context>
 <context>

@@ -1067,6 +1067,14 @@
         <source>序号</source>
         <translation>序号</translation>
     </message>
+    <message>
+        <source>-原材</source>
+        <translation>-原材</translation>
+    </message>
+    <message>
+        <source>-下料</source>
+        <translation>-下料</translation>
+    </message>
 </context>
 <context>
     <name>TLabelDesigner</name>
@@ -1211,6 +1219,14 @@
     <message>
         <source>无法生成图形</source>
         <translation>无法生成图形</translation>
+    </message>
+    <message>
+        <source>-余料</source>
+        <translation>-余料</translation>
+    </message>
+    <message>
+        <source>-未切割</source>
+        <translation>-未切割</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2284,10 @@
     <message>
         <source>导出完毕!</source>
         <translation>导出完毕!</translation>
+    </message>
+    <message>
+        <source>-已切割</source>
+        <translation>-已切割</translation>
     </message>
 </context>
 <context>

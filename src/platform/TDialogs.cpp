@@ -1,6 +1,8 @@
 #include "platform/TDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -32,7 +34,10 @@ public:
     void MessageBox(const QString& title, const QString& message) override { Print(title, message); }
     void WarningBox(const QString& title, const QString& message) override { Print(title, message); }
     QString OpenFileName(const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return QString();
+    }
     QString InputText(const QString&, const QString&, const QString&) override { return QString(); }
     void PrintPreview(const QString&, const TPagePainter&, const TPrintPage&) override {}
 
@@ -47,6 +52,30 @@ TConsoleDialogs consoleDialogs;
 TDialogs* installed = nullptr;
 
 } // namespace
+
+QString TDialogs::JobName() const
+{
+    return jobFile.isEmpty() ? QString() : QFileInfo(jobFile).completeBaseName();
+}
+
+QString TDialogs::JobExportName(const QString& tail, const QString& suffix) const
+{
+    return jobFile.isEmpty() ? QString() : JobName() + tail + QLatin1Char('.') + suffix;
+}
+
+QString TDialogs::StartPath(const QString& suggestedName) const
+{
+    const QString folder = !jobFile.isEmpty() ? QFileInfo(jobFile).absolutePath() : lastFolder;
+    if (folder.isEmpty())
+        return suggestedName;
+    return suggestedName.isEmpty() ? folder : QDir(folder).filePath(suggestedName);
+}
+
+void TDialogs::Chosen(const QString& fileName)
+{
+    if (!fileName.isEmpty())
+        lastFolder = QFileInfo(fileName).absolutePath();
+}
 
 TDialogs& Dialogs()
 {

@@ -39,10 +39,22 @@ public:
     virtual void WarningBox(const QString& title, const QString& message) = 0;
 
     // Empty when the user cancels. filter: "FTC|*.FTC" style (description|pattern), several
-    // joined by "|". The system's own title when none is given.
+    // joined by "|". The system's own title when none is given. They start at StartPath,
+    // a save with `suggestedName` filled in; what the user chooses is remembered (Chosen).
     virtual QString OpenFileName(const QString& filter, const QString& defaultSuffix) = 0;
     virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix,
-                                 const QString& title = QString()) = 0;
+                                 const QString& title = QString(),
+                                 const QString& suggestedName = QString()) = 0;
+
+    // Where the file dialogs start: the folder of the job the window shows, else the folder
+    // of the file last chosen; the job's name suggests the names of its exports.
+    void SetJobFile(const QString& fileName) { jobFile = fileName; }
+    QString JobName() const; // "厨房" for ".../厨房.FTC"; empty without a job file
+    // The name an export of the job is offered: "厨房-余料.xls" of ("-余料", "xls"); empty
+    // without a job file.
+    QString JobExportName(const QString& tail, const QString& suffix) const;
+    QString StartPath(const QString& suggestedName = QString()) const;
+    void Chosen(const QString& fileName);
 
     // A line of text the user types, starting from `text`; empty when cancelled.
     virtual QString InputText(const QString& title, const QString& label, const QString& text) = 0;
@@ -53,6 +65,10 @@ public:
     using TPagePainter = std::function<void(QPagedPaintDevice&)>;
     virtual void PrintPreview(const QString& documentName, const TPagePainter& paint,
                               const TPrintPage& page = {}) = 0;
+
+private:
+    QString jobFile;
+    QString lastFolder;
 };
 
 TDialogs& Dialogs();

@@ -317,8 +317,9 @@ void TInputGrid::Change(const QString& what, const std::function<void(TStringGri
 void TInputGrid::ExportXls()
 {
     CloseEditor();
-    const QString fileName =
-        Dialogs().SaveFileName(WorkbookFilter(tr("Excel文件|*.xls")), QStringLiteral("xls"));
+    const QString fileName = Dialogs().SaveFileName(
+        WorkbookFilter(tr("Excel文件|*.xls")), QStringLiteral("xls"), QString(),
+        Dialogs().JobExportName(kind == Kind::Sheets ? tr("-原材") : tr("-下料"), QStringLiteral("xls")));
     if (fileName.isEmpty())
         return;
     try {

@@ -62,18 +62,19 @@ void TResultReports::tlPrintClick()
 
 void TResultReports::popExpBinClick()
 {
-    ExportList(OffcutsSheet(job.SchRslt.BinSizeArr));
+    ExportList(OffcutsSheet(job.SchRslt.BinSizeArr), tr("-余料"));
 }
 
 void TResultReports::popExpNoCutClick()
 {
-    ExportList(UncutPartsSheet(job.SchRslt.NoCutArr, job.eleArr));
+    ExportList(UncutPartsSheet(job.SchRslt.NoCutArr, job.eleArr), tr("-未切割"));
 }
 
-void TResultReports::ExportList(const TWorksheet& sheet)
+void TResultReports::ExportList(const TWorksheet& sheet, const QString& nameTail)
 {
     const QString fileName =
-        Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("XLS|*.XLS")), QStringLiteral("xls"));
+        Dialogs().SaveFileName(WorkbookFilter(QStringLiteral("XLS|*.XLS")), QStringLiteral("xls"), QString(),
+                               Dialogs().JobExportName(nameTail, QStringLiteral("xls")));
     if (fileName.isEmpty())
         return;
     try {
@@ -94,7 +95,9 @@ void TResultReports::ExportScheme(bool details)
 {
     if (!HasScheme())
         return;
-    const QString fileName = Dialogs().SaveFileName(QStringLiteral("PDF|*.pdf"), QStringLiteral("pdf"));
+    const QString fileName =
+        Dialogs().SaveFileName(QStringLiteral("PDF|*.pdf"), QStringLiteral("pdf"), QString(),
+                               Dialogs().JobExportName(QString(), QStringLiteral("pdf")));
     if (fileName.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -129,7 +132,8 @@ void TResultReports::ExportDrawings(TDrawingFormat format)
     const bool dxf = format == TDrawingFormat::Dxf;
     const QString suffix = dxf ? QStringLiteral("dxf") : QStringLiteral("svg");
     const QString chosen =
-        Dialogs().SaveFileName(dxf ? QStringLiteral("DXF|*.dxf") : QStringLiteral("SVG|*.svg"), suffix);
+        Dialogs().SaveFileName(dxf ? QStringLiteral("DXF|*.dxf") : QStringLiteral("SVG|*.svg"), suffix,
+                               QString(), Dialogs().JobExportName(QString(), suffix));
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

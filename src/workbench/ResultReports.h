@@ -30,7 +30,7 @@ public:
     void ExportDrawings(TDrawingFormat format);
 
 private:
-    void ExportList(const TWorksheet& sheet);
+    void ExportList(const TWorksheet& sheet, const QString& nameTail); // "-余料": after the job's name
     bool HasScheme() const;
 
     TJobState& job;

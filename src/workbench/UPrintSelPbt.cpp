@@ -102,8 +102,9 @@ void TfrmPrintSelPbt::ToolButton7Click()
 
 void TfrmPrintSelPbt::ExportCutParts(bool ticked)
 {
-    const QString fileName = Dialogs().SaveFileName(WorkbookFilter(tr("Excel电子表格|*.xls")),
-                                                    QStringLiteral("xls"), tr("[Tarvek]保存"));
+    const QString fileName = Dialogs().SaveFileName(
+        WorkbookFilter(tr("Excel电子表格|*.xls")), QStringLiteral("xls"), tr("[Tarvek]保存"),
+        Dialogs().JobExportName(tr("-已切割"), QStringLiteral("xls")));
     if (fileName.isEmpty())
         return;
     QList<bool> chosen;

@@ -433,6 +433,7 @@ void TfrmMain::FormShow()
     setWindowState(windowState() | Qt::WindowMaximized);
     ApplyPanelWidth();
     job.curFileName = JoinCommandLine(arguments);
+    Dialogs().SetJobFile(job.curFileName);
     if (!job.curFileName.isEmpty() && QFile::exists(job.curFileName))
         OpenProject(job.curFileName, false);
     SetUnsaved(false); // what the grids were laid out and filled with
@@ -482,7 +483,7 @@ void TfrmMain::tlNewClick()
 
 void TfrmMain::ClearJob()
 {
-    job.curFileName.clear();
+    SetCurrentFile(QString());
     TbClearRows(sgRaw->Grid());
     TbClearRows(sgEle->Grid());
     resultView->Clear();
@@ -580,6 +581,7 @@ void TfrmMain::AskForTheFilesParameters()
 void TfrmMain::SetCurrentFile(const QString& fileName)
 {
     job.curFileName = fileName;
+    Dialogs().SetJobFile(fileName);
     statusPanels[1]->setText(fileName);
     SetUnsaved(unsaved);
 }
@@ -635,7 +637,8 @@ bool TfrmMain::Save(bool askName)
         return false;
     if (!askName && !job.curFileName.isEmpty())
         return SaveCurrent();
-    const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt);
+    const QString fileName = Dialogs().SaveFileName(fileFilter, defaultExt, QString(),
+                                                    Dialogs().JobExportName(QString(), defaultExt));
     return !fileName.isEmpty() && SaveAs(fileName);
 }
 
@@ -693,7 +696,8 @@ void TfrmMain::ExportCsvClick()
     TJob grids;
     if (!ReadGrids(grids.raws, grids.eles))
         return;
-    const QString fileName = Dialogs().SaveFileName(CsvFilter, CsvSuffix);
+    const QString fileName = Dialogs().SaveFileName(CsvFilter, CsvSuffix, QString(),
+                                                    Dialogs().JobExportName(QString(), CsvSuffix));
     if (fileName.isEmpty())
         return;
     // with a byte order mark, so that spreadsheet programs take it for UTF-8

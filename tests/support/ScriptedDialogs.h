@@ -24,6 +24,7 @@ public:
         QString text;                  // the filter of a file dialog
         QString suffix;                // the default suffix of a file dialog
         TAnswer preset = TAnswer::Yes; // the answer a question gives on Enter
+        QString start = {};            // where a file dialog starts, with the name it suggests
     };
 
     TScriptedDialogs() { InstallDialogs(this); }
@@ -62,12 +63,15 @@ public:
     QString OpenFileName(const QString& filter, const QString& suffix) override
     {
         Record(QStringLiteral("open"), QString(), filter, suffix);
-        return Next(fileNames, "file name");
+        shown.last().start = StartPath();
+        return ChosenFile();
     }
-    QString SaveFileName(const QString& filter, const QString& suffix, const QString& title) override
+    QString SaveFileName(const QString& filter, const QString& suffix, const QString& title,
+                         const QString& suggestedName) override
     {
         Record(QStringLiteral("save"), title, filter, suffix);
-        return Next(fileNames, "file name");
+        shown.last().start = StartPath(suggestedName);
+        return ChosenFile();
     }
     QString InputText(const QString& title, const QString& label, const QString& text) override
     {
@@ -111,6 +115,13 @@ private:
                 const QString& suffix = QString())
     {
         shown.append(Shown{kind, title, text, suffix});
+    }
+
+    QString ChosenFile()
+    {
+        const QString chosen = Next(fileNames, "file name");
+        Chosen(chosen);
+        return chosen;
     }
 
     template <typename T> static T Next(std::deque<T>& answers, const char* what)

@@ -64,6 +64,30 @@ class TestReports : public QObject
     Q_OBJECT
 
 private slots:
+    // File dialogs start beside the job with its name; without a job, where the last one
+    // was chosen.
+    void fileDialogsStartBesideTheJob()
+    {
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        dialogs.fileNames = {QString(), QString(), QString()}; // each cancelled
+        Trigger(scheme.window, "mnuExportPlain");
+        Trigger(scheme.window, "mnuExportDxf");
+        Trigger(scheme.window, "tlOpenFile");
+        QCOMPARE(dialogs.shown[0].start, scheme.fixture.Path(QStringLiteral("four.pdf")));
+        QCOMPARE(dialogs.shown[1].start, scheme.fixture.Path(QStringLiteral("four.dxf")));
+        QCOMPARE(dialogs.shown[2].start,
+                 QFileInfo(scheme.fixture.Path(QStringLiteral("four.FTC"))).absolutePath());
+
+        dialogs.confirmations = {true};
+        Trigger(scheme.window, "tlNew"); // no job file: no name to suggest, the folder last chosen
+        dialogs.fileNames = {dir.filePath(QStringLiteral("elsewhere.csv")), QString()};
+        Trigger(scheme.window, "mnuExportCsv");
+        Trigger(scheme.window, "mnuExportCsv");
+        QCOMPARE(dialogs.shown.last().start, QFileInfo(dir.filePath(QStringLiteral("x"))).absolutePath());
+    }
+
     void selectionRules_data()
     {
         QTest::addColumn<QList<int>>("untick");
@@ -262,6 +286,9 @@ private slots:
         Trigger(scheme.window, "mnuExportNoCut");
         QCOMPARE(dialogs.shown.size(), 2); // two save dialogs, no message
         QVERIFY(dialogs.shown[0].text.startsWith(QStringLiteral("XLS|*.XLS|")));
+        // beside the job, named after it
+        QCOMPARE(dialogs.shown[0].start, scheme.fixture.Path(QStringLiteral("four-余料.xls")));
+        QCOMPARE(dialogs.shown[1].start, scheme.fixture.Path(QStringLiteral("four-未切割.xls")));
         QCOMPARE(ReadBackIndependently(offcuts).rows,
                  (QJsonArray{QJsonArray{"原材名称", "长", "宽", "数量"}, QJsonArray{"白板", 1000, 200, 4},
                              QJsonArray{"白板", 199, 300, 4}, QJsonArray{"白板", 299.5, 500, 1},

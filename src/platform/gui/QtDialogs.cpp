@@ -123,10 +123,15 @@ QString TQtDialogs::OpenFileName(const QString& filter, const QString& defaultSu
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(NameFilters(filter));
     dialog.setDefaultSuffix(defaultSuffix);
-    return Run(dialog);
+    if (const QString start = StartPath(); !start.isEmpty())
+        dialog.setDirectory(start);
+    const QString chosen = Run(dialog);
+    Chosen(chosen);
+    return chosen;
 }
 
-QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title)
+QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title,
+                                 const QString& suggestedName)
 {
     QFileDialog dialog(Owner(parent));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -140,7 +145,14 @@ QString TQtDialogs::SaveFileName(const QString& filter, const QString& defaultSu
                          const QString suffix = FilterSuffix(chosen);
                          dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
                      });
-    return Run(dialog);
+    const QString start = StartPath(suggestedName);
+    if (QFileInfo(start).isAbsolute())
+        dialog.setDirectory(QFileInfo(start).absolutePath());
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(start);
+    const QString chosen = Run(dialog);
+    Chosen(chosen);
+    return chosen;
 }
 
 QString TQtDialogs::InputText(const QString& title, const QString& label, const QString& text)

@@ -19,7 +19,8 @@ public:
     void MessageBox(const QString& title, const QString& message) override;
     void WarningBox(const QString& title, const QString& message) override;
     QString OpenFileName(const QString& filter, const QString& defaultSuffix) override;
-    QString SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title) override;
+    QString SaveFileName(const QString& filter, const QString& defaultSuffix, const QString& title,
+                         const QString& suggestedName) override;
     QString InputText(const QString& title, const QString& label, const QString& text) override;
     void PrintPreview(const QString& documentName, const TPagePainter& paint,
                       const TPrintPage& page) override;
