@@ -1315,6 +1315,10 @@ Add grid rows under Settings → Grids.</translation>
         <source>缩略图:0</source>
         <translation>Thumbnails: 0</translation>
     </message>
+    <message>
+        <source>方案与当前下料单不一致，请重新计算</source>
+        <translation>The scheme does not fit the lists as they are now: calculate again</translation>
+    </message>
 </context>
 <context>
     <name>TStockCommands</name>

@@ -1315,6 +1315,10 @@
         <source>缩略图:0</source>
         <translation>缩略图:0</translation>
     </message>
+    <message>
+        <source>方案与当前下料单不一致，请重新计算</source>
+        <translation>方案与当前下料单不一致，请重新计算</translation>
+    </message>
 </context>
 <context>
     <name>TStockCommands</name>

@@ -19,12 +19,16 @@ void TTreeList::Clear()
 
 void TTreeList::AddRow(const QStringList& cells)
 {
-    const int row = RowCount();
+    InsertRow(RowCount(), cells);
+}
+
+void TTreeList::InsertRow(int row, const QStringList& cells)
+{
     beginInsertRows(QModelIndex(), row, row);
     QStringList padded = cells;
     while (padded.size() < captions.size())
         padded.append(QString());
-    rows.append(padded);
+    rows.insert(row, padded);
     endInsertRows();
 }
 

@@ -15,6 +15,7 @@ public:
 
     void Clear();
     void AddRow(const QStringList& cells);
+    void InsertRow(int row, const QStringList& cells);
     QString Cell(int row, int col) const;
     QStringList Row(int row) const { return rows.value(row); }
     int RowCount() const { return static_cast<int>(rows.size()); }

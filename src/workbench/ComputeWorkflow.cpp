@@ -68,6 +68,7 @@ void TComputeWorkflow::Compute(bool deep)
             Dialogs().ErrorBox(tr("计算失败：") + failure);
         return;
     }
+    job.schemeStale = false; // the lists calculated are the grids' now
     const bool accepted = Accepts(inputChanged);
     if (accepted) {
         job.Schame = job.tmpSchame;

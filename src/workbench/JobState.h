@@ -16,6 +16,9 @@ struct TJobState
     TD2RPrm SchamePrm; // the parameters Schame was made with
     // Schame was built from rawArr, eleArr and prm (false after a cancelled run on new input).
     bool schemeFitsLists = true;
+    // The grids were edited since Schame was shown: it is drawn and summed up as stale until
+    // the next calculation.
+    bool schemeStale = false;
     TD2RSchame tmpSchame;
     // The deep search's floor under every scheme of the job Schame was made for; unset for
     // a scheme of the built-in search or from a file.

@@ -1,5 +1,7 @@
 #include "workbench/ResultView.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 #include <QGuiApplication>
@@ -212,6 +214,8 @@ void TResultView::OutResult()
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
     for (int tab = 0; tab < listTabs->count(); ++tab)
         FitColumns(static_cast<QTreeView*>(listTabs->widget(tab)));
+    if (job.schemeStale && !job.Schame.isEmpty())
+        treeResult->InsertRow(0, {StaleText()});
     FitColumns(treeResultView); // every figure whole: "上10 下10 左10 右10"
     if (!job.SchRslt.NoCutArr.isEmpty())
         listTabs->setCurrentIndex(1);
@@ -278,8 +282,39 @@ void TResultView::DrawPBT()
     const TD2RGene& gene = job.Schame[selected];
     job.dv = gene.RawLength / (imageWidth - 10);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    SetLargeImage(RenderLayoutImage(selected, job.Schame, job.SchRslt, LayoutStyle(), imageWidth,
-                                    job.prm.Edg.Bottom, screen ? screen->logicalDotsPerInch() : 96));
+    const QImage image = RenderLayoutImage(selected, job.Schame, job.SchRslt, LayoutStyle(), imageWidth,
+                                           job.prm.Edg.Bottom, screen ? screen->logicalDotsPerInch() : 96);
+    SetLargeImage(job.schemeStale ? WithStaleBand(image) : image);
+}
+
+QImage TResultView::WithStaleBand(const QImage& drawing) const
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSize(std::max(job.tmpPrm.FontSize, 9) + 2);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QRect band(0, 0, drawing.width(), metrics.height() + 8);
+    QImage marked(drawing.width(), band.height() + drawing.height(), drawing.format());
+    marked.fill(Qt::white);
+    QPainter painter(&marked);
+    painter.fillRect(band, QColor(255, 235, 235));
+    painter.setFont(font);
+    painter.setPen(QColor(200, 0, 0));
+    painter.drawText(band, Qt::AlignCenter,
+                     metrics.elidedText(StaleText(), Qt::ElideRight, band.width() - 8));
+    painter.drawImage(0, band.height(), drawing);
+    return marked;
+}
+
+QString TResultView::StaleText()
+{
+    return tr("方案与当前下料单不一致，请重新计算");
+}
+
+void TResultView::ShowStale()
+{
+    OutResult();
+    DrawPBT();
 }
 
 TLayoutStyle TResultView::LayoutStyle() const

@@ -51,6 +51,10 @@ public:
     // The selected layout's cutting plan listed, then the layout drawn: when it is chosen,
     // and after the settings change (the plan's order, the drawing's font).
     void ShowLayout();
+    // The scheme shown no longer fits the grids (job.schemeStale): said above the summary and
+    // over the drawing.
+    void ShowStale();
+    static QString StaleText();
 
     // Captions of the name and note switches from the part grid's headers.
     void SetSwitchCaptions(const TConfig& config);
@@ -78,6 +82,7 @@ private:
     void SwitchClicked(QAction* item);
     QAction* SwitchItem(const char* name) const;
     void SetLargeImage(const QImage& image);
+    QImage WithStaleBand(const QImage& drawing) const; // the stale text in a band above it
 
     TJobState& job;
     QWidget* centre = nullptr;

@@ -105,9 +105,9 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     for (TInputGrid* grid : {sgRaw, sgEle}) {
         connect(&grid->Grid(), &TStringGrid::CellChanged, this, [this](int, int row) {
             if (row > 0) // not a caption
-                SetUnsaved(true);
+                ListsEdited();
         });
-        connect(&grid->Grid(), &TStringGrid::Reset, this, [this] { SetUnsaved(true); });
+        connect(&grid->Grid(), &TStringGrid::Reset, this, &TfrmMain::ListsEdited);
     }
     BuildReportActions();
     BuildActions();
@@ -441,6 +441,15 @@ void TfrmMain::FormShow()
     statusPanels[2]->setText(tr(BrandRight));
 }
 
+void TfrmMain::ListsEdited()
+{
+    SetUnsaved(true);
+    if (!job.Schame.isEmpty() && !job.schemeStale) {
+        job.schemeStale = true;
+        resultView->ShowStale();
+    }
+}
+
 void TfrmMain::SetUnsaved(bool edited)
 {
     unsaved = edited;
@@ -484,15 +493,16 @@ void TfrmMain::tlNewClick()
 void TfrmMain::ClearJob()
 {
     SetCurrentFile(QString());
+    job.Schame.clear(); // before the grids empty: no scheme left to mark stale
+    job.SchameBound = {};
     TbClearRows(sgRaw->Grid());
     TbClearRows(sgEle->Grid());
     resultView->Clear();
     job.rawArr.clear();
     job.eleArr.clear();
-    job.Schame.clear();
-    job.SchameBound = {};
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
+    job.schemeStale = false;
     statusPanels[1]->clear();
     GridsFilledAnew();
     SetUnsaved(false);
@@ -529,19 +539,20 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
                                .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }
+    job.Schame.clear(); // a file that stops part-way shows no scheme of another job
+    job.SchameBound = {};
     if (clearGrids) {
         TbClearRows(sgRaw->Grid());
         TbClearRows(sgEle->Grid());
     }
     job.rawArr.clear();
     job.eleArr.clear();
-    job.Schame.clear(); // a file that stops part-way shows no scheme of another job
-    job.SchameBound = {};
     const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
                                                 job.Schame, content);
     GridsFilledAnew();
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
+    job.schemeStale = false;
     job.SchRslt = TD2Result().GetResult(job.Schame, job.prm, job.eleArr);
     resultView->Refresh(!job.Schame.isEmpty()); // a job saved before its calculation has nothing uncut yet
     resultView->FitToWindow();

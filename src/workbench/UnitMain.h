@@ -105,6 +105,7 @@ private:
     bool SaveAs(const QString& fileName);
     void SetCurrentFile(const QString& fileName);
     void SetUnsaved(bool edited); // and the window's title
+    void ListsEdited();           // unsaved, and a scheme shown is stale
     // Asks to save unsaved edits: false when the user cancels (or the save fails).
     bool MaySaveEdits();
     // After opening a file made with other cutting parameters than the settings: take

@@ -24,6 +24,7 @@
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/CutStats.h"
+#include "results/TreeList.h"
 #include "results/gui/LayoutPages.h"
 #include "utilities/performance.h"
 #include "workbench/ComputeWorkflow.h"
@@ -342,6 +343,36 @@ private slots:
             QVERIFY(!window.statusBar()->currentMessage().startsWith(QStringLiteral("已保存到")));
             QVERIFY(window.isWindowModified());
         }
+    }
+
+    // Once the lists are edited the scheme shown is marked stale, in the summary and over
+    // the drawing, until the next calculation.
+    void editedListsMarkTheSchemeStale()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=1"));
+        TfrmMain window;
+        window.show();
+        TypeJob(window, Sheets, Parts);
+        Trigger(window, "tlOpt");
+        QVERIFY(!window.job.Schame.isEmpty());
+        const TResultView& view = *window.findChild<TResultView*>();
+        const QString stale = QStringLiteral("方案与当前下料单不一致，请重新计算");
+        const auto redBand = [&view] {
+            const QImage image = view.LargeImage();
+            const QColor top = image.pixelColor(2, 2);
+            return top.red() > 240 && top.green() < 240 && top.blue() < 240;
+        };
+        QVERIFY(view.SummaryList().Cell(0, 0) != stale);
+        QVERIFY(!redBand());
+
+        window.EleGrid()->Grid().SetCell(3, 1, QStringLiteral("450")); // a part's width typed anew
+        QCOMPARE(view.SummaryList().Cell(0, 0), stale);
+        QVERIFY(redBand());
+
+        Trigger(window, "tlOpt");
+        QVERIFY(view.SummaryList().Cell(0, 0) != stale);
+        QVERIFY(!redBand());
     }
 
     void acceptDuringARun()
