@@ -273,7 +273,10 @@ private slots:
         Press(designer, {40, 30}); // inside both: the first wins
         QCOMPARE(designer.cSubIndex, 0);
         QVERIFY(designer.btnImg->isEnabled());
-        QCOMPARE(designer.txtR->text(), QStringLiteral("50"));
+        const double perMm = designer.PixelsPerMm();
+        // the bar in millimetres on the label: 50 design pixels wide
+        QVERIFY2(std::abs(designer.txtR->text().toDouble() - 50 / perMm) <= 0.05,
+                 qPrintable(designer.txtR->text()));
         QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, {40, 30});
         Press(designer, {60, 50}); // on the first's right edge: the second
         QCOMPARE(designer.cSubIndex, 1);
@@ -287,10 +290,12 @@ private slots:
         Drag(designer, {30, 20}, {30, 35}); // straight down: no move
         QCOMPARE(designer.psArr[0], (QStringList{"3", "20", "15", "70", "45", "图片", "9"}));
 
-        // the property bar: an image's width sticks; a text's returns to the text
+        // the property bar, in mm: an image's width sticks; a text's returns to the text
         designer.txtR->setText(QStringLiteral("10"));
         designer.txtLChange();
-        QCOMPARE(designer.psArr[0][px2], QStringLiteral("30"));
+        QCOMPARE(designer.psArr[0][px2], QString::number(20 + std::lround(10 * perMm)));
+        QVERIFY2(std::abs(designer.txtL->text().toDouble() - 20 / perMm) <= 0.05,
+                 qPrintable(designer.txtL->text()));
         designer.psArr[1] = NewLabelElement(LabelKind::Static, 100, 100);
         designer.PSObject();
         const QString textRight = designer.psArr[1][px2];
@@ -345,11 +350,14 @@ private slots:
 
         Press(designer, {right + 6, 38});
         QTest::mouseMove(designer.imgLabel, {right + 16, 58});
-        QCOMPARE(designer.txtL->text(), QString::number(right + 14));
-        QCOMPARE(designer.txtT->text(), QStringLiteral("55"));
+        const auto inMm = [&designer](const QLineEdit* field, int pixels) {
+            return std::abs(field->text().toDouble() - pixels / designer.PixelsPerMm()) <= 0.05;
+        };
+        QVERIFY(inMm(designer.txtL, right + 14));
+        QVERIFY(inMm(designer.txtT, 55));
         QTest::mouseRelease(designer.imgLabel, Qt::LeftButton, Qt::NoModifier, {right + 16, 58});
         QCOMPARE(designer.psArr[1][px1], QString::number(right + 14));
-        QCOMPARE(designer.txtT->text(), QStringLiteral("55"));
+        QVERIFY(inMm(designer.txtT, 55));
 
         designer.txtDisText->setFocus();
         QTest::keyClicks(designer.txtDisText, QStringLiteral("A"));

@@ -1,5 +1,7 @@
 #include "labels/gui/LabelDesigner.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -22,10 +24,13 @@
 #include "labels/LabelData.h"
 #include "labels/LabelPainter.h"
 #include "platform/InputBounds.h"
+#include "platform/NumberText.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "results/gui/QtCanvas.h"
+#include "store/DatabaseSchema.h"
+#include "store/UnitBLL.h"
 
 namespace {
 
@@ -177,6 +182,19 @@ bool TLabelDesigner::eventFilter(QObject* watched, QEvent* event)
 double TLabelDesigner::PixelsPerMm() const
 {
     return logicalDpiX() / 25.4;
+}
+
+QString TLabelDesigner::MmText(int pixels) const
+{
+    return FixedText(pixels / PixelsPerMm(), 1, LocaleDecimalPoint());
+}
+
+std::optional<int> TLabelDesigner::PixelsOf(const QString& mm) const
+{
+    const std::optional<double> value = LocaleNumber(mm.trimmed());
+    if (!value || !std::isfinite(*value) || std::abs(*value) > LabelLimits::MaxMm)
+        return std::nullopt;
+    return static_cast<int>(std::lround(*value * PixelsPerMm()));
 }
 
 void TLabelDesigner::SetElements(const TLabelElements& elements)
@@ -378,10 +396,11 @@ void TLabelDesigner::ShowProperties(const TLabelElement& e)
     if (field)
         cbFiled->setCurrentIndex(cbFiled->findData(e.value(content)));
     btnImg->setEnabled(kind == LabelKind::Image);
-    txtT->setText(e.value(py1));
-    txtL->setText(e.value(px1));
-    txtR->setText(QString::number(ElementNumber(e, px2) - ElementNumber(e, px1)));
-    txtB->setText(QString::number(ElementNumber(e, py2) - ElementNumber(e, py1)));
+    // in millimetres on the label, as the label's own sizes; the template keeps design pixels
+    txtL->setText(MmText(ElementNumber(e, px1)));
+    txtT->setText(MmText(ElementNumber(e, py1)));
+    txtR->setText(MmText(ElementNumber(e, px2) - ElementNumber(e, px1)));
+    txtB->setText(MmText(ElementNumber(e, py2) - ElementNumber(e, py1)));
 }
 
 void TLabelDesigner::btnArrowClick(int tag)
@@ -418,8 +437,8 @@ void TLabelDesigner::imgLabelMouseMove(QPoint at)
     if (cSubIndex < 0)
         return;
     const TLabelElement& e = psArr[cSubIndex];
-    txtL->setText(QString::number(ElementNumber(e, px1) + tmpPx));
-    txtT->setText(QString::number(ElementNumber(e, py1) + tmpPy));
+    txtL->setText(MmText(ElementNumber(e, px1) + tmpPx));
+    txtT->setText(MmText(ElementNumber(e, py1) + tmpPy));
     QImage moving = bmp;
     QPainter painter(&moving);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -486,18 +505,17 @@ void TLabelDesigner::txtLChange()
 {
     if (NeedSelection())
         return;
-    bool whole[4] = {};
-    const int left = Number(txtL->text(), &whole[0]);
-    const int top = Number(txtT->text(), &whole[1]);
-    const int width = Number(txtR->text(), &whole[2]);
-    const int height = Number(txtB->text(), &whole[3]);
-    if (!(whole[0] && whole[1] && whole[2] && whole[3]))
+    const std::optional<int> left = PixelsOf(txtL->text());
+    const std::optional<int> top = PixelsOf(txtT->text());
+    const std::optional<int> width = PixelsOf(txtR->text());
+    const std::optional<int> height = PixelsOf(txtB->text());
+    if (!left || !top || !width || !height)
         return; // an empty or unfinished number changes nothing
     TLabelElement& e = psArr[cSubIndex];
-    e[px1] = QString::number(left);
-    e[py1] = QString::number(top);
-    e[px2] = QString::number(left + width);
-    e[py2] = QString::number(top + height);
+    e[px1] = QString::number(*left);
+    e[py1] = QString::number(*top);
+    e[px2] = QString::number(*left + *width);
+    e[py2] = QString::number(*top + *height);
     PSObject();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QImage>
 #include <QLabel>
@@ -66,6 +67,10 @@ public:
     // A template's elements, nothing selected, redrawn.
     void SetElements(const TLabelElements& elements);
     double PixelsPerMm() const;
+    // A length of design pixels in millimetres on the label ("12.5"), and back; nothing for
+    // a text that is no number (of at most 1000 mm).
+    QString MmText(int pixels) const;
+    std::optional<int> PixelsOf(const QString& mm) const;
 
     TLabelElements psArr;
     int cSubIndex = -1;
