@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "results/UnitD2RectDisp.h"
+#include "results/ResultTexts.h"
 
 namespace {
 
@@ -218,6 +218,11 @@ QString CutKindName(TCutKind kind)
         break;
     }
     return QStringLiteral("trim");
+}
+
+TTreeList* MakePlanTree(QObject* parent)
+{
+    return new TTreeList(PlanCaptions(), parent);
 }
 
 QStringList PlanCaptions()

@@ -10,6 +10,7 @@
 #include "optimizer/CutTree.h"
 #include "optimizer/UnitD2Rect.h"
 #include "results/Canvas.h"
+#include "results/TreeList.h"
 
 // What a cut frees, the same in every language.
 enum class TCutKind { Trim, Strip, Part, Offcut };
@@ -68,6 +69,7 @@ QString CutDirectionText(const TPlanCut& cut);
 // 修边), and a last row telling how often the fence is set, in which order ("靠尺调整 5 次
 // （按靠尺分组）"); a layout that cannot be cut so gives one row with the reason.
 QStringList PlanCaptions();
+TTreeList* MakePlanTree(QObject* parent = nullptr); // the saw's cuts of one layout
 QList<QStringList> PlanRows(const TCuttingPlan& plan);
 
 // Where each cut's number goes, in the sheet's millimetres: a box of the size `sizeOf` gives,

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "results/CuttingPlan.h"
-
 TTreeList::TTreeList(const QStringList& captions, QObject* parent)
     : QAbstractTableModel(parent), captions(captions)
 {}
@@ -99,9 +97,4 @@ TTreeList* MakeNoCutTree(QObject* parent)
                           QCoreApplication::translate("TreeList", "宽(mm)"),
                           QCoreApplication::translate("TreeList", "数量")},
                          parent);
-}
-
-TTreeList* MakePlanTree(QObject* parent)
-{
-    return new TTreeList(PlanCaptions(), parent);
 }

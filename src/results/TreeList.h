@@ -43,4 +43,3 @@ private:
 TTreeList* MakeResultTree(QObject* parent = nullptr); // six columns, header hidden
 TTreeList* MakeBinTree(QObject* parent = nullptr);    // column 4 (material key) hidden
 TTreeList* MakeNoCutTree(QObject* parent = nullptr);
-TTreeList* MakePlanTree(QObject* parent = nullptr); // the saw's cuts of one layout

@@ -2,16 +2,10 @@
 
 #include "optimizer/UnitD2Rect.h"
 #include "results/Canvas.h"
+#include "results/ResultTexts.h"
 #include "results/ResultTypes.h"
 #include "results/TreeList.h"
 
-// Millimetres to device pixels at mmPerPixel, truncated toward zero.
-int ToPixels(double mm, double mmPerPixel);
-
-// Texts of the result views, with the locale's decimal separator.
-QString SizeText(double value);                    // shortest form: 2440, 615.5
-QString AreaText(double squareMillimetres);        // "3.0㎡"
-QString PercentText(double rate);                  // 0.8333 -> "83.3%"
 QString GeneUtilisationText(const TD2RGene& gene); // 100 × EleArea / sheet area, "86.5%"
 QString SheetSizeText(const TD2RGene& gene);       // "2440×1830"
 // "图[1] 原材尺寸：2440×1830   切割张数：3   利用率：86.5%" for gene number pbID (from 0).

@@ -5,13 +5,11 @@
 #include <QStringList>
 
 #include "spreadsheet/Workbook.h"
-#include "spreadsheet/WorkbookReader.h"
 
 // What the readers of workbooks share: the bounds a workbook is held to before anything is
 // allocated for it, the cells of one worksheet as they are found, and the texts of
 // numbers, dates and times.
 namespace WorkbookLimits {
-constexpr qint64 MaxFileBytes = MaxWorkbookBytes;
 constexpr qint64 MaxPartBytes = 64 << 20;  // one part of a package, inflated
 constexpr qint64 MaxTotalBytes = 96 << 20; // all parts read, inflated
 constexpr int MaxRows = 100000;            // as many as a grid holds

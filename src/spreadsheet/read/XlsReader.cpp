@@ -482,11 +482,11 @@ QByteArray WorkbookStream(const QByteArray& bytes)
             continue;
         GsfInput* child = gsf_infile_child_by_index(compound, i);
         const gsf_off_t size = child ? gsf_input_size(child) : 0;
-        if (size > WorkbookLimits::MaxFileBytes) {
+        if (size > MaxWorkbookBytes) {
             g_object_unref(child);
             g_object_unref(compound);
-            throw TUnreadable(QCoreApplication::translate("Workbook", "工作簿超过 %1 MB")
-                                  .arg(WorkbookLimits::MaxFileBytes >> 20));
+            throw TUnreadable(
+                QCoreApplication::translate("Workbook", "工作簿超过 %1 MB").arg(MaxWorkbookBytes >> 20));
         }
         stream.resize(static_cast<qsizetype>(size));
         if (child && size > 0 &&
