@@ -611,6 +611,42 @@ private slots:
             QVERIFY2(err.contains(text), qPrintable(err));
     }
 
+    // What a program reads of the JSON is the same in every language: each cut's kind, not
+    // the text beside it.
+    void cutKindsWhateverTheLanguage()
+    {
+        QMap<QString, QStringList> kinds;
+        QMap<QString, QStringList> results;
+        for (const QString& locale : {QStringLiteral("en_US.UTF-8"), QStringLiteral("zh_CN.UTF-8")}) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+                environment.remove(QLatin1String(name));
+            environment.insert(QStringLiteral("LANG"), locale);
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(TRVKCUT_PROGRAM),
+                          {QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
+                           QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("1"),
+                           QStringLiteral("--trim"), QStringLiteral("5,5,5,5"), QStringLiteral("--json"),
+                           QStringLiteral("-")});
+            QVERIFY(program.waitForFinished(30000));
+            const QJsonObject json = ParseJson(QString::fromUtf8(program.readAllStandardOutput()));
+            for (const QJsonValue& pattern : json[QStringLiteral("patterns")].toArray()) {
+                for (const QJsonValue& cut :
+                     pattern[QStringLiteral("plan")][QStringLiteral("cuts")].toArray()) {
+                    kinds[locale] << cut[QStringLiteral("kind")].toString();
+                    results[locale] << cut[QStringLiteral("result")].toString();
+                }
+            }
+        }
+        const QStringList english = kinds.value(QStringLiteral("en_US.UTF-8"));
+        QVERIFY(english.contains(QStringLiteral("trim")) && english.contains(QStringLiteral("part")));
+        for (const QString& kind : english)
+            QVERIFY2(QStringList({"trim", "strip", "part", "offcut"}).contains(kind), qPrintable(kind));
+        QCOMPARE(kinds.value(QStringLiteral("zh_CN.UTF-8")), english);
+        QVERIFY(results.value(QStringLiteral("zh_CN.UTF-8")) != results.value(QStringLiteral("en_US.UTF-8")));
+    }
+
     void optionsReachTheParameters()
     {
         const TRun run = Run({QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
