@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "optimizer/JobLimits.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
                               ? QCoreApplication::translate("JobTable", "缺少%1").arg(JobFieldCaption(field))
                               : QCoreApplication::translate("JobTable", "%1“%2”不是 %3 到 %4 之间的%5")
                                     .arg(JobFieldCaption(field), text.left(20))
-                                    .arg(low)
-                                    .arg(high)
+                                    .arg(GeneralText(low))
+                                    .arg(GeneralText(high))
                                     .arg(whole ? QCoreApplication::translate("JobTable", "整数")
                                                : QCoreApplication::translate("JobTable", "数"));
             return 0.0; // what is refused is never converted

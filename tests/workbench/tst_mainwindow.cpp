@@ -447,7 +447,7 @@ private slots:
         const QString table = fixture.Path(QStringLiteral("bare.csv"));
         QFile csv(table);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("抽屉,500,300,4,,x,,,,\n背板,abc,300,1\n");
+        csv.write("抽屉,500,300,4,,x,,,,\n背板,abc,300,1\n侧板,500,300,1e30\n"); // a count refused unconverted
         csv.close();
         OnNextDialog([&](QWidget* dialog) {
             auto* import = qobject_cast<TfrmImportJob*>(dialog);
@@ -460,7 +460,8 @@ private slots:
         QCOMPARE(
             fixture.dialogs.Texts(QStringLiteral("info")).last(),
             QStringLiteral(
-                "已导入 1 行下料尺寸。\n以下 1 行未导入：\n第 2 行：长度“abc”不是 0.001 到 100000 之间的数"));
+                "已导入 1 行下料尺寸。\n以下 2 行未导入：\n第 2 行：长度“abc”不是 0.001 到 100000 之间的数\n"
+                "第 3 行：数量“1e30”不是 0 到 2000000000 之间的整数"));
         QCOMPARE(parts.Cell(1, 1), QStringLiteral("抽屉"));
         QCOMPARE(parts.Cell(5, 1), QStringLiteral("无"));
     }
