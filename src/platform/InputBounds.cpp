@@ -1,7 +1,12 @@
 #include "platform/InputBounds.h"
 
-QByteArray ReadAtMost(QIODevice& device, qint64 most)
+#include <QFile>
+
+QByteArray ReadAtMost(const QString& fileName, qint64 most)
 {
+    QFile device(fileName);
+    if (!device.open(QIODevice::ReadOnly))
+        throw TReadError(device.errorString());
     QByteArray content;
     QByteArray piece(1 << 20, Qt::Uninitialized);
     for (;;) {

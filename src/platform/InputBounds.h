@@ -3,14 +3,13 @@
 #include <stdexcept>
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringView>
 
-// The content of an open file, device or pipe up to one byte past `most`: more than `most`
-// bytes say it holds more than its reader takes (whatever its size claims: /dev/zero and a
-// pipe have none). A read error throws TReadError with its reason.
-QByteArray ReadAtMost(QIODevice& device, qint64 most);
+// The content of a file, device or pipe up to one byte past `most`: more than `most` bytes
+// say it holds more than its reader takes (whatever its size claims: /dev/zero and a pipe
+// have none). One that cannot be opened or read throws TReadError with the reason.
+QByteArray ReadAtMost(const QString& fileName, qint64 most);
 
 class TReadError : public std::runtime_error
 {

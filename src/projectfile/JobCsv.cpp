@@ -244,16 +244,14 @@ TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
 
 TJob ReadJobCsv(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
-                        file.errorString());
+    QByteArray bytes;
     try {
-        return JobCsvOfBytes(ReadAtMost(file, MaxJobCsvBytes), fileName);
+        bytes = ReadAtMost(fileName, MaxJobCsvBytes);
     } catch (const TReadError& e) {
         throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
                         e.Reason());
     }
+    return JobCsvOfBytes(bytes, fileName);
 }
 
 TJob JobCsvOfBytes(const QByteArray& bytes, const QString& fileName)

@@ -88,13 +88,9 @@ TJob JobOfWorkbook(const QByteArray& bytes, const QString& fileName)
 TJob ReadJobFile(const QString& fileName)
 {
     // read once: a pipe gives its bytes only once
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
-                        file.errorString());
     QByteArray bytes;
     try {
-        bytes = ReadAtMost(file, std::max(MaxJobCsvBytes, MaxWorkbookBytes));
+        bytes = ReadAtMost(fileName, std::max(MaxJobCsvBytes, MaxWorkbookBytes));
     } catch (const TReadError& e) {
         throw TJobError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
                         e.Reason());

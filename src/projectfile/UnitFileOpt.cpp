@@ -34,13 +34,9 @@ bool FitsGrid(const TStringGrid& grid, qsizetype rows, const QString& message)
 
 TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
-                         file.errorString());
     QByteArray text;
     try {
-        text = ReadAtMost(file, MaxProjectFileBytes);
+        text = ReadAtMost(fileName, MaxProjectFileBytes);
     } catch (const TReadError& e) {
         throw TFileError(fileName + QCoreApplication::translate("ProjectFile", ": cannot be read: ") +
                          e.Reason());

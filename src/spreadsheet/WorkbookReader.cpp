@@ -41,14 +41,13 @@ QList<TWorksheetTexts> ReadContent(const QByteArray& bytes, const QString& fileN
 
 QList<TWorksheetTexts> ReadWorkbook(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(fileName, file.errorString());
+    QByteArray bytes;
     try {
-        return ReadWorkbook(ReadAtMost(file, MaxWorkbookBytes), fileName);
+        bytes = ReadAtMost(fileName, MaxWorkbookBytes);
     } catch (const TReadError& e) {
         Fail(fileName, e.Reason());
     }
+    return ReadWorkbook(bytes, fileName);
 }
 
 QList<TWorksheetTexts> ReadWorkbook(const QByteArray& bytes, const QString& fileName)

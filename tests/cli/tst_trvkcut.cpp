@@ -120,6 +120,25 @@ QString Example()
     return QFINDTESTDATA("../../bench/jobs/small-40.csv");
 }
 
+// The program itself run under the system language of `locale`.
+TRun RunInLanguage(const QString& locale, const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TRVKCUT_PROGRAM), arguments);
+    TRun run;
+    if (!program.waitForFinished(30000))
+        return run;
+    run.code = program.exitCode();
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
 } // namespace
 
 class TestTrvkcut : public QObject
@@ -557,16 +576,9 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, options);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            environment.remove(QLatin1String(name));
-        environment.insert(QStringLiteral("LANG"), locale);
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TRVKCUT_PROGRAM), {QStringLiteral("solve"), QStringLiteral("--help")});
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitCode(), 0);
-        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        const TRun run = RunInLanguage(locale, {QStringLiteral("solve"), QStringLiteral("--help")});
+        QCOMPARE(run.code, 0);
+        const QString help = run.out;
         QVERIFY2(help.contains(options), qPrintable(help));
         QVERIFY(help.contains(QStringLiteral("--passes N")));
     }
@@ -597,18 +609,10 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, said);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            environment.remove(QLatin1String(name));
-        environment.insert(QStringLiteral("LANG"), locale);
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TRVKCUT_PROGRAM), arguments);
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitCode(), 2);
-        const QString err = QString::fromUtf8(program.readAllStandardError());
+        const TRun run = RunInLanguage(locale, arguments);
+        QCOMPARE(run.code, 2);
         for (const QString& text : said)
-            QVERIFY2(err.contains(text), qPrintable(err));
+            QVERIFY2(run.err.contains(text), qPrintable(run.err));
     }
 
     // What a program reads of the JSON is the same in every language: each cut's kind, not
@@ -618,19 +622,12 @@ private slots:
         QMap<QString, QStringList> kinds;
         QMap<QString, QStringList> results;
         for (const QString& locale : {QStringLiteral("en_US.UTF-8"), QStringLiteral("zh_CN.UTF-8")}) {
-            QProcess program;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-                environment.remove(QLatin1String(name));
-            environment.insert(QStringLiteral("LANG"), locale);
-            program.setProcessEnvironment(environment);
-            program.start(QStringLiteral(TRVKCUT_PROGRAM),
-                          {QStringLiteral("solve"), Example(), QStringLiteral("--passes"),
-                           QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("1"),
-                           QStringLiteral("--trim"), QStringLiteral("5,5,5,5"), QStringLiteral("--json"),
-                           QStringLiteral("-")});
-            QVERIFY(program.waitForFinished(30000));
-            const QJsonObject json = ParseJson(QString::fromUtf8(program.readAllStandardOutput()));
+            const TRun run = RunInLanguage(
+                locale, {QStringLiteral("solve"), Example(), QStringLiteral("--passes"), QStringLiteral("1"),
+                         QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--trim"),
+                         QStringLiteral("5,5,5,5"), QStringLiteral("--json"), QStringLiteral("-")});
+            QCOMPARE(run.code, 0);
+            const QJsonObject json = ParseJson(run.out);
             for (const QJsonValue& pattern : json[QStringLiteral("patterns")].toArray()) {
                 for (const QJsonValue& cut :
                      pattern[QStringLiteral("plan")][QStringLiteral("cuts")].toArray()) {

@@ -105,31 +105,34 @@ inline TD2REleArr FourLayoutParts()
     return parts;
 }
 
+// A layout of the parts on `sheets` sheets of 1000 × 500, its offcuts what a saw without
+// kerf or trims frees.
+inline TD2RGene SheetLayout(int sheets, const TD2REleLay& parts, const QString& name = QStringLiteral("白板"),
+                            const QString& dbid = QStringLiteral("-1"))
+{
+    TD2RGene g;
+    g.RawName = name;
+    g.RawDbID = dbid;
+    g.RawLength = 1000;
+    g.RawWidth = 500;
+    g.RawCount = sheets;
+    g.EleList = parts;
+    for (const TRectEle& e : parts)
+        g.EleArea += e.Length * e.Width;
+    SetSawOffcuts(g, TD2RPrm());
+    return g;
+}
+
 // Four layouts on 1000 × 500 sheets, the parts of FourLayoutParts all cut: 门板 twice on 4
 // sheets; 门板 and 侧板 on 1; 背板 on 2 (an offcut of 200 × 500 beside it); 侧板 on 1 sheet.
-// The offcuts are what a saw without kerf or trims frees.
 inline TD2RSchame FourLayouts()
 {
-    auto layout = [](int sheets, const TD2REleLay& parts) {
-        TD2RGene g;
-        g.RawName = QStringLiteral("白板");
-        g.RawDbID = QStringLiteral("-1");
-        g.RawLength = 1000;
-        g.RawWidth = 500;
-        g.RawCount = sheets;
-        g.EleList = parts;
-        for (const TRectEle& e : parts)
-            g.EleArea += e.Length * e.Width;
-        return g;
-    };
-    TD2RSchame schame{layout(4, {Placed(3, QStringLiteral("门板"), 0, 0, 400.5, 300),
-                                 Placed(3, QStringLiteral("门板"), 400.5, 0, 400.5, 300)}),
-                      layout(1, {Placed(3, QStringLiteral("门板"), 0, 0, 400.5, 300),
-                                 Placed(1, QStringLiteral("侧板"), 400.5, 0, 300, 200)}),
-                      layout(2, {Placed(2, QStringLiteral("背板"), 0, 0, 800, 450)}),
-                      layout(1, {Placed(1, QStringLiteral("侧板"), 0, 0, 300, 200)})};
-    SetSawOffcuts(schame, TD2RPrm());
-    return schame;
+    return {SheetLayout(4, {Placed(3, QStringLiteral("门板"), 0, 0, 400.5, 300),
+                            Placed(3, QStringLiteral("门板"), 400.5, 0, 400.5, 300)}),
+            SheetLayout(1, {Placed(3, QStringLiteral("门板"), 0, 0, 400.5, 300),
+                            Placed(1, QStringLiteral("侧板"), 400.5, 0, 300, 200)}),
+            SheetLayout(2, {Placed(2, QStringLiteral("背板"), 0, 0, 800, 450)}),
+            SheetLayout(1, {Placed(1, QStringLiteral("侧板"), 0, 0, 300, 200)})};
 }
 
 // One sheet of length × width with parts at the given places, numbered from 1.

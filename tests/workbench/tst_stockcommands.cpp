@@ -58,27 +58,15 @@ TD2REleArr PostedParts()
 // leaving 200 × 500 each).
 TD2RSchame PostedScheme()
 {
-    const auto layout = [](int sheets, const QString& name, const QString& dbid, const TD2REleLay& parts) {
-        TD2RGene g;
-        g.RawName = name;
-        g.RawDbID = dbid;
-        g.RawLength = 1000;
-        g.RawWidth = 500;
-        g.RawCount = sheets;
-        g.EleList = parts;
-        for (const TRectEle& e : parts)
-            g.EleArea += e.Length * e.Width;
-        SetSawOffcuts(g, TD2RPrm());
-        return g;
-    };
     const QString grey = QStringLiteral("灰玻");
-    return {layout(3, grey, QStringLiteral("2"),
-                   {Placed(1, QString(), 0, 0, 500, 500), Placed(2, QString(), 500, 0, 500, 200)}),
-            layout(2, grey, QStringLiteral("2"),
-                   {Placed(1, QString(), 0, 0, 500, 500), Placed(2, QString(), 500, 0, 500, 200),
-                    Placed(3, QString(), 500, 200, 99.5, 300)}),
-            layout(2, QStringLiteral("白板"), QStringLiteral("-1"),
-                   {Placed(4, QStringLiteral("背板"), 0, 0, 800, 450)})};
+    const QString greyStock = QStringLiteral("2");
+    return {SheetLayout(3, {Placed(1, QString(), 0, 0, 500, 500), Placed(2, QString(), 500, 0, 500, 200)},
+                        grey, greyStock),
+            SheetLayout(2,
+                        {Placed(1, QString(), 0, 0, 500, 500), Placed(2, QString(), 500, 0, 500, 200),
+                         Placed(3, QString(), 500, 200, 99.5, 300)},
+                        grey, greyStock),
+            SheetLayout(2, {Placed(4, QStringLiteral("背板"), 0, 0, 800, 450)})};
 }
 
 } // namespace

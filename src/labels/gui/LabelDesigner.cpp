@@ -544,13 +544,10 @@ void TLabelDesigner::btnImgClick()
     const QDir folder(DataDir());
     const QString target = folder.filePath(QStringLiteral("default/") + name);
     if (!QFileInfo::exists(target)) {
-        QFile picture(chosen);
         try {
-            if (!picture.open(QIODevice::ReadOnly))
-                throw TOutputError(target, chosen + QStringLiteral("：") + picture.errorString());
+            const QByteArray bytes = ReadAtMost(chosen, MaxPictureBytes);
             if (!folder.mkpath(QStringLiteral("default")))
                 throw TOutputError(target, tr("无法建立文件夹"));
-            const QByteArray bytes = ReadAtMost(picture, MaxPictureBytes);
             if (bytes.size() > MaxPictureBytes)
                 throw TOutputError(target, chosen + tr("：图片超过 %1 MB").arg(MaxPictureBytes >> 20));
             WriteWholeFile(target, bytes);
