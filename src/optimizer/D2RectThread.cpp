@@ -191,11 +191,15 @@ void TD2Rect::RunDeepSearch()
 
 void TD2Rect::KeepIfBetterFinished(const TD2RSchame& found)
 {
-    // Judged again as finished: moving patterns onto smaller sheets may help the other more.
-    TD2RSchame finishedFound = found;
-    ::ShrinkRaws(finishedFound, rawArr, prm);
-    TD2RSchame finishedBest = BestSchame;
-    ::ShrinkRaws(finishedBest, rawArr, prm);
+    // Judged again as finished: moving patterns onto smaller sheets may help the other more,
+    // and the saw's offcuts are what the offcut tie-break sees in the end.
+    const auto finished = [this](TD2RSchame schame) {
+        ::ShrinkRaws(schame, rawArr, prm);
+        SetSawOffcuts(schame, prm);
+        return schame;
+    };
+    const TD2RSchame finishedFound = finished(found);
+    const TD2RSchame finishedBest = finished(BestSchame);
     if (IsBetter(ScoreOf(finishedFound), ScoreOf(finishedBest), prm.Priority)) {
         SelectBest(found);
         foundByDeepSearch = true;

@@ -30,17 +30,29 @@ int TSchemeBuilder::PickRaw(const Int2Arr& candidates, int& position)
     return candidates[position].Index;
 }
 
+void TSchemeBuilder::CountOccurrences(const TD2RGene& gene)
+{
+    sortedParts.clear();
+    for (const TRectEle& e : gene.EleList)
+        sortedParts.push_back(e.eIndex);
+    std::sort(sortedParts.begin(), sortedParts.end());
+    occurrences.clear();
+    for (size_t i = 0; i < sortedParts.size();) {
+        size_t j = i;
+        while (j < sortedParts.size() && sortedParts[j] == sortedParts[i])
+            ++j;
+        occurrences.push_back({sortedParts[i], static_cast<int>(j - i)});
+        i = j;
+    }
+}
+
 int TSchemeBuilder::GetRepeatCount(const std::vector<int>& sheetCounts, const std::vector<int>& partCounts,
                                    const TD2RGene& gene)
 {
-    occurrences.assign(partCounts.size(), 0);
-    for (const TRectEle& e : gene.EleList)
-        ++occurrences[static_cast<size_t>(e.eIndex)];
+    CountOccurrences(gene);
     int a = MaxRepeat;
-    for (size_t i = 0; i < occurrences.size(); ++i) {
-        if (occurrences[i] > 0)
-            a = std::min(a, partCounts[i] / occurrences[i]);
-    }
+    for (const auto& [part, pieces] : occurrences)
+        a = std::min(a, partCounts[static_cast<size_t>(part)] / pieces);
     return std::min(a, sheetCounts[static_cast<size_t>(gene.RawIndex)]);
 }
 
@@ -72,9 +84,10 @@ void TSchemeBuilder::BuildSchame(const TD2REleArr& eles, TD2RSchame& schame)
         if (eles[i].Count > 0) // a row with nothing to cut is never offered
             available.append(i);
     }
+    packer.Load(eles, partCounts, available); // once: each sheet then costs what lands on it
 
     TD2RGene gene;
-    while (!candidates.isEmpty() && !available.isEmpty()) {
+    while (!candidates.isEmpty() && packer.AnyLeft()) {
         int position = 0;
         const int b = PickRaw(candidates, position);
         const TD2RRaw& sheet = raws[b];
@@ -84,7 +97,7 @@ void TSchemeBuilder::BuildSchame(const TD2REleArr& eles, TD2RSchame& schame)
         }
         gene.EleList.clear();
         gene.EleArea = 0;
-        packer.LayoutSheet(eles, partCounts, available, gene, sheet);
+        packer.Pack(gene, sheet);
         if (gene.EleList.isEmpty()) {
             DeleteInt2(candidates, position);
             continue;
@@ -98,12 +111,9 @@ void TSchemeBuilder::BuildSchame(const TD2REleArr& eles, TD2RSchame& schame)
         stock -= n;
         if (stock == 0)
             DeleteInt2(candidates, position);
-        for (const TRectEle& e : gene.EleList)
-            partCounts[static_cast<size_t>(e.eIndex)] -= n;
-        available.clear();
-        for (int i = 0; i < static_cast<int>(partCounts.size()); ++i) {
-            if (partCounts[static_cast<size_t>(i)] > 0)
-                available.append(i);
+        for (const auto& [part, pieces] : occurrences) { // counted by GetRepeatCount
+            partCounts[static_cast<size_t>(part)] -= n * pieces;
+            packer.Take(part, n * pieces);
         }
     }
 }

@@ -33,11 +33,14 @@ public:
                        const TD2RGene& gene);
 
 private:
+    void CountOccurrences(const TD2RGene& gene); // the gene's parts and their pieces on a sheet
+
     const TD2RRawArr& raws;
     TSheetPacker packer;
     std::vector<int> sheetCounts;
     std::vector<int> partCounts;
-    std::vector<int> occurrences; // per part index, while GetRepeatCount runs
+    std::vector<int> sortedParts;
+    std::vector<std::pair<int, int>> occurrences; // part index, pieces on one sheet
     Int2Arr candidates;
     IntArr available;
 };

@@ -1,7 +1,6 @@
 #include "optimizer/SheetPacker.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/RandomPick.h"
 
@@ -10,86 +9,113 @@ TSheetPacker::TSheetPacker(const TD2RPrm& prm)
       edges(prm.Edg)
 {}
 
-void TSheetPacker::Load(const TD2REleArr& parts, const std::vector<int>& counts, const IntArr& available)
+void TSheetPacker::LayoutSheet(const TD2REleArr& parts, const std::vector<int>& counts,
+                               const IntArr& available, TD2RGene& gene, const TD2RRaw& sheet)
 {
+    Load(parts, counts, available);
+    Pack(gene, sheet);
+}
+
+void TSheetPacker::Load(const TD2REleArr& partList, const std::vector<int>& counts, const IntArr& available)
+{
+    parts = &partList;
     items.clear();
-    startCounts.clear();
+    left.clear();
+    taken.clear();
+    positionOf.assign(static_cast<size_t>(partList.size()), -1);
     for (const int index : available) {
-        const TD2REle& part = parts[index];
+        if (counts[static_cast<size_t>(index)] <= 0)
+            continue;
+        const TD2REle& part = partList[index];
         Item item;
         item.pl = part.Length;
         item.pw = part.Width;
         item.turnable = part.Rotation == 1;
         item.plt = part.Length - tolerance;
         item.pwt = part.Width - tolerance;
+        item.eIndex = index;
         // A turnable part fits either way round exactly when its short side fits the
         // rectangle's short side and its long side the long side; a fixed part needs at
         // least that much.
         const double a = item.turnable ? item.plt : item.pl;
         const double b = item.turnable ? item.pwt : item.pw;
-        item.fitShort = std::min(a, b);
-        item.fitLong = std::max(a, b);
-        item.eIndex = index;
+        item.need = {std::min(a, b), std::max(a, b)};
         items.push_back(item);
-        startCounts.push_back(counts[static_cast<size_t>(index)]);
+        left.push_back(counts[static_cast<size_t>(index)]);
     }
-    left.resize(items.size());
-    fitting.resize(items.size());
-    fittingTurned.resize(items.size());
+    Index();
+}
 
-    const size_t blocks = (items.size() + BlockSize - 1) / BlockSize;
-    std::copy(startCounts.begin(), startCounts.end(), left.begin());
-    blockShort.resize(blocks);
-    blockLong.resize(blocks);
-    for (size_t b = 0; b < blocks; ++b)
-        UpdateBlockBounds(b);
-    startShort = blockShort;
-    startLong = blockLong;
-    startAllShort = allShort;
-    startAllLong = allLong;
+void TSheetPacker::Index()
+{
+    std::vector<TFitIndex::TNeed> needs;
+    needs.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        positionOf[static_cast<size_t>(items[i].eIndex)] = static_cast<int>(i);
+        needs.push_back(items[i].need);
+    }
+    fit.Reset(needs);
+    spent = 0;
+}
+
+void TSheetPacker::DropSpent()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (left[i] > 0) {
+            items[kept] = items[i];
+            left[kept++] = left[i];
+        } else {
+            positionOf[static_cast<size_t>(items[i].eIndex)] = -1;
+        }
+    }
+    items.resize(kept);
+    left.resize(kept);
+    Index();
+}
+
+void TSheetPacker::Take(int eIndex, int n)
+{
+    const int position = positionOf[static_cast<size_t>(eIndex)];
+    if (position < 0 || n <= 0)
+        return;
+    int& pieces = left[static_cast<size_t>(position)];
+    const bool had = pieces > 0;
+    pieces = std::max(0, pieces - n);
+    if (had && pieces == 0) {
+        fit.SetLive(static_cast<size_t>(position), false);
+        if (++spent * SpentOneIn > items.size())
+            DropSpent();
+    }
+}
+
+void TSheetPacker::GiveBack()
+{
+    for (const int position : taken) {
+        if (left[static_cast<size_t>(position)]++ == 0)
+            fit.SetLive(static_cast<size_t>(position), true);
+    }
+    taken.clear();
 }
 
 void TSheetPacker::StartAttempt()
 {
-    std::copy(startCounts.begin(), startCounts.end(), left.begin());
-    std::copy(startShort.begin(), startShort.end(), blockShort.begin());
-    std::copy(startLong.begin(), startLong.end(), blockLong.begin());
-    allShort = startAllShort;
-    allLong = startAllLong;
+    GiveBack();
     attempt.placed.clear();
     attempt.rects.clear();
     attempt.EleArea = 0;
 }
 
-void TSheetPacker::UpdateBlockBounds(size_t block)
-{
-    constexpr double none = std::numeric_limits<double>::infinity();
-    double shortest = none;
-    double longest = none;
-    const size_t end = std::min(items.size(), (block + 1) * BlockSize);
-    for (size_t j = block * BlockSize; j < end; ++j) {
-        if (left[j] > 0) {
-            shortest = std::min(shortest, items[j].fitShort);
-            longest = std::min(longest, items[j].fitLong);
-        }
-    }
-    blockShort[block] = shortest;
-    blockLong[block] = longest;
-    allShort = *std::min_element(blockShort.begin(), blockShort.end());
-    allLong = *std::min_element(blockLong.begin(), blockLong.end());
-}
-
 void TSheetPacker::PlacePiece(int position)
 {
-    // A part whose pieces are all placed leaves the available list at once.
+    // A part whose pieces are all placed leaves the picks at once.
+    taken.push_back(position);
     if (--left[static_cast<size_t>(position)] == 0)
-        UpdateBlockBounds(static_cast<size_t>(position) / BlockSize);
+        fit.SetLive(static_cast<size_t>(position), false);
 }
 
-void TSheetPacker::LayoutSheet(const TD2REleArr& parts, const std::vector<int>& counts,
-                               const IntArr& available, TD2RGene& gene, const TD2RRaw& sheet)
+void TSheetPacker::Pack(TD2RGene& gene, const TD2RRaw& sheet)
 {
-    Load(parts, counts, available);
     const double area = sheet.Length * sheet.Width;
     const TRectR usable{double(edges.Left), double(edges.Top), sheet.Length - edges.Left - edges.Right,
                         sheet.Width - edges.Top - edges.Bottom};
@@ -112,17 +138,19 @@ void TSheetPacker::LayoutSheet(const TD2REleArr& parts, const std::vector<int>& 
             accepted = true;
         }
     }
+    GiveBack();
     if (accepted)
-        WriteGene(parts, bestBin, gene);
+        WriteGene(bestBin, gene);
 }
 
-void TSheetPacker::WriteGene(const TD2REleArr& parts, double maxBin, TD2RGene& gene) const
+void TSheetPacker::WriteGene(double maxBin, TD2RGene& gene) const
 {
     gene = TD2RGene();
     gene.EleList.reserve(static_cast<qsizetype>(best.placed.size()));
     for (const Placement& p : best.placed) {
         const int index = items[static_cast<size_t>(p.item)].eIndex;
-        gene.EleList.append(TRectEle{index, parts[index].XH, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width});
+        gene.EleList.append(
+            TRectEle{index, (*parts)[index].XH, {}, {}, {}, {}, p.px, p.py, p.Length, p.Width});
     }
     gene.RectArr = TRectArr(best.rects.begin(), best.rects.end());
     gene.EleArea = best.EleArea;
@@ -186,25 +214,42 @@ void TSheetPacker::PackRect(const TRectR& rect)
     }
 }
 
-bool TSheetPacker::Fits(const Item& item, double L, double W, bool& turned) const
+bool TSheetPacker::Turned(const Item& item, double L, double W) const
 {
-    if (!item.turnable) {
-        turned = false;
-        return item.pl <= L && item.pw <= W;
-    }
+    if (!item.turnable)
+        return false;
     const bool asEntered = item.plt <= L && item.pwt <= W;
     const bool asTurned = item.pwt <= L && item.plt <= W;
-    if (asEntered && asTurned) {
-        if (item.pl == L || item.pw == W)
-            turned = false;
-        else if (item.pw == L || item.pl == W)
-            turned = true;
-        else
-            turned = RandomPick(2) == 0;
+    if (!(asEntered && asTurned))
+        return asTurned;
+    if (item.pl == L || item.pw == W)
+        return false;
+    if (item.pw == L || item.pl == W)
         return true;
+    return RandomPick(2) == 0;
+}
+
+// Uniform among the fitting parts: in a long list parts drawn among all with pieces until
+// one fits, and only when a few draws miss, the fitting ones listed and one drawn among
+// them; a short list is listed at once.
+long TSheetPacker::RandomFit(double L, double W, double rectShort, double rectLong)
+{
+    if (!fit.AnyMayFit(rectShort, rectLong))
+        return -1;
+    const auto fits = [&](size_t i) { return FitsSomeWay(items[i], L, W); };
+    for (int t = 0; fit.Live() > RandomFitListUpTo && t < RandomFitTries; ++t) {
+        const size_t i = fit.KthLive(RandomPick(fit.Live()));
+        if (fits(i))
+            return static_cast<long>(i);
     }
-    turned = asTurned;
-    return asEntered || asTurned;
+    fitting.clear();
+    fit.ForEach(rectShort, rectLong, [&](size_t i) {
+        if (fits(i))
+            fitting.push_back(i);
+    });
+    if (fitting.empty())
+        return -1;
+    return static_cast<long>(fitting[static_cast<size_t>(RandomPick(static_cast<int>(fitting.size())))]);
 }
 
 int TSheetPacker::PickEle(const TRectR& rect, int& position, bool& turned)
@@ -214,37 +259,15 @@ int TSheetPacker::PickEle(const TRectR& rect, int& position, bool& turned)
     const double W = rect.Width;
     const double rectShort = std::min(L, W);
     const double rectLong = std::max(L, W);
-    const size_t count = items.size();
-    if (allShort > rectShort || allLong > rectLong)
+    // the index hands over only parts whose needs the rectangle meets: a turnable one fits
+    const long chosen =
+        firstFit ? fit.First(rectShort, rectLong,
+                             [&](size_t i) { return items[i].turnable || FitsSomeWay(items[i], L, W); })
+                 : RandomFit(L, W, rectShort, rectLong);
+    if (chosen < 0)
         return -1;
-
-    size_t fitCount = 0;
-    for (size_t b = 0; b * BlockSize < count; ++b) {
-        // Blocks of parts that cannot fit either way round are skipped whole; the choice
-        // and the draws are the same as for a scan of every part.
-        if (blockShort[b] > rectShort || blockLong[b] > rectLong)
-            continue;
-        const size_t end = std::min(count, (b + 1) * BlockSize);
-        for (size_t j = b * BlockSize; j < end; ++j) {
-            const Item& item = items[j];
-            if (left[j] <= 0 || item.fitShort > rectShort || item.fitLong > rectLong)
-                continue;
-            bool itemTurned = false;
-            if (!Fits(item, L, W, itemTurned))
-                continue;
-            if (firstFit) {
-                position = static_cast<int>(j);
-                turned = itemTurned;
-                return item.eIndex;
-            }
-            fitting[fitCount] = static_cast<int>(j);
-            fittingTurned[fitCount++] = itemTurned;
-        }
-    }
-    if (firstFit || fitCount == 0)
-        return -1;
-    const size_t pick = static_cast<size_t>(RandomPick(static_cast<int>(fitCount)));
-    position = fitting[pick];
-    turned = fittingTurned[pick] != 0;
-    return items[static_cast<size_t>(position)].eIndex;
+    position = static_cast<int>(chosen);
+    const Item& item = items[static_cast<size_t>(chosen)];
+    turned = Turned(item, L, W);
+    return item.eIndex;
 }

@@ -2,16 +2,21 @@
 
 #include <vector>
 
+#include "optimizer/FitIndex.h"
 #include "optimizer/UnitD2Rect.h"
 
 // Randomised guillotine packing of one sheet: a free rectangle takes one part at its
 // corner nearest the origin, the rest is split by two straight cuts into two free
-// rectangles, packed the same way depth first. LayoutSheet keeps the best of twenty
-// attempts.
+// rectangles, packed the same way depth first. A sheet is the best of twenty attempts.
 //
-// The attempts work on counts and indexes only, and the gene names its parts by row
-// number (XH) and index: their texts are added only to the scheme the search keeps.
-// Buffers live as long as the packer, so a placement allocates nothing.
+// A build loads its parts once and packs sheet after sheet from what is left: an attempt
+// takes pieces and the next gives them back, so a sheet costs what lands on it, not the
+// length of the order. A pick takes the first part in list order that fits (nine times in
+// ten) or one drawn uniformly among those that fit, its orientation drawn when it fits both
+// ways; the fit index finds either without looking at the parts that cannot fit.
+//
+// The gene names its parts by row number (XH) and index: their texts are added only to
+// the scheme the search keeps. Buffers live as long as the packer.
 class TSheetPacker
 {
 public:
@@ -19,21 +24,37 @@ public:
     // One pick in this many takes a part at random among those that fit; the others take
     // the first that fits.
     static constexpr int RandomFitOneIn = 10;
+    // A random pick in a long list first draws this many parts among all that have pieces,
+    // keeping the first that fits (uniform among those that fit); only then does it list
+    // them.
+    static constexpr int RandomFitTries = 16;
+    // Up to this many parts with pieces, listing the fitting ones costs less than the draws.
+    static constexpr int RandomFitListUpTo = 256;
+    // The list drops its parts with no pieces left once they are this share of it.
+    static constexpr size_t SpentOneIn = 5;
 
     explicit TSheetPacker(const TD2RPrm& prm);
 
-    // parts: the builder's part list; counts: its remaining pieces (same indexes);
-    // available: indexes of the parts that may be chosen, in list order. Writes the best
-    // attempt into gene (EleList without texts, RectArr, EleArea, maxBin; other fields
-    // emptied), or
-    // leaves gene as it is when no attempt is accepted.
+    // One sheet from the parts given for it: Load, then Pack.
     void LayoutSheet(const TD2REleArr& parts, const std::vector<int>& counts, const IntArr& available,
                      TD2RGene& gene, const TD2RRaw& sheet);
 
-    // Steps of one attempt, open to tests: take the parts, reset the working copies, pack
-    // one free rectangle and everything cut from it (the first remainder is served
-    // completely before the second), choose a part for a rectangle.
+    // parts: the builder's part list (it must outlive the packing); counts: its remaining
+    // pieces (same indexes); available: indexes of the parts that may be chosen, in list
+    // order.
     void Load(const TD2REleArr& parts, const std::vector<int>& counts, const IntArr& available);
+    // The best attempt on the sheet into gene (EleList without texts, RectArr, EleArea,
+    // maxBin; other fields emptied), or gene as it is when no attempt is accepted. Takes
+    // nothing: the pieces stay until Take books them.
+    void Pack(TD2RGene& gene, const TD2RRaw& sheet);
+    // Books n pieces of part index eIndex (its pieces cut on the sheets of a pattern).
+    void Take(int eIndex, int n);
+    // Whether any part loaded still has pieces.
+    bool AnyLeft() const { return fit.Live() > 0; }
+
+    // Steps of one attempt, open to tests: start one (giving back what the one before took),
+    // pack one free rectangle and everything cut from it (the first remainder is served
+    // completely before the second), choose a part for a rectangle.
     void StartAttempt();
     void PackRect(const TRectR& rect);
 
@@ -44,9 +65,9 @@ public:
 private:
     struct Item // one available part, in available-list order
     {
-        double pl, pw;            // as entered
-        double plt, pwt;          // less the tolerance, for turnable parts
-        double fitShort, fitLong; // a rectangle needs at least these short and long sides
+        double pl, pw;   // as entered
+        double plt, pwt; // less the tolerance, for turnable parts
+        TFitIndex::TNeed need;
         int eIndex;
         bool turnable;
     };
@@ -62,13 +83,24 @@ private:
         double EleArea = 0;
     };
 
-    static constexpr int BlockSize = 8;
-
+    void Index(); // the fit index made anew from the items, every one live
+    // The parts that have no pieces left leave the list (the index looks past them until
+    // then).
+    void DropSpent();
     void PlacePiece(int position);
-    void UpdateBlockBounds(size_t block);
-    [[gnu::always_inline]] inline bool Fits(const Item& item, double L, double W, bool& turned) const;
+    void GiveBack(); // what the attempt took
+    // A part whose needs a rectangle meets fits it some way when it may turn; one with grain
+    // only as entered.
+    static bool FitsSomeWay(const Item& item, double L, double W)
+    {
+        if (!item.turnable)
+            return item.pl <= L && item.pw <= W;
+        return (item.plt <= L && item.pwt <= W) || (item.pwt <= L && item.plt <= W);
+    }
+    bool Turned(const Item& item, double L, double W) const; // draws when it fits both ways
+    long RandomFit(double L, double W, double rectShort, double rectLong);
     bool SplitHorizontally(bool firstPart) const;
-    void WriteGene(const TD2REleArr& parts, double maxBin, TD2RGene& gene) const;
+    void WriteGene(double maxBin, TD2RGene& gene) const;
 
     const double blade;
     const int tolerance;
@@ -76,15 +108,14 @@ private:
     const TD2RLayStyle layStyle;
     const TEdge edges;
 
+    const TD2REleArr* parts = nullptr;
     std::vector<Item> items;
-    std::vector<int> startCounts; // per item, at the start of every attempt
-    std::vector<int> left;        // per item, pieces still to place in this attempt
-    // Smallest fitShort / fitLong of the parts of a block that still have pieces, and of
-    // all blocks; a rectangle with a shorter side skips the block or the whole scan.
-    std::vector<double> startShort, startLong, blockShort, blockLong;
-    double startAllShort = 0, startAllLong = 0, allShort = 0, allLong = 0;
-    std::vector<int> fitting; // random fit: the fitting items, one slot per item
-    std::vector<char> fittingTurned;
+    std::vector<int> left;       // per item, pieces not taken
+    std::vector<int> positionOf; // per part index, its item (-1: not available)
+    TFitIndex fit;
+    size_t spent = 0;            // items with no pieces left since the index was made
+    std::vector<int> taken;      // items the open attempt placed, one entry a piece
+    std::vector<size_t> fitting; // random fit: the fitting items
     std::vector<TRectR> pending; // free rectangles still to pack
     Attempt attempt, best;
 };

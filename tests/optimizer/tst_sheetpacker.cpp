@@ -207,21 +207,97 @@ private slots:
         QCOMPARE(random.ranges, (std::vector<int>{10, 2})); // no draw for parts passed over
     }
 
-    void randomFitDrawsAmongAllThatFit()
+    // A random fit draws among the parts with pieces until one fits (uniform among those
+    // that fit); after RandomFitTries misses it draws among the fitting ones listed. Only the
+    // chosen part draws its orientation.
+    void randomFitDrawsAmongThoseThatFit_data()
     {
-        const TD2REleArr parts = Numbered(
-            TD2REleArr{Part(300, 300, 1), Part(3000, 20, 1), Part(200, 200, 1), Part(100, 100, 1, 0)});
-        // random fit; orientation draws of the fitting turnable parts; then the pick
-        TScriptedRandom random({0, 1, 0, 2}, std::nullopt);
+        QTest::addColumn<int>("longer"); // parts like B after D
+        QTest::addColumn<std::vector<int>>("script");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<std::vector<int>>("ranges");
+        // A 300 × 300 and C 200 × 200 turn, B 3000 × 20 fits nowhere, D 100 × 100 has grain
+        QTest::newRow("short list: the fitting ones listed at once")
+            << 0 << std::vector<int>{0, 1, 0} << 2 << std::vector<int>{10, 3, 2};
+        const int longer = TSheetPacker::RandomFitListUpTo;
+        const int all = longer + 4;
+        QTest::newRow("long list: B misses, D fits")
+            << longer << std::vector<int>{0, 1, 3} << 3 << std::vector<int>{10, all, all};
+        QTest::newRow("long list: C fits, its orientation drawn")
+            << longer << std::vector<int>{0, 2, 1} << 2 << std::vector<int>{10, all, 2};
+        std::vector<int> misses{0};
+        std::vector<int> ranges{10};
+        for (int t = 0; t < TSheetPacker::RandomFitTries; ++t) {
+            misses.push_back(1);
+            ranges.push_back(all);
+        }
+        misses.insert(misses.end(), {1, 0}); // the second of A, C, D: C, turned
+        ranges.insert(ranges.end(), {3, 2});
+        QTest::newRow("long list: every draw misses, the fitting ones listed")
+            << longer << misses << 2 << ranges;
+    }
+
+    void randomFitDrawsAmongThoseThatFit()
+    {
+        QFETCH(int, longer);
+        QFETCH(std::vector<int>, script);
+        QFETCH(int, chosen);
+        QFETCH(std::vector<int>, ranges);
+        TD2REleArr parts{Part(300, 300, 1), Part(3000, 20, 1), Part(200, 200, 1), Part(100, 100, 1, 0)};
+        for (int i = 0; i < longer; ++i)
+            parts.append(Part(3000, 20, 1));
+        parts = Numbered(parts);
+        TScriptedRandom random(script, std::nullopt);
         TSheetPacker packer(Params(TD2RLayStyle::HStrip));
-        packer.Load(parts, CountsOf(parts), IntArr{0, 1, 2, 3});
+        packer.Load(parts, CountsOf(parts), AllIndexes(parts.size()));
         packer.StartAttempt();
         int position = -1;
         bool turned = false;
-        QCOMPARE(packer.PickEle(TRectR{0, 0, 1000, 1000}, position, turned), 3);
-        QCOMPARE(position, 3);
-        QCOMPARE(random.ranges, (std::vector<int>{10, 2, 2, 3}));
+        QCOMPARE(packer.PickEle(TRectR{0, 0, 1000, 1000}, position, turned), chosen);
+        QCOMPARE(position, chosen);
+        QCOMPARE(random.ranges, ranges);
         QVERIFY(random.Finished());
+    }
+
+    // The draws of random fits land on the fitting parts alike, however they lie in the list
+    // and whether they are drawn among all or listed.
+    void randomFitIsUniformAmongThoseThatFit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("fitsOneIn");
+        QTest::newRow("short list") << 40 << 4;
+        QTest::newRow("long list, few fit") << 400 << 40;
+    }
+
+    void randomFitIsUniformAmongThoseThatFit()
+    {
+        QFETCH(int, count);
+        QFETCH(int, fitsOneIn);
+        TD2REleArr parts;
+        for (int i = 0; i < count; ++i) // the fitting ones fit a 500 × 500 rectangle
+            parts.append(Part(i % fitsOneIn == 0 ? 400 : 600, 400, 1, 0));
+        parts = Numbered(parts);
+        TSheetPacker packer(Params(TD2RLayStyle::HStrip));
+        packer.Load(parts, CountsOf(parts), AllIndexes(parts.size()));
+        std::vector<int> chosen(parts.size(), 0);
+        RandomSeed(5);
+        int randomPicks = 0;
+        for (int round = 0; round < 20000; ++round) {
+            packer.StartAttempt();
+            int position = -1;
+            bool turned = false;
+            const int part = packer.PickEle(TRectR{0, 0, 500, 500}, position, turned);
+            QVERIFY(part % fitsOneIn == 0);
+            if (part != 0) // first fit always takes part 0
+                ++randomPicks, ++chosen[size_t(part)];
+        }
+        // nine others share the random picks that do not take part 0: each about a ninth
+        for (int part = fitsOneIn; part < count; part += fitsOneIn)
+            QVERIFY2(std::abs(chosen[size_t(part)] - randomPicks / 9.0) < 0.2 * randomPicks / 9.0,
+                     qPrintable(QStringLiteral("part %1: %2 of %3")
+                                    .arg(part)
+                                    .arg(chosen[size_t(part)])
+                                    .arg(randomPicks)));
     }
 
     void randomFitWithNothingFittingDrawsOnce()
