@@ -5,13 +5,16 @@
 //
 //   big_orders [--rows 1000,2000,4000,8000] [--passes 1]
 //              [--quality 10 --quality-passes 10 --quality-rows 1000,4000,8000]
+//   big_orders --write ROWS FILE.csv   (the order as a job CSV, for trvkcut and window_run)
 // (an empty list, "", leaves the table or the big orders of the quality out)
 #include <chrono>
 #include <cstdio>
 #include <random>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
+#include <QTextStream>
 
 #include "optimizer/D2RectThread.h"
 #include "projectfile/JobCsv.h"
@@ -66,6 +69,20 @@ TRunFigures Solve(const TJob& job, const TD2RPrm& prm, int threads, std::uint64_
     return figures;
 }
 
+bool WriteJob(const TJob& job, const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    for (const TD2RRaw& r : job.raws)
+        out << "sheet," << r.Length << ',' << r.Width << ',' << r.Count << '\n';
+    for (const TD2REle& e : job.eles)
+        out << "part," << e.Length << ',' << e.Width << ',' << e.Count << ',' << e.Rotation << '\n';
+    out.flush();
+    return out.status() == QTextStream::Ok && file.flush();
+}
+
 QList<int> Numbers(const QString& text)
 {
     QList<int> numbers;
@@ -84,6 +101,12 @@ int main(int argc, char* argv[])
         const qsizetype at = args.indexOf(QLatin1String(name));
         return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
     };
+    if (const qsizetype at = args.indexOf(QLatin1String("--write")); at >= 0 && at + 2 < args.size()) {
+        if (WriteJob(BigOrder(args[at + 1].toInt(), 1), args[at + 2]))
+            return 0;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[at + 2]));
+        return 1;
+    }
     const QList<int> rows = Numbers(option("--rows", QStringLiteral("1000,2000,4000,8000")));
     const int passes = option("--passes", QStringLiteral("1")).toInt();
     const int seeds = option("--quality", QStringLiteral("0")).toInt();

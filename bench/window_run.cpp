@@ -1,15 +1,25 @@
-// A timed run of a calculation in the window: the job CSV pasted into the two grids as
-// a spreadsheet would put it on the clipboard, then "计算" until the controller closes.
-// Message boxes (the uncut parts, say) are answered on standard error, so nothing waits
-// for a user. The run's seed is 1, as `trvkcut solve --seed 1` takes it; the same solve
-// then runs in the same process, as trvkcut runs it, for a comparison on the same code.
-// Usage: window_run JOB.csv [PASSES]  (prints the wall times)
+// A timed run of a calculation in the window, driven through the event loop as a user
+// would: the job CSV put on the clipboard as a spreadsheet would put it and pasted into
+// the two grids with their paste buttons, then "计算" until the controller closes, then
+// the thumbnails scrolled from top to bottom. A timer on the event loop measures the
+// longest time the window went without an event-loop turn (so without a repaint) in
+// every step. Message boxes (the uncut parts, say) are answered on standard error, so
+// nothing waits for a user. The run's seed is 1, as `trvkcut solve --seed 1` takes it;
+// the same solve then runs in the same process, as trvkcut runs it, for a comparison on
+// the same code.
+// Usage: window_run JOB.csv [PASSES]  (prints the wall times and the longest gaps)
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "cli/Trvkcut.h"
 #include "platform/Places.h"
@@ -21,6 +31,87 @@
 #include "workbench/InputGrid.h"
 #include "workbench/UnitMain.h"
 #include "workbench/UnitTbOpt.h"
+
+namespace {
+
+// The longest time between two turns of the event loop, and how long it took, per step of
+// the run.
+class TLongestGap
+{
+public:
+    TLongestGap()
+    {
+        QObject::connect(&ticks, &QTimer::timeout, [this] { Tick(); });
+        ticks.start(5);
+        clock.start();
+    }
+    void Begin(const char* name)
+    {
+        Tick();
+        step = name;
+        stepClock.start();
+    }
+    void End()
+    {
+        Tick();
+        took[step] = stepClock.nsecsElapsed() / 1e9;
+        step = "";
+    }
+    double LongestMs(const char* name) const { return longest.value(name); }
+    double Seconds(const char* name) const { return took.value(name); }
+
+private:
+    void Tick()
+    {
+        const double ms = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        double& l = longest[step];
+        l = std::max(l, ms);
+    }
+
+    QTimer ticks;
+    QElapsedTimer clock;
+    QElapsedTimer stepClock;
+    const char* step = "";
+    QHash<const char*, double> longest;
+    QHash<const char*, double> took;
+};
+
+struct TStep
+{
+    const char* name;
+    std::function<void(std::function<void()> done)> run; // calls done when the step is over
+};
+
+// Each step starts from the event loop a moment after the one before is over; quits after
+// the last.
+void RunSteps(const QList<TStep>& steps, TLongestGap& gaps, qsizetype next = 0)
+{
+    if (next == steps.size()) {
+        QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); }); // quit would ask to save the job
+        return;
+    }
+    QTimer::singleShot(100, qApp, [&steps, &gaps, next] {
+        gaps.Begin(steps[next].name);
+        steps[next].run([&steps, &gaps, next] {
+            gaps.End();
+            RunSteps(steps, gaps, next + 1);
+        });
+    });
+}
+
+// Page by page, one page a few event-loop turns, as a wheel would.
+void ScrollToEnd(QScrollBar* bar, const std::function<void()>& done)
+{
+    if (bar->value() >= bar->maximum()) {
+        done();
+        return;
+    }
+    bar->setValue(bar->value() + bar->pageStep());
+    QTimer::singleShot(20, bar, [bar, done] { ScrollToEnd(bar, done); });
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -41,10 +132,10 @@ int main(int argc, char* argv[])
     data.SetSql(
         QStringLiteral("UPDATE fxPrm SET OptTm=%1,Blade=4,EdgT=10,EdgB=10,EdgL=10,EdgR=10").arg(passes));
     data.ExecSql();
-    data.SetSql(QStringLiteral("UPDATE DispSet SET rawShowPrio=1,rawShowPrice=1,rawRC=100,eleRC=1000"));
-    data.ExecSql();
-
     const TJob job = ReadJobCsv(QString::fromLocal8Bit(argv[1]));
+    data.SetSql(QStringLiteral("UPDATE DispSet SET rawShowPrio=1,rawShowPrice=1,rawRC=100,eleRC=%1")
+                    .arg(std::max<qsizetype>(1000, job.eles.size() + 10)));
+    data.ExecSql();
     QString sheets;
     for (const TD2RRaw& r : job.raws)
         sheets += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\r\n")
@@ -67,31 +158,66 @@ int main(int argc, char* argv[])
     // the seed trvkcut takes with --seed 1, so both build the same schemes
     window.Workflow()->SetOptimizerFactory(
         [](const TD2RRawArr& r, const TD2REleArr& e, const TD2RPrm& p) { return new TD2Rect(r, e, p, 1); });
-    TStringGrid& raw = window.RawGrid()->Grid();
-    TStringGrid& ele = window.EleGrid()->Grid();
-    raw.SetCol(1);
-    raw.SetRow(1);
-    PasteText(raw, sheets);
-    ele.SetCol(1);
-    ele.SetRow(1);
-    PasteText(ele, parts);
 
-    QElapsedTimer clock;
-    clock.start();
-    window.findChild<QAction*>(QStringLiteral("tlOpt"))->trigger();
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    TLongestGap gaps;
+    double seconds = 0;
+    const auto paste = [&window](TInputGrid* grid, const char* button, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        grid->Grid().SetCol(1);
+        grid->Grid().SetRow(1);
+        window.findChild<QAction*>(QLatin1String(button))->trigger();
+    };
+    QListWidget* thumbnails = window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"));
+    const QList<TStep> steps{
+        {"paste the sheets",
+         [&](const auto& done) {
+             paste(window.RawGrid(), "tlRawPaste", sheets);
+             done();
+         }},
+        {"paste the parts",
+         [&](const auto& done) {
+             paste(window.EleGrid(), "tlElePaste", parts);
+             done();
+         }},
+        {"undo the paste",
+         [&](const auto& done) {
+             window.EleGrid()->findChild<QAction*>(QStringLiteral("actUndo"))->trigger();
+             done();
+         }},
+        {"redo it",
+         [&](const auto& done) {
+             window.EleGrid()->findChild<QAction*>(QStringLiteral("actRedo"))->trigger();
+             done();
+         }},
+        {"calculate and show the result",
+         [&](const auto& done) {
+             QElapsedTimer clock;
+             clock.start();
+             window.findChild<QAction*>(QStringLiteral("tlOpt"))->trigger();
+             seconds = clock.nsecsElapsed() / 1e9;
+             done();
+         }},
+        {"scroll the thumbnails",
+         [&](const auto& done) { ScrollToEnd(thumbnails->verticalScrollBar(), done); }},
+    };
+    RunSteps(steps, gaps);
+    app.exec();
     if (window.job.rawArr != job.raws || window.job.eleArr != job.eles) {
         std::fprintf(stderr, "the grids do not hold the job of the file\n");
         return 1;
     }
     std::printf("%d passes in the window: %.3f s, %lld patterns, utilisation %.4f\n", passes, seconds,
                 static_cast<long long>(window.job.Schame.size()), window.job.SchRslt.UltiRate);
+    for (const TStep& step : steps)
+        std::printf("%-32s %6.2f s, longest time without an event-loop turn %4.0f ms\n", step.name,
+                    gaps.Seconds(step.name), gaps.LongestMs(step.name));
 
     QString printed;
     QString progress;
     QTextStream out(&printed);
     QTextStream err(&progress);
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     const int code = RunTrvkcut(
         {QStringLiteral("solve"), QString::fromLocal8Bit(argv[1]), QStringLiteral("--passes"),
          QString::number(passes), QStringLiteral("--kerf"), QStringLiteral("4"), QStringLiteral("--trim"),

@@ -169,6 +169,11 @@ private slots:
         QCOMPARE(list->count(), window.job.Schame.size());
         QVERIFY(Captions(list).first().startsWith(QStringLiteral("图[1]")));
         QVERIFY(Captions(list).first().endsWith(QLatin1Char('%')));
+        // each thumbnail drawn when the list first shows it, the last one too
+        const QIcon lastIcon = list->item(list->count() - 1)->icon();
+        QVERIFY(!lastIcon.isNull());
+        const QImage thumbnail = ThumbnailImage(window.job.Schame.last());
+        QCOMPARE(lastIcon.pixmap(thumbnail.size()).toImage().convertToFormat(thumbnail.format()), thumbnail);
         auto* thumbs = window.Results()->ThumbnailTabs();
         QCOMPARE(thumbs->tabText(0), QStringLiteral("缩略图:%1").arg(window.job.Schame.size()));
         QCOMPARE(window.job.pbID, 0);
