@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -77,6 +78,51 @@ private:
     QHash<const char*, double> took;
 };
 
+// Messages to standard error; the file dialogs choose one project file; the print preview
+// prints every page to a PDF, as a preview draws them all before it shows.
+class TRunDialogs final : public TDialogs
+{
+public:
+    TRunDialogs(const QString& projectFile, const QString& pdfFile) : project(projectFile), pdf(pdfFile) {}
+
+    void InfoBox(const QString& message) override { Print(message); }
+    bool ConfirmBox(const QString& message) override
+    {
+        Print(message);
+        return false;
+    }
+    TAnswer QuestionBox(const QString& message, bool, TAnswer) override
+    {
+        Print(message);
+        return TAnswer::No;
+    }
+    bool RetryBox(const QString& message) override
+    {
+        Print(message);
+        return false;
+    }
+    void ErrorBox(const QString& message) override { Print(message); }
+    void MessageBox(const QString&, const QString& message) override { Print(message); }
+    void WarningBox(const QString&, const QString& message) override { Print(message); }
+    QString OpenFileName(const QString&, const QString&) override { return project; }
+    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return project;
+    }
+    QString InputText(const QString&, const QString&, const QString&) override { return QString(); }
+    void PrintPreview(const QString&, const TPagePainter& paint, const TPrintPage&) override
+    {
+        QPdfWriter writer(pdf);
+        paint(writer);
+    }
+
+private:
+    static void Print(const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+
+    const QString project;
+    const QString pdf;
+};
+
 struct TStep
 {
     const char* name;
@@ -126,7 +172,9 @@ int main(int argc, char* argv[])
     SetAppDirForTesting(folder.path());
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("xdg")).toUtf8());
     SetDesktopToolForTesting([](const QString&, const QString&) {});
-    InstallDialogs(nullptr); // boxes to standard error, questions answered "no"
+    TRunDialogs dialogs(folder.filePath(QStringLiteral("job.FTC")),
+                        folder.filePath(QStringLiteral("layouts.pdf")));
+    InstallDialogs(&dialogs);
     TsysData data;
     const int passes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
     data.SetSql(
@@ -161,6 +209,10 @@ int main(int argc, char* argv[])
 
     TLongestGap gaps;
     double seconds = 0;
+    const auto trigger = [&window](const char* action, const auto& done) {
+        window.findChild<QAction*>(QLatin1String(action))->trigger();
+        done();
+    };
     const auto paste = [&window](TInputGrid* grid, const char* button, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         grid->Grid().SetCol(1);
@@ -199,11 +251,17 @@ int main(int argc, char* argv[])
          }},
         {"scroll the thumbnails",
          [&](const auto& done) { ScrollToEnd(thumbnails->verticalScrollBar(), done); }},
+        {"save the job", [&](const auto& done) { trigger("tlSave", done); }},
+        {"open it again", [&](const auto& done) { trigger("tlOpenFile", done); }},
     };
     RunSteps(steps, gaps);
     app.exec();
     if (window.job.rawArr != job.raws || window.job.eleArr != job.eles) {
         std::fprintf(stderr, "the grids do not hold the job of the file\n");
+        return 1;
+    }
+    if (window.job.curFileName != folder.filePath(QStringLiteral("job.FTC")) || window.job.Schame.isEmpty()) {
+        std::fprintf(stderr, "the job was not saved and opened again with its scheme\n");
         return 1;
     }
     std::printf("%d passes in the window: %.3f s, %lld patterns, utilisation %.4f\n", passes, seconds,
