@@ -77,7 +77,13 @@ void TFitIndex::SetLive(size_t i, bool live)
     if (wasLive == live)
         return;
     liveNeed[i] = live ? need[i] : Unmet;
-    MakeBlockLeast(i / Block);
+    TNeed& least = blockLeast[i / Block];
+    if (live) {
+        least.s = std::min(least.s, need[i].s);
+        least.l = std::min(least.l, need[i].l);
+    } else if (need[i].s == least.s || need[i].l == least.l) {
+        MakeBlockLeast(i / Block);
+    }
     for (size_t node = leaves + i / bucket; node >= 1; node /= 2)
         nodes[node].live += live ? 1 : -1;
 }

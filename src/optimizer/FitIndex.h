@@ -92,9 +92,20 @@ private:
     // to go on.
     template <class On> void Walk(double rectShort, double rectLong, On&& on) const
     {
+        if (!MayFit(1, rectShort, rectLong))
+            return;
+        if (leaves == 1) // a short list
+            ScanBucket(0, rectShort, rectLong, on);
+        else
+            WalkTree(rectShort, rectLong, on);
+    }
+
+    template <class On> [[gnu::noinline]] void WalkTree(double rectShort, double rectLong, On& on) const
+    {
         std::array<size_t, 2 * 64> stack; // two entries a level at most
         size_t top = 0;
-        stack[top++] = 1;
+        stack[top++] = 3; // the root's children, the left one on top
+        stack[top++] = 2;
         while (top > 0) {
             const size_t node = stack[--top];
             if (!MayFit(node, rectShort, rectLong))
@@ -117,7 +128,8 @@ private:
         for (size_t from = b * bucket; from < end; from += Block) {
             if (least[from / Block].s > rectShort || least[from / Block].l > rectLong)
                 continue;
-            for (size_t i = from; i < std::min(end, from + Block); ++i) {
+            const size_t stop = std::min(end, from + Block);
+            for (size_t i = from; i < stop; ++i) {
                 if (live[i].s <= rectShort && live[i].l <= rectLong && !on(i))
                     return false;
             }

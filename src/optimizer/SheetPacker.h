@@ -87,7 +87,7 @@ private:
     // The parts that have no pieces left leave the list (the index looks past them until
     // then).
     void DropSpent();
-    void PlacePiece(int position);
+    [[gnu::always_inline]] inline void PlacePiece(int position);
     void GiveBack(); // what the attempt took
     // A part whose needs a rectangle meets fits it some way when it may turn; one with grain
     // only as entered.
@@ -97,7 +97,8 @@ private:
             return item.pl <= L && item.pw <= W;
         return (item.plt <= L && item.pwt <= W) || (item.pwt <= L && item.plt <= W);
     }
-    bool Turned(const Item& item, double L, double W) const; // draws when it fits both ways
+    [[gnu::always_inline]] inline bool Turned(const Item& item, double L,
+                                              double W) const; // draws when it fits both ways
     long RandomFit(double L, double W, double rectShort, double rectLong);
     bool SplitHorizontally(bool firstPart) const;
     void WriteGene(double maxBin, TD2RGene& gene) const;
