@@ -242,14 +242,27 @@ long TSheetPacker::RandomFit(double L, double W, double rectShort, double rectLo
         if (fits(i))
             return static_cast<long>(i);
     }
-    fitting.clear();
-    fit.ForEach(rectShort, rectLong, [&](size_t i) {
-        if (fits(i))
-            fitting.push_back(i);
-    });
-    if (fitting.empty())
+    size_t count = 0;
+    if (items.size() <= static_cast<size_t>(RandomFitListUpTo)) {
+        // every part looked at, without a branch to mispredict: a fitting one keeps its slot
+        fitting.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Item& item = items[i];
+            fitting[count] = i;
+            const bool needsMet = (left[i] > 0) & (item.need.s <= rectShort) & (item.need.l <= rectLong);
+            count += needsMet & (item.turnable | ((item.pl <= L) & (item.pw <= W)));
+        }
+    } else {
+        fitting.clear();
+        fit.ForEach(rectShort, rectLong, [&](size_t i) {
+            if (fits(i))
+                fitting.push_back(i);
+        });
+        count = fitting.size();
+    }
+    if (count == 0)
         return -1;
-    return static_cast<long>(fitting[static_cast<size_t>(RandomPick(static_cast<int>(fitting.size())))]);
+    return static_cast<long>(fitting[static_cast<size_t>(RandomPick(static_cast<int>(count)))]);
 }
 
 int TSheetPacker::PickEle(const TRectR& rect, int& position, bool& turned)
