@@ -78,14 +78,13 @@ private:
             return false;
         if (node >= leaves)
             return true;
-        // the last point short enough has the least long need of those
-        unsigned low = n.from;
-        unsigned high = n.to;
-        while (high - low > 1) {
-            const unsigned mid = (low + high) / 2;
-            (skyline[mid].s <= rectShort ? low : high) = mid;
+        // along the points short enough, long needs falling (a skyline of random sizes is a
+        // handful of points: a walk along it beats a binary search's chain of loads)
+        for (unsigned p = n.from; p < n.to && skyline[p].s <= rectShort; ++p) {
+            if (skyline[p].l <= rectLong)
+                return true;
         }
-        return skyline[low].l <= rectLong;
+        return false;
     }
 
     // Depth first from the left, over the runs where some part may fit; `on` says whether
