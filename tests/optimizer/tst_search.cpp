@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <random>
+
 #include "JobMaking.h"
 #include "ProgressLog.h"
 #include "SchemeCheck.h"
@@ -317,13 +319,43 @@ private slots:
         QCOMPARE(cut, 7);
     }
 
-    void sameSeedSameScoredScheme()
+    // A long order goes through the packer's fit index, its draws among all parts and its
+    // dropping of spent parts; a short one through the plain list.
+    void sameSeedSameSchemeOnOneAndTwoThreads_data()
     {
-        TD2Rect one(SmallSheets, SmallParts, Params(3), 77);
-        TD2Rect two(SmallSheets, SmallParts, Params(3), 77);
-        one.Execute();
-        two.Execute();
-        QCOMPARE(one.BestSchame, two.BestSchame);
+        QTest::addColumn<int>("distinctParts");
+        QTest::newRow("short list") << 0;
+        QTest::newRow("long order") << 600;
+    }
+
+    void sameSeedSameSchemeOnOneAndTwoThreads()
+    {
+        QFETCH(int, distinctParts);
+        TD2RRawArr sheets = SmallSheets;
+        TD2REleArr parts = SmallParts;
+        if (distinctParts > 0) {
+            std::mt19937 gen(3);
+            std::uniform_int_distribution<int> side(150, 1200);
+            sheets = Numbered(TD2RRawArr{Sheet(3300, 2140, 1000)});
+            parts.clear();
+            for (int i = 0; i < distinctParts; ++i)
+                parts.append(Part(side(gen), side(gen), 1 + i % 2));
+            parts = Numbered(parts);
+        }
+        TD2RSchame schemes[3];
+        TD2RRawArr sorted;
+        for (int run = 0; run < 3; ++run) {
+            TD2Rect optimizer(sheets, parts, Params(2), 77);
+            optimizer.SetThreads(run == 2 ? 2 : 1);
+            optimizer.Execute();
+            schemes[run] = optimizer.BestSchame;
+            sorted = optimizer.rawArr;
+        }
+        QVERIFY(!schemes[0].isEmpty());
+        QCOMPARE(schemes[1], schemes[0]);
+        QCOMPARE(schemes[2], schemes[0]);
+        const QStringList errors = CheckScheme(schemes[0], sorted, parts, Params(2));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     }
 
     void finishingRunsOnlyForUtilisation()
