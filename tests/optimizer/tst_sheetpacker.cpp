@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QTest>
 
 #include "JobMaking.h"
@@ -325,6 +327,34 @@ private slots:
         QVERIFY(e.Name.isEmpty() && e.Demo1.isEmpty() && e.Demo3.isEmpty()); // only the kept scheme has texts
         QCOMPARE(gene.EleArea, 180000.0);
         QCOMPARE(gene.maxBin, 1000.0 * 400);
+    }
+
+    // A sheet takes nothing until its pieces are booked: the next sheet gets the rest.
+    void piecesStayUntilBooked()
+    {
+        TScriptedRandom random({}, 1);
+        TSheetPacker packer(Params(TD2RLayStyle::HStrip));
+        const TD2REleArr parts = Numbered(TD2REleArr{Part(500, 500, 3), Part(200, 100, 1)});
+        packer.Load(parts, CountsOf(parts), AllIndexes(parts.size()));
+        const auto pieces = [](const TD2RGene& gene, int part) {
+            return std::count_if(gene.EleList.begin(), gene.EleList.end(),
+                                 [part](const TRectEle& e) { return e.eIndex == part; });
+        };
+        TD2RGene first;
+        packer.Pack(first, Sheet(1000, 500, 1)); // room for two 500 × 500
+        QCOMPARE(pieces(first, 0), 2);
+        TD2RGene again;
+        packer.Pack(again, Sheet(1000, 500, 1));
+        QCOMPARE(again.EleList, first.EleList);
+        packer.Take(0, 2);
+        TD2RGene next;
+        packer.Pack(next, Sheet(1000, 500, 1));
+        QCOMPARE(pieces(next, 0), 1);
+        QCOMPARE(pieces(next, 1), 1);
+        packer.Take(0, 1);
+        QVERIFY(packer.AnyLeft());
+        packer.Take(1, 1);
+        QVERIFY(!packer.AnyLeft());
     }
 
     void onlyAvailablePartsAreChosen()
