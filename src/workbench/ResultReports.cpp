@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPdfWriter>
 #include <QScopeGuard>
 
@@ -15,6 +14,7 @@
 #include "results/ResultSheets.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/LayoutPages.h"
 #include "results/gui/LayoutSvg.h"
 #include "results/gui/SchemePages.h"
 #include "workbench/ResultView.h"
@@ -44,9 +44,8 @@ void TResultReports::tlPrintClick()
         return;
     }
     TfrmPrintSelPbt dialog(window);
-    const QListWidget& thumbnails = view.Thumbnails();
-    for (int i = 0; i < thumbnails.count() && i < job.Schame.size(); ++i)
-        dialog.AddLayout(thumbnails.item(i)->icon().pixmap(TfrmPrintSelPbt::ThumbnailSide).toImage(),
+    for (int i = 0; i < job.Schame.size(); ++i)
+        dialog.AddLayout([gene = job.Schame[i]] { return ThumbnailImage(gene); },
                          tr("图[%1]").arg(i + 1) + GeneUtilisationText(job.Schame[i]));
     dialog.schame = job.Schame;
     dialog.parts = job.eleArr;

@@ -23,29 +23,9 @@
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
+#include "workbench/LazyIconItem.h"
 
 namespace {
-
-// A layout's thumbnail, drawn the first time the list asks for it: a scheme of a thousand
-// layouts is listed at once, and only the thumbnails scrolled into view are drawn.
-class TThumbnailItem final : public QListWidgetItem
-{
-public:
-    TThumbnailItem(const TD2RGene& gene, const QString& caption) : QListWidgetItem(caption), gene(gene) {}
-
-    QVariant data(int role) const override
-    {
-        if (role != Qt::DecorationRole)
-            return QListWidgetItem::data(role);
-        if (icon.isNull())
-            icon = QIcon(QPixmap::fromImage(ThumbnailImage(gene)));
-        return icon;
-    }
-
-private:
-    const TD2RGene gene; // shares the scheme's lists
-    mutable QIcon icon;
-};
 
 constexpr int MinZoomWidth = 100;
 constexpr double MaxImagePixels = 16e6; // about 64 MB of bitmap
@@ -258,8 +238,9 @@ void TResultView::Draw2D(const TD2RSchame& schame)
         lstGrapSmall->clear();
         thumbTabs->setTabText(0, tr("缩略图:%1").arg(schame.size()));
         for (int i = 0; i < schame.size(); ++i) {
-            lstGrapSmall->addItem(
-                new TThumbnailItem(schame[i], tr("图[%1]").arg(i + 1) + GeneUtilisationText(schame[i])));
+            lstGrapSmall->addItem(new TLazyIconItem(
+                tr("图[%1]").arg(i + 1) + GeneUtilisationText(schame[i]),
+                [gene = schame[i]] { return QIcon(QPixmap::fromImage(ThumbnailImage(gene))); }));
         }
     }
     job.pbID = -1;

@@ -66,7 +66,6 @@ public:
     TLayoutStyle LayoutStyle() const;
     const TTreeList& SummaryList() const { return *treeResult; }
     const TTreeList& PlanList() const { return *treePlan; }
-    const QListWidget& Thumbnails() const { return *lstGrapSmall; }
 
     QImage LargeImage() const;
     int LargeWidth() const { return imageWidth; }

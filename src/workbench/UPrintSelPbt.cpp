@@ -9,6 +9,7 @@
 #include "platform/TDialogs.h"
 #include "results/PartTally.h"
 #include "results/ResultSheets.h"
+#include "workbench/LazyIconItem.h"
 
 TfrmPrintSelPbt::TfrmPrintSelPbt(QWidget* parent) : QDialog(parent)
 {
@@ -34,6 +35,7 @@ TfrmPrintSelPbt::TfrmPrintSelPbt(QWidget* parent) : QDialog(parent)
     lstGrapSmall->setResizeMode(QListView::Adjust);
     lstGrapSmall->setMovement(QListView::Static);
     lstGrapSmall->setSpacing(4);
+    lstGrapSmall->setUniformItemSizes(true);
     lstGrapSmall->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid palette(mid); }"));
 
     auto* layout = new QVBoxLayout(this);
@@ -54,14 +56,17 @@ QAction* TfrmPrintSelPbt::AddButton(QToolBar* bar, const char* name, const QStri
     return action;
 }
 
-void TfrmPrintSelPbt::AddLayout(const QImage& thumbnail, const QString& caption)
+void TfrmPrintSelPbt::AddLayout(std::function<QImage()> thumbnail, const QString& caption)
 {
-    QImage work(ThumbnailSide, ThumbnailSide, QImage::Format_RGB888);
-    work.fill(Qt::white);
-    QPainter(&work).drawImage(0, 0, thumbnail);
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(work)), caption, lstGrapSmall);
+    auto* item = new TLazyIconItem(caption, [thumbnail = std::move(thumbnail)] {
+        QImage work(ThumbnailSide, ThumbnailSide, QImage::Format_RGB888);
+        work.fill(Qt::white);
+        QPainter(&work).drawImage(0, 0, thumbnail());
+        return QIcon(QPixmap::fromImage(work));
+    });
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
+    lstGrapSmall->addItem(item);
 }
 
 void TfrmPrintSelPbt::SetAllTicks(Qt::CheckState state)

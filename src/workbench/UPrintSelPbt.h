@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 #include "optimizer/UnitD2Rect.h"
@@ -18,8 +20,9 @@ public:
 
     explicit TfrmPrintSelPbt(QWidget* parent);
 
-    // Item i of the list stands for gene i of `schame`: a copy of its thumbnail, ticked.
-    void AddLayout(const QImage& thumbnail, const QString& caption);
+    // Item i of the list stands for gene i of `schame`, ticked; its thumbnail is drawn
+    // when the list first shows it.
+    void AddLayout(std::function<QImage()> thumbnail, const QString& caption);
 
     void ToolButton1Click(); // 全选
     void ToolButton2Click(); // 反选: unticks every item

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "projectfile/UnitFileOpt.h"
 #include "results/CutStats.h"
 #include "results/UnitD2RectDisp.h"
+#include "results/gui/LayoutPages.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
 #include "workbench/UPrintSelPbt.h"
@@ -116,7 +118,7 @@ private slots:
         QFETCH(QString, printList);
         TfrmPrintSelPbt dialog(nullptr);
         for (int i = 0; i < 4; ++i)
-            dialog.AddLayout(QImage(), QStringLiteral("图[%1]").arg(i + 1));
+            dialog.AddLayout([] { return QImage(); }, QStringLiteral("图[%1]").arg(i + 1));
         for (int i : untick)
             dialog.List()->item(i)->setCheckState(Qt::Unchecked);
         for (const QString& button : buttons)
@@ -147,7 +149,13 @@ private slots:
             QCOMPARE(dialog.List()->count(), 4);
             QCOMPARE(dialog.List()->item(0)->text(),
                      QStringLiteral("图[1]") + GeneUtilisationText(FourLayouts()[0]));
-            QCOMPARE(dialog.List()->item(0)->icon().pixmap(128).size(), QSize(128, 128));
+            // the layout's thumbnail on white, drawn when the list shows it
+            QImage expected(128, 128, QImage::Format_RGB888);
+            expected.fill(Qt::white);
+            QPainter(&expected).drawImage(0, 0, ThumbnailImage(scheme.window.job.Schame[0]));
+            QCOMPARE(
+                dialog.List()->item(0)->icon().pixmap(128).toImage().convertToFormat(QImage::Format_RGB888),
+                expected);
             QCOMPARE(Ticks(dialog), QStringLiteral("xxxx"));
             dialog.List()->item(0)->setCheckState(Qt::Unchecked);
             dialog.List()->item(2)->setCheckState(Qt::Unchecked);
