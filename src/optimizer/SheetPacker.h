@@ -30,7 +30,7 @@ public:
     static constexpr int RandomFitTries = 16;
     // Up to this many parts with pieces, listing the fitting ones costs less than the draws.
     static constexpr int RandomFitListUpTo = 256;
-    // The list drops its parts with no pieces left once they are this share of it.
+    // Once one part in this many has no pieces left, the list drops those parts.
     static constexpr size_t SpentOneIn = 5;
 
     explicit TSheetPacker(const TD2RPrm& prm);
