@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
         const TJob job = BigOrder(n, 1);
         const TRunFigures one = Solve(job, prm, 1, 1);
         const TRunFigures two = Solve(job, prm, 2, 1);
-        std::printf("%8d %12.2f %8lld %12.2f %8lld\n", n, one.seconds / passes,
+        std::printf("%8d %12.3f %8lld %12.3f %8lld\n", n, one.seconds / passes,
                     static_cast<long long>(one.sheets), two.seconds / passes,
                     static_cast<long long>(two.sheets));
         std::fflush(stdout);

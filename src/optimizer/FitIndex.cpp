@@ -6,6 +6,7 @@ void TFitIndex::Reset(const std::vector<TNeed>& needs)
 {
     need = needs;
     liveNeed = needs;
+    firstLive = 0;
     bucket = need.size() <= ShortList ? std::max<size_t>(need.size(), 1) : Bucket;
     leaves = 1;
     while (leaves * bucket < need.size())
@@ -86,6 +87,13 @@ void TFitIndex::SetLive(size_t i, bool live)
     }
     for (size_t node = leaves + i / bucket; node >= 1; node /= 2)
         nodes[node].live += live ? 1 : -1;
+    if (leaves == 1)
+        return;
+    if (live)
+        firstLive = std::min(firstLive, i);
+    else
+        while (firstLive < liveNeed.size() && liveNeed[firstLive].s == Unmet.s)
+            ++firstLive;
 }
 
 size_t TFitIndex::KthLive(int k) const

@@ -37,12 +37,23 @@ public:
     template <class Test> long First(double rectShort, double rectLong, Test&& test) const
     {
         long found = -1;
-        Walk(rectShort, rectLong, [&](size_t i) {
+        const auto on = [&](size_t i) {
             if (!test(i))
                 return true;
             found = static_cast<long>(i);
             return false;
-        });
+        };
+        if (!MayFit(1, rectShort, rectLong))
+            return -1;
+        if (leaves == 1) { // a short list
+            ScanBucket(0, rectShort, rectLong, on);
+            return found;
+        }
+        // the first live part answers many picks of a large rectangle
+        if (firstLive < liveNeed.size() && liveNeed[firstLive].s <= rectShort &&
+            liveNeed[firstLive].l <= rectLong && test(firstLive))
+            return static_cast<long>(firstLive);
+        WalkTree(rectShort, rectLong, on);
         return found;
     }
 
@@ -146,4 +157,5 @@ private:
     std::vector<TNeed> blockLeast; // per block, each side's least need of its live parts
     std::vector<TNode> nodes{2};
     std::vector<TNeed> skyline;
+    size_t firstLive = 0; // in a long list, the first live part; the list's size when none
 };
