@@ -1,12 +1,12 @@
-// A timed run of a calculation in the window, driven through the event loop as a user
-// would: the job CSV put on the clipboard as a spreadsheet would put it and pasted into
-// the two grids with their paste buttons, then "计算" until the controller closes, then
-// the thumbnails scrolled from top to bottom. A timer on the event loop measures the
-// longest time the window went without an event-loop turn (so without a repaint) in
-// every step. Message boxes (the uncut parts, say) are answered on standard error, so
-// nothing waits for a user. The run's seed is 1, as `trvkcut solve --seed 1` takes it;
-// the same solve then runs in the same process, as trvkcut runs it, for a comparison on
-// the same code.
+// A timed run of a job in the window, driven through the event loop as a user would: the
+// job CSV put on the clipboard as a spreadsheet would put it and pasted into the two grids
+// with their paste buttons, the paste undone and redone, then "计算" until the controller
+// closes, the thumbnails scrolled from top to bottom, the job saved and opened again. A
+// timer on the event loop measures, in every step, the longest time the window went
+// without an event-loop turn (so without a repaint). Message boxes (the uncut parts, say)
+// are answered on standard error, so nothing waits for a user. The run's seed is 1, as
+// `trvkcut solve --seed 1` takes it; the same solve then runs in the same process, as
+// trvkcut runs it, for a comparison on the same code.
 // Usage: window_run JOB.csv [PASSES]  (prints the wall times and the longest gaps)
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,6 @@
 #include "workbench/ComputeWorkflow.h"
 #include "workbench/InputGrid.h"
 #include "workbench/UnitMain.h"
-#include "workbench/UnitTbOpt.h"
 
 namespace {
 
