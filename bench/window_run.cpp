@@ -4,9 +4,9 @@
 // closes, the thumbnails scrolled from top to bottom, the job saved and opened again. A
 // timer on the event loop measures, in every step, the longest time the window went
 // without an event-loop turn (so without a repaint). Message boxes (the uncut parts, say)
-// are answered on standard error, so nothing waits for a user. The run's seed is 1, as
-// `trvkcut solve --seed 1` takes it; the same solve then runs in the same process, as
-// trvkcut runs it, for a comparison on the same code.
+// are recorded and written to standard error at the end, so nothing waits for a user. The
+// run's seed is 1, as `trvkcut solve --seed 1` takes it; the same solve then runs in the
+// same process, as trvkcut runs it, for a comparison on the same code.
 // Usage: window_run JOB.csv [PASSES]  (prints the wall times and the longest gaps)
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QListWidget>
-#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -22,9 +21,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "ScriptedDialogs.h"
 #include "cli/Trvkcut.h"
 #include "platform/Places.h"
-#include "platform/TDialogs.h"
 #include "projectfile/FileType.h"
 #include "projectfile/JobCsv.h"
 #include "store/UnitData.h"
@@ -77,51 +76,6 @@ private:
     QHash<const char*, double> took;
 };
 
-// Messages to standard error; the file dialogs choose one project file; the print preview
-// prints every page to a PDF, as a preview draws them all before it shows.
-class TRunDialogs final : public TDialogs
-{
-public:
-    TRunDialogs(const QString& projectFile, const QString& pdfFile) : project(projectFile), pdf(pdfFile) {}
-
-    void InfoBox(const QString& message) override { Print(message); }
-    bool ConfirmBox(const QString& message) override
-    {
-        Print(message);
-        return false;
-    }
-    TAnswer QuestionBox(const QString& message, bool, TAnswer) override
-    {
-        Print(message);
-        return TAnswer::No;
-    }
-    bool RetryBox(const QString& message) override
-    {
-        Print(message);
-        return false;
-    }
-    void ErrorBox(const QString& message) override { Print(message); }
-    void MessageBox(const QString&, const QString& message) override { Print(message); }
-    void WarningBox(const QString&, const QString& message) override { Print(message); }
-    QString OpenFileName(const QString&, const QString&) override { return project; }
-    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override
-    {
-        return project;
-    }
-    QString InputText(const QString&, const QString&, const QString&) override { return QString(); }
-    void PrintPreview(const QString&, const TPagePainter& paint, const TPrintPage&) override
-    {
-        QPdfWriter writer(pdf);
-        paint(writer);
-    }
-
-private:
-    static void Print(const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); }
-
-    const QString project;
-    const QString pdf;
-};
-
 struct TStep
 {
     const char* name;
@@ -171,9 +125,9 @@ int main(int argc, char* argv[])
     SetAppDirForTesting(folder.path());
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("xdg")).toUtf8());
     SetDesktopToolForTesting([](const QString&, const QString&) {});
-    TRunDialogs dialogs(folder.filePath(QStringLiteral("job.FTC")),
-                        folder.filePath(QStringLiteral("layouts.pdf")));
-    InstallDialogs(&dialogs);
+    TScriptedDialogs dialogs; // boxes recorded; the save and the open choose one project file
+    const QString project = folder.filePath(QStringLiteral("job.FTC"));
+    dialogs.fileNames = {project, project};
     TsysData data;
     const int passes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
     data.SetSql(
@@ -259,7 +213,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the grids do not hold the job of the file\n");
         return 1;
     }
-    if (window.job.curFileName != folder.filePath(QStringLiteral("job.FTC")) || window.job.Schame.isEmpty()) {
+    for (const TScriptedDialogs::Shown& box : dialogs.shown) {
+        if (box.kind != QLatin1String("save") && box.kind != QLatin1String("open"))
+            std::fprintf(stderr, "%s: %s\n", qPrintable(box.kind), qPrintable(box.text));
+    }
+    if (window.job.curFileName != project || window.job.Schame.isEmpty()) {
         std::fprintf(stderr, "the job was not saved and opened again with its scheme\n");
         return 1;
     }
