@@ -236,10 +236,9 @@ long TSheetPacker::RandomFit(double L, double W, double rectShort, double rectLo
 {
     if (!fit.AnyMayFit(rectShort, rectLong))
         return -1;
-    const auto fits = [&](size_t i) { return FitsSomeWay(items[i], L, W); };
     for (int t = 0; fit.Live() > RandomFitListUpTo && t < RandomFitTries; ++t) {
         const size_t i = fit.KthLive(RandomPick(fit.Live()));
-        if (fits(i))
+        if (NeedsMet(items[i], rectShort, rectLong) && FitsWithNeedsMet(items[i], L, W))
             return static_cast<long>(i);
     }
     size_t count = 0;
@@ -247,15 +246,14 @@ long TSheetPacker::RandomFit(double L, double W, double rectShort, double rectLo
         // every part looked at, without a branch to mispredict: a fitting one keeps its slot
         fitting.resize(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
-            const Item& item = items[i];
             fitting[count] = i;
-            const bool needsMet = (left[i] > 0) & (item.need.s <= rectShort) & (item.need.l <= rectLong);
-            count += needsMet & (item.turnable | ((item.pl <= L) & (item.pw <= W)));
+            count +=
+                (left[i] > 0) & NeedsMet(items[i], rectShort, rectLong) & FitsWithNeedsMet(items[i], L, W);
         }
     } else {
         fitting.clear();
         fit.ForEach(rectShort, rectLong, [&](size_t i) {
-            if (fits(i))
+            if (FitsWithNeedsMet(items[i], L, W))
                 fitting.push_back(i);
         });
         count = fitting.size();
@@ -272,10 +270,9 @@ int TSheetPacker::PickEle(const TRectR& rect, int& position, bool& turned)
     const double W = rect.Width;
     const double rectShort = std::min(L, W);
     const double rectLong = std::max(L, W);
-    // the index hands over only parts whose needs the rectangle meets: a turnable one fits
+    // the index hands over only parts whose needs the rectangle meets
     const long chosen =
-        firstFit ? fit.First(rectShort, rectLong,
-                             [&](size_t i) { return items[i].turnable || FitsSomeWay(items[i], L, W); })
+        firstFit ? fit.First(rectShort, rectLong, [&](size_t i) { return FitsWithNeedsMet(items[i], L, W); })
                  : RandomFit(L, W, rectShort, rectLong);
     if (chosen < 0)
         return -1;

@@ -89,13 +89,16 @@ private:
     void DropSpent();
     [[gnu::always_inline]] inline void PlacePiece(int position);
     void GiveBack(); // what the attempt took
-    // A part whose needs a rectangle meets fits it some way when it may turn; one with grain
-    // only as entered.
-    static bool FitsSomeWay(const Item& item, double L, double W)
+    // Whether a part fits a rectangle L × W some way: its needs met, and then a turnable part
+    // fits (its needs are exact), one with grain only if it fits as entered. Without
+    // branches, for the scans of the list.
+    static bool NeedsMet(const Item& item, double rectShort, double rectLong)
     {
-        if (!item.turnable)
-            return item.pl <= L && item.pw <= W;
-        return (item.plt <= L && item.pwt <= W) || (item.pwt <= L && item.plt <= W);
+        return (item.need.s <= rectShort) & (item.need.l <= rectLong);
+    }
+    static bool FitsWithNeedsMet(const Item& item, double L, double W)
+    {
+        return item.turnable | ((item.pl <= L) & (item.pw <= W));
     }
     [[gnu::always_inline]] inline bool Turned(const Item& item, double L,
                                               double W) const; // draws when it fits both ways
