@@ -190,6 +190,10 @@
         <source>第 %1 行：%2</source>
         <translation>row %1: %2</translation>
     </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>LabelFields</name>
@@ -340,6 +344,37 @@
     <message>
         <source>备注</source>
         <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialResults</name>
+    <message>
+        <source>（无材料）</source>
+        <translation>(no material)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>%1 张：%2</source>
+        <translation>%1 sheets: %2</translation>
+    </message>
+    <message>
+        <source>净出材率：</source>
+        <translation>Utilisation:</translation>
+    </message>
+    <message>
+        <source>余料 %1 块</source>
+        <translation>%1 offcuts</translation>
+    </message>
+    <message>
+        <source>价格 %1</source>
+        <translation>Price %1</translation>
     </message>
 </context>
 <context>
@@ -565,6 +600,10 @@
     <message>
         <source>[Tarvek]报表</source>
         <translation>[Tarvek] Report</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -829,6 +868,10 @@
         <source>已保存到 %1</source>
         <translation>Saved to %1</translation>
     </message>
+    <message>
+        <source>……共 %1 行</source>
+        <translation>… %1 rows in all</translation>
+    </message>
 </context>
 <context>
     <name>TConfig</name>
@@ -875,6 +918,10 @@
     <message>
         <source>备注3</source>
         <translation>Note 3</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1235,17 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>默认模板</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>TMaterial</name>
+    <message>
+        <source>下料 件%1 没有填材料，而每行原材都有材料</source>
+        <translation>Part row %1 has no material, and every sheet row has one</translation>
+    </message>
+    <message>
+        <source>下料 件%1 的材料“%2”没有对应的原材</source>
+        <translation>Part row %1: no sheet row of material “%2”</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3619,10 @@ options:
     <message>
         <source>cannot be written</source>
         <translation>cannot be written</translation>
+    </message>
+    <message>
+        <source>: part row %1: no sheet row of material &quot;%2&quot;</source>
+        <translation>: part row %1: no sheet row of material &quot;%2&quot;</translation>
     </message>
 </context>
 </TS>

@@ -190,6 +190,10 @@
         <source>第 %1 行：%2</source>
         <translation>第 %1 行：%2</translation>
     </message>
+    <message>
+        <source>材料</source>
+        <translation>材料</translation>
+    </message>
 </context>
 <context>
     <name>LabelFields</name>
@@ -340,6 +344,37 @@
     <message>
         <source>备注</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialResults</name>
+    <message>
+        <source>（无材料）</source>
+        <translation>（无材料）</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>%1 张：%2</source>
+        <translation>%1 张：%2</translation>
+    </message>
+    <message>
+        <source>净出材率：</source>
+        <translation>净出材率：</translation>
+    </message>
+    <message>
+        <source>余料 %1 块</source>
+        <translation>余料 %1 块</translation>
+    </message>
+    <message>
+        <source>价格 %1</source>
+        <translation>价格 %1</translation>
     </message>
 </context>
 <context>
@@ -565,6 +600,10 @@
     <message>
         <source>[Tarvek]报表</source>
         <translation>[Tarvek]报表</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>材料</translation>
     </message>
 </context>
 <context>
@@ -829,6 +868,10 @@
         <source>已保存到 %1</source>
         <translation>已保存到 %1</translation>
     </message>
+    <message>
+        <source>……共 %1 行</source>
+        <translation>……共 %1 行</translation>
+    </message>
 </context>
 <context>
     <name>TConfig</name>
@@ -875,6 +918,10 @@
     <message>
         <source>备注3</source>
         <translation>备注3</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>材料</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1235,17 @@
     <message>
         <source>默认模板</source>
         <translation>默认模板</translation>
+    </message>
+</context>
+<context>
+    <name>TMaterial</name>
+    <message>
+        <source>下料 件%1 没有填材料，而每行原材都有材料</source>
+        <translation>下料 件%1 没有填材料，而每行原材都有材料</translation>
+    </message>
+    <message>
+        <source>下料 件%1 的材料“%2”没有对应的原材</source>
+        <translation>下料 件%1 的材料“%2”没有对应的原材</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3619,10 @@ options:
     <message>
         <source>cannot be written</source>
         <translation>无法写入</translation>
+    </message>
+    <message>
+        <source>: part row %1: no sheet row of material &quot;%2&quot;</source>
+        <translation>：下料 件%1 的材料“%2”没有对应的原材</translation>
     </message>
 </context>
 </TS>

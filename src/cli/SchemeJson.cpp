@@ -5,9 +5,11 @@
 #include <QJsonObject>
 
 #include "cli/SolveOptions.h"
+#include "optimizer/MaterialGroups.h"
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
 #include "results/CuttingPlan.h"
+#include "results/MaterialResults.h"
 
 namespace {
 
@@ -32,36 +34,54 @@ QJsonObject ParametersJson(const TSolvedJob& solved)
     };
 }
 
-QJsonArray SheetsJson(const TD2RRawArr& raws)
+// Rows carry their material only in a job that names materials.
+QJsonArray SheetsJson(const TD2RRawArr& raws, bool materials)
 {
     QJsonArray sheets;
     for (const TD2RRaw& r : raws) {
-        sheets.append(QJsonObject{{QStringLiteral("xh"), r.XH},
-                                  {QStringLiteral("name"), r.Name},
-                                  {QStringLiteral("demo"), r.Demo},
-                                  {QStringLiteral("length"), r.Length},
-                                  {QStringLiteral("width"), r.Width},
-                                  {QStringLiteral("count"), r.Count},
-                                  {QStringLiteral("price"), r.Price},
-                                  {QStringLiteral("prio"), r.Prio},
-                                  {QStringLiteral("dbid"), r.DbID}});
+        QJsonObject sheet{{QStringLiteral("xh"), r.XH},       {QStringLiteral("name"), r.Name},
+                          {QStringLiteral("demo"), r.Demo},   {QStringLiteral("length"), r.Length},
+                          {QStringLiteral("width"), r.Width}, {QStringLiteral("count"), r.Count},
+                          {QStringLiteral("price"), r.Price}, {QStringLiteral("prio"), r.Prio},
+                          {QStringLiteral("dbid"), r.DbID}};
+        if (materials)
+            sheet[QStringLiteral("material")] = r.Material;
+        sheets.append(sheet);
     }
     return sheets;
 }
 
-QJsonArray PartsJson(const TD2REleArr& eles)
+QJsonArray PartsJson(const TD2REleArr& eles, bool materials)
 {
     QJsonArray parts;
     for (const TD2REle& e : eles) {
-        parts.append(QJsonObject{{QStringLiteral("xh"), e.XH},
-                                 {QStringLiteral("name"), e.Name1},
-                                 {QStringLiteral("notes"), QJsonArray{e.Demo1, e.Demo2, e.Demo3}},
-                                 {QStringLiteral("length"), e.Length},
-                                 {QStringLiteral("width"), e.Width},
-                                 {QStringLiteral("count"), e.Count},
-                                 {QStringLiteral("rotation"), e.Rotation}});
+        QJsonObject part{{QStringLiteral("xh"), e.XH},
+                         {QStringLiteral("name"), e.Name1},
+                         {QStringLiteral("notes"), QJsonArray{e.Demo1, e.Demo2, e.Demo3}},
+                         {QStringLiteral("length"), e.Length},
+                         {QStringLiteral("width"), e.Width},
+                         {QStringLiteral("count"), e.Count},
+                         {QStringLiteral("rotation"), e.Rotation}};
+        if (materials)
+            part[QStringLiteral("material")] = e.Material;
+        parts.append(part);
     }
     return parts;
+}
+
+QJsonArray MaterialsJson(const QList<TMaterialResult>& materials)
+{
+    QJsonArray array;
+    for (const TMaterialResult& m : materials) {
+        array.append(QJsonObject{{QStringLiteral("material"), m.material},
+                                 {QStringLiteral("sheets_used"), m.result.RawUseCount},
+                                 {QStringLiteral("sheet_area"), m.result.rawUseArea},
+                                 {QStringLiteral("part_area"), m.result.eleTotalArea},
+                                 {QStringLiteral("utilisation"), m.result.UltiRate},
+                                 {QStringLiteral("price"), m.result.TotalPrice},
+                                 {QStringLiteral("offcuts"), OffcutPieces(m.result)}});
+    }
+    return array;
 }
 
 void AddCuts(QJsonObject& object, const TCutStats& cuts)
@@ -132,10 +152,13 @@ QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts, const TCutting
                         {QStringLiteral("fence_changes"),
                          plan.IsGuillotine() ? QJsonValue(plan.FenceChanges()) : QJsonValue()}};
     AddCuts(pattern, cuts);
+    if (!g.RawMaterial.isEmpty())
+        pattern[QStringLiteral("sheet_material")] = g.RawMaterial;
     return pattern;
 }
 
-QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBound)
+QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBound,
+                        const QList<TMaterialResult>& materials)
 {
     QJsonArray bySize;
     for (const TUseRaw& u : r.UseRawArr) {
@@ -172,6 +195,8 @@ QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBou
                         {QStringLiteral("offcuts"), offcuts},
                         {QStringLiteral("sheets_lower_bound"), lowerBound}};
     AddCuts(summary, cuts);
+    if (!materials.isEmpty())
+        summary[QStringLiteral("materials")] = MaterialsJson(materials);
     return summary;
 }
 
@@ -193,17 +218,17 @@ QJsonObject SearchJson(const TSolvedJob& solved)
 {
     const TSchemeBound& bound = solved.bound;
     const auto ifBound = [&](const QJsonValue& value) { return bound.IsSet() ? value : QJsonValue(); };
-    return QJsonObject{{QStringLiteral("scheme_from"), solved.solvedHere ? QJsonValue(solved.search) : QJsonValue()},
-                       {QStringLiteral("deep_seconds"), solved.deepSeconds},
-                       {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)},
-                       {QStringLiteral("lower_bound_sheets"), ifBound(bound.sheets)},
-                       {QStringLiteral("lower_bound_area"), ifBound(bound.area)},
-                       {QStringLiteral("lower_bound_from"), ifBound(BoundSourceName(bound.source))},
-                       {QStringLiteral("uncuttable_pieces"), ifBound(bound.uncuttable)},
-                       {QStringLiteral("gap_percent"), CutsEveryPiece(solved.schame, bound)
-                                                           ? ifBound(GapPercent(solved.schame, bound))
-                                                           : QJsonValue()},
-                       {QStringLiteral("proven_optimal"), solved.provenOptimal}};
+    return QJsonObject{
+        {QStringLiteral("scheme_from"), solved.solvedHere ? QJsonValue(solved.search) : QJsonValue()},
+        {QStringLiteral("deep_seconds"), solved.deepSeconds},
+        {QStringLiteral("deep_iterations"), static_cast<qint64>(solved.deepIterations)},
+        {QStringLiteral("lower_bound_sheets"), ifBound(bound.sheets)},
+        {QStringLiteral("lower_bound_area"), ifBound(bound.area)},
+        {QStringLiteral("lower_bound_from"), ifBound(BoundSourceName(bound.source))},
+        {QStringLiteral("uncuttable_pieces"), ifBound(bound.uncuttable)},
+        {QStringLiteral("gap_percent"),
+         CutsEveryPiece(solved.schame, bound) ? ifBound(GapPercent(solved.schame, bound)) : QJsonValue()},
+        {QStringLiteral("proven_optimal"), solved.provenOptimal}};
 }
 
 // A value as an indented document writes it, its lines after the first moved in by
@@ -249,7 +274,8 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     write("{\n");
     member("elapsed_seconds", solved.elapsedSeconds);
     member("parameters", ParametersJson(solved));
-    member("parts", PartsJson(solved.job.eles));
+    const bool materials = UsesMaterials(solved.job.raws, solved.job.eles);
+    member("parts", PartsJson(solved.job.eles, materials));
     write("    \"patterns\": [\n");
     TCutStats total;
     for (int i = 0; i < solved.schame.size(); ++i) {
@@ -266,8 +292,11 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     }
     write("    ],\n");
     member("search", SearchJson(solved));
-    member("sheets", SheetsJson(solved.job.raws));
+    member("sheets", SheetsJson(solved.job.raws, materials));
     const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm);
-    member("summary", SummaryJson(solved.result, total, lowerBound), true);
+    member("summary",
+           SummaryJson(solved.result, total, lowerBound,
+                       MaterialResults(solved.schame, solved.prm, solved.job.eles)),
+           true);
     write("}\n");
 }

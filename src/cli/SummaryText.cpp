@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "projectfile/JobCsv.h"
 #include "results/CutStats.h"
+#include "results/MaterialResults.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 
@@ -25,6 +26,8 @@ QString SummaryText(const TSolvedJob& solved)
 {
     const TD2Rslt& r = solved.result;
     QStringList lines;
+    for (const TMaterialResult& material : MaterialResults(solved.schame, solved.prm, solved.job.eles))
+        lines << MaterialSummaryRow(material, true).join(QLatin1Char(' ')).simplified();
     lines << QCoreApplication::translate("SummaryText", "成品面积：%1   原材面积：%2   净出材率：%3")
                  .arg(AreaText(r.eleTotalArea), AreaText(r.rawUseArea), PercentText(r.UltiRate));
     lines << QCoreApplication::translate("SummaryText", "原材用量：%1 张   价格合计：%2")

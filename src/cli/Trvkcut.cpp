@@ -20,6 +20,7 @@
 #include "optimizer/CutTree.h"
 #include "optimizer/D2RectThread.h"
 #include "optimizer/JobLimits.h"
+#include "optimizer/MaterialGroups.h"
 #include "platform/OutputFiles.h"
 #include "platform/Places.h"
 #include "platform/Version.h"
@@ -141,6 +142,11 @@ void CheckSolvable(const TSolvedJob& solved, const QString& input)
                                         .arg(r.Length)
                                         .arg(r.Width));
     }
+    if (const TD2REleArr orphans = PartsWithoutSheets(solved.job.raws, solved.job.eles); !orphans.isEmpty())
+        throw TJobError(
+            input + QCoreApplication::translate("trvkcut", ": part row %1: no sheet row of material \"%2\"")
+                        .arg(orphans.first().XH)
+                        .arg(Echo(MaterialKey(orphans.first().Material))));
     const JobLimits::TJobSize size = JobLimits::SizeOf(solved.job.eles);
     if (!size.FitsOnePass())
         throw TJobError(input + QCoreApplication::translate(
@@ -162,8 +168,8 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
 
     QElapsedTimer clock;
     clock.start();
-    TProgressPrinter printer(err, errIsTerminal, solved.prm.OptTime);
     TD2Rect optimizer(solved.job.raws, solved.job.eles, solved.prm, *solved.seed);
+    TProgressPrinter printer(err, errIsTerminal, optimizer.PassCount());
     optimizer.Progress().SetObserver([&printer](const TProgressSnapshot& now) { printer.Show(now); });
     if (options.threads)
         optimizer.SetThreads(*options.threads);

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 #include "optimizer/CutTree.h"
+#include "optimizer/MaterialGroups.h"
 #include "optimizer/ParallelBuilds.h"
 #include "optimizer/SchemeFinisher.h"
 #include "platform/NumberText.h"
@@ -39,7 +42,44 @@ template <typename List, typename Key> void StableSortDescending(List& list, Key
     std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) { return key(a) > key(b); });
 }
 
+// The floors of the groups' schemes added up: unset when one of them is, named after the
+// weakest.
+TSchemeBound SumOfFloors(const QList<TSchemeBound>& floors)
+{
+    TSchemeBound sum;
+    sum.source = TSchemeBound::TSource::Lp;
+    for (const TSchemeBound& floor : floors) {
+        if (!floor.IsSet())
+            return {};
+        sum.source = std::min(sum.source, floor.source);
+        sum.sheets += floor.sheets;
+        sum.area += floor.area;
+        sum.pieces += floor.pieces;
+        sum.uncuttable += floor.uncuttable;
+    }
+    return floors.isEmpty() ? TSchemeBound{} : sum;
+}
+
+qint64 PiecesOf(const TD2REleArr& eles)
+{
+    qint64 pieces = 0;
+    for (const TD2REle& e : eles)
+        pieces += std::max(0, e.Count);
+    return pieces;
+}
+
 } // namespace
+
+struct TD2Rect::TGroupRun
+{
+    std::unique_ptr<TD2Rect> run;
+    QString material;
+    QList<int> rawIndexes; // of its sheet rows in the job's area-sorted list
+    bool started = false;
+    TProgressSnapshot progress;
+};
+
+TD2Rect::~TD2Rect() = default;
 
 TD2Rect::TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm,
                  std::uint64_t seed)
@@ -49,6 +89,22 @@ TD2Rect::TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const T
     SortRawsByArea();
     for (const TD2REle& ele : std::as_const(eleArr))
         partsByXH.insert(ele.XH, ele);
+    QList<TMaterialGroup> split = MaterialGroups(rawArr, eleArr);
+    if (split.size() < 2)
+        return;
+    const QStringList order = MaterialsOf(_rawList, _eleList); // as the user wrote them
+    std::ranges::sort(split, {}, [&](const TMaterialGroup& g) { return order.indexOf(g.material); });
+    for (const TMaterialGroup& group : std::as_const(split))
+        groups.push_back(TGroupRun{std::make_unique<TD2Rect>(group.raws, group.eles, prm, seed),
+                                   group.material,
+                                   group.rawIndexes,
+                                   false,
+                                   {}});
+}
+
+int TD2Rect::PassCount() const
+{
+    return prm.OptTime * std::max<int>(1, static_cast<int>(groups.size()));
 }
 
 void TD2Rect::run()
@@ -78,21 +134,39 @@ void TD2Rect::RunSearch()
 {
     // The stop flag starts false when the object is made, so a stop sent before the
     // thread got going is not lost.
+    if (!Start())
+        return;
+    if (!groups.empty()) {
+        RunGroups();
+        return;
+    }
+    RunPasses(0, prm.OptTime);
+    if (deep.IsSet() && !IsEnd)
+        RunDeepSearch();
+    Finish();
+}
+
+bool TD2Rect::Start()
+{
     alen = static_cast<int>(rawArr.size()) - 1;
     elen = static_cast<int>(eleArr.size()) - 1;
-    if (alen < 0 || elen < 0)
-        return;
     BestUti = 0;
     minCate = NoSchemeYet;
     lessPrice = NoPriceYet;
     BestBinRect = 0;
+    return alen >= 0 && elen >= 0;
+}
 
+void TD2Rect::RunPasses(int from, int to)
+{
     if (threads > 1 && !RandomIsScripted())
-        RunPassesOnAllThreads();
+        RunPassesOnAllThreads(from, to);
     else
-        RunPassesHere();
-    if (deep.IsSet() && !IsEnd)
-        RunDeepSearch();
+        RunPassesHere(from, to);
+}
+
+void TD2Rect::Finish()
+{
     ShrinkRaws();
     SetSawOffcuts(BestSchame, prm);
     // moving patterns onto smaller rows may leave preferred sheets unused
@@ -111,9 +185,9 @@ std::uint64_t TD2Rect::BuildSeed(int pass, int build) const
     return StreamSeed(seed, 2 * (static_cast<std::uint64_t>(pass) * BuildsPerPass + build) + 1);
 }
 
-void TD2Rect::RunPassesHere()
+void TD2Rect::RunPassesHere(int from, int to)
 {
-    for (int pass = 0; pass < prm.OptTime; ++pass) {
+    for (int pass = from; pass < to; ++pass) {
         progress.PassStarted();
         if (IsEnd)
             break;
@@ -135,24 +209,24 @@ void TD2Rect::RunPassesHere()
 // The part orders follow one another as on one thread (each build reorders the order the
 // one before it left); the builds of all passes run on all threads, judged in build order
 // with the pass messages between them.
-void TD2Rect::RunPassesOnAllThreads()
+void TD2Rect::RunPassesOnAllThreads(int from, int to)
 {
-    auto makeTask = [this](qint64 index) {
-        const int pass = static_cast<int>(index / BuildsPerPass);
+    auto makeTask = [this, from](qint64 index) {
+        const int pass = from + static_cast<int>(index / BuildsPerPass);
         const int build = static_cast<int>(index % BuildsPerPass) + 1;
         RandomSeed(OrderSeed(pass, build));
         ReorderEles();
         return TBuildTask{eleArr, BuildSeed(pass, build)};
     };
-    auto judge = [this](qint64 index, const TD2RSchame& schame) {
-        const int pass = static_cast<int>(index / BuildsPerPass);
+    auto judge = [this, from, to](qint64 index, const TD2RSchame& schame) {
+        const int pass = from + static_cast<int>(index / BuildsPerPass);
         const int build = static_cast<int>(index % BuildsPerPass) + 1;
         if (build == 1)
             progress.PassStarted();
         if (IsEnd) { // as on one thread: the pass ends, the next one sees the stop
             if (build > 1) {
                 EndPass();
-                if (pass + 1 < prm.OptTime)
+                if (pass + 1 < to)
                     progress.PassStarted();
             }
             return false;
@@ -163,7 +237,105 @@ void TD2Rect::RunPassesOnAllThreads()
             EndPass();
         return true;
     };
-    RunBuilds(rawArr, prm, threads, qint64(std::max(0, prm.OptTime)) * BuildsPerPass, makeTask, judge);
+    RunBuilds(rawArr, prm, threads, qint64(std::max(0, to - from)) * BuildsPerPass, makeTask, judge);
+}
+
+void TD2Rect::RunGroups()
+{
+    for (size_t g = 0; g < groups.size(); ++g) {
+        TD2Rect& run = *groups[g].run;
+        run.threads = threads;
+        run.progress.SetObserver([this, g](const TProgressSnapshot& now) { ShowGroupProgress(g, now); });
+        groups[g].started = run.Start();
+    }
+    // the passes take turns, so that a stop finds every material with a scheme
+    for (int pass = 0; pass < prm.OptTime && !IsEnd; ++pass) {
+        for (const TGroupRun& group : groups) {
+            if (group.started && !IsEnd)
+                group.run->RunPasses(pass, pass + 1);
+        }
+    }
+    if (deep.IsSet() && !IsEnd) {
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t g = 0; g < groups.size() && !IsEnd; ++g) {
+            TD2Rect& run = *groups[g].run;
+            if (!groups[g].started)
+                continue;
+            run.deep = deep;
+            if (deep.iterations <= 0) // the time left, shared by the materials still to come
+                run.deep.seconds = (deep.seconds - clock.elapsed() / 1000.0) / double(groups.size() - g);
+            if (run.deep.IsSet())
+                run.RunDeepSearch();
+        }
+    }
+    for (const TGroupRun& group : groups) {
+        if (group.started)
+            group.run->Finish();
+    }
+    JoinGroups();
+}
+
+void TD2Rect::ShowGroupProgress(size_t group, const TProgressSnapshot& now)
+{
+    TD2Rect& run = *groups[group].run;
+    if (IsEnd)
+        run.IsEnd = true;
+    groups[group].progress = now;
+    TProgressSnapshot joined;
+    for (const TGroupRun& g : groups) {
+        joined.passesStarted += g.progress.passesStarted;
+        joined.passesDone += g.progress.passesDone;
+        joined.passSeconds += g.progress.passSeconds;
+    }
+    joined.build = now.build;
+    joined.best = groups[group].material.isEmpty() ? now.best
+                                                   : groups[group].material + QStringLiteral("  ") + now.best;
+    if (now.deepThousandths >= 0)
+        joined.deepThousandths =
+            static_cast<int>((qint64(group) * 1000 + now.deepThousandths) / qint64(groups.size()));
+    progress.Show(joined);
+}
+
+void TD2Rect::JoinGroups()
+{
+    QHash<int, int> eleIndexOf; // by row number
+    for (int i = static_cast<int>(eleArr.size()) - 1; i >= 0; --i)
+        eleIndexOf.insert(eleArr[i].XH, i);
+    BestSchame.clear();
+    QList<TSchemeBound> floors;
+    provenOptimal = prm.Priority == TD2RPriority::Uti;
+    qint64 piecesWithoutSheets = 0;
+    for (const TGroupRun& group : groups) {
+        const TD2Rect& run = *group.run;
+        if (!group.started) {
+            if (run.alen < 0)
+                piecesWithoutSheets += PiecesOf(run.eleArr);
+            continue;
+        }
+        for (TD2RGene gene : run.BestSchame) {
+            gene.RawIndex = group.rawIndexes[gene.RawIndex];
+            for (TRectEle& e : gene.EleList)
+                e.eIndex = eleIndexOf.value(e.XH, e.eIndex);
+            BestSchame.append(gene);
+        }
+        floors.append(run.deepBound);
+        provenOptimal = provenOptimal && run.provenOptimal;
+        foundByDeepSearch = foundByDeepSearch || run.foundByDeepSearch;
+        deepSeconds += run.deepSeconds;
+        deepIterations += run.deepIterations;
+    }
+    deepBound = SumOfFloors(floors);
+    if (deepBound.IsSet())
+        deepBound.uncuttable += piecesWithoutSheets;
+    provenOptimal = provenOptimal && !floors.isEmpty();
+    if (BestSchame.isEmpty())
+        return;
+    const TSchemeScore score = ScoreOf(BestSchame);
+    BestUti = score.uti;
+    minCate = score.patterns;
+    BestBinRect = score.maxBins;
+    lessPrice = score.price;
 }
 
 void TD2Rect::EndPass()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QThread>
@@ -22,6 +24,10 @@
 // what it came to. The builds of a pass run on all cores; each draws from its own random
 // stream of the run's seed, and they are judged in build order, so a seed gives the same
 // scheme on any number of cores.
+//
+// A job of several materials runs as one such run per material (MaterialGroups.h) on the
+// same seed, their passes taking turns and their deep searches one after another, each on
+// all cores; the scheme kept joins theirs, so it is what each material's job alone comes to.
 class TD2Rect : public QThread
 {
 public:
@@ -33,6 +39,7 @@ public:
     // area. seed: the run's random seed; by default taken from the clock.
     TD2Rect(const TD2RRawArr& _rawList, const TD2REleArr& _eleList, const TD2RPrm& _prm,
             std::uint64_t seed = ClockSeed());
+    ~TD2Rect() override;
 
     // RunSearch on the calling thread; whatever it throws ends the run as its error.
     void Execute();
@@ -43,6 +50,8 @@ public:
     const TRunProgress& Progress() const { return progress; }
 
     std::uint64_t Seed() const { return seed; }
+    // The passes the progress counts: the job's, once per material.
+    int PassCount() const;
     // Threads the builds run on; one runs them on the search's own thread.
     void SetThreads(int count) { threads = std::clamp(count, 1, MaxThreads()); }
     // After the passes, a deep search from the best scheme within this budget; none when
@@ -89,8 +98,14 @@ private:
     void AddPartTexts(TD2RSchame& schame) const;
     std::uint64_t OrderSeed(int pass, int build) const;
     std::uint64_t BuildSeed(int pass, int build) const;
-    void RunPassesHere();
-    void RunPassesOnAllThreads();
+    bool Start();
+    void RunPasses(int from, int to);
+    void RunPassesHere(int from, int to);
+    void RunPassesOnAllThreads(int from, int to);
+    void Finish();
+    void RunGroups();
+    void ShowGroupProgress(size_t group, const TProgressSnapshot& now);
+    void JoinGroups();
     void EndPass();
     void RunDeepSearch();
     void KeepIfBetterFinished(const TD2RSchame& found);
@@ -108,4 +123,6 @@ private:
     TSchemeBound deepBound;
     bool provenOptimal = false;
     TSchemeBuilder builder;
+    struct TGroupRun;
+    std::vector<TGroupRun> groups; // one run per material, when the job has more than one
 };

@@ -57,6 +57,15 @@ void TRunProgress::DeepStep(const QString& best, int thousandths)
     });
 }
 
+void TRunProgress::Show(const TProgressSnapshot& shown)
+{
+    Update([&](TProgressSnapshot& s) {
+        const int changes = s.changes;
+        s = shown;
+        s.changes = changes;
+    });
+}
+
 TProgressSnapshot TRunProgress::Snapshot() const
 {
     const std::lock_guard guard(lock);

@@ -32,6 +32,8 @@ public:
     void BuildJudged(int build);
     void PassEnded(const QString& best);
     void DeepStep(const QString& best, int thousandths);
+    // Everything at once, as a run that gathers the progress of others has it.
+    void Show(const TProgressSnapshot& now);
 
     TProgressSnapshot Snapshot() const;
 

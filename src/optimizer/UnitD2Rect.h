@@ -18,7 +18,8 @@ struct TD2RRaw
     double Length = 0;
     double Width = 0;
     int Count = 0;
-    int Prio = 0; // 1 preferred ("优先"), 0 normal ("正常")
+    int Prio = 0;     // 1 preferred ("优先"), 0 normal ("正常")
+    QString Material; // "茶玻 8mm"; parts are cut only from sheets of their own material
 
     bool operator==(const TD2RRaw&) const = default;
 };
@@ -35,6 +36,7 @@ struct TD2REle
     double Width = 0;
     int Count = 0;
     int Rotation = 1; // 1 may turn (no grain, "无"); 0 keeps its orientation (grain, "有")
+    QString Material;
 
     bool operator==(const TD2REle&) const = default;
 };
@@ -126,6 +128,7 @@ struct TD2RGene
     int RawIndex = 0; // index in the optimizer's area-sorted sheet list
     QString RawDbID;
     QString RawName;
+    QString RawMaterial;
     double RawPrice = 0;
     double RawLength = 0;
     double RawWidth = 0;
@@ -143,6 +146,7 @@ inline void SetSheet(TD2RGene& gene, int rawIndex, const TD2RRaw& raw)
 {
     gene.RawIndex = rawIndex;
     gene.RawName = raw.Name;
+    gene.RawMaterial = raw.Material;
     gene.RawPrice = raw.Price;
     gene.RawDbID = raw.DbID;
     gene.RawLength = raw.Length;

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include "optimizer/JobLimits.h"
+#include "optimizer/MaterialGroups.h"
 #include "platform/InputBounds.h"
 #include "platform/NumberText.h"
 #include "projectfile/JobTable.h"
@@ -90,7 +91,7 @@ private:
 
 TD2RRaw ReadSheet(const RecordReader& r, int xh)
 {
-    r.ExpectAtMost(7);
+    r.ExpectAtMost(8);
     TD2RRaw raw;
     raw.XH = xh;
     raw.Length = r.Size(1, "LENGTH");
@@ -103,12 +104,13 @@ TD2RRaw ReadSheet(const RecordReader& r, int xh)
                    .arg(JobLimits::MaxPrice));
     raw.Name = r.Text(5);
     raw.Prio = r.Whole(6, "PRIO", false, 0, 1);
+    raw.Material = MaterialKey(r.Text(7));
     return raw;
 }
 
 TD2REle ReadPart(const RecordReader& r, int xh)
 {
-    r.ExpectAtMost(9);
+    r.ExpectAtMost(10);
     TD2REle ele;
     ele.XH = xh;
     ele.Length = r.Size(1, "LENGTH");
@@ -119,6 +121,7 @@ TD2REle ReadPart(const RecordReader& r, int xh)
     ele.Demo1 = r.Text(6);
     ele.Demo2 = r.Text(7);
     ele.Demo3 = r.Text(8);
+    ele.Material = MaterialKey(r.Text(9));
     if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
         std::swap(ele.Length, ele.Width);
     return ele;
@@ -295,15 +298,27 @@ QString CsvLine(const QStringList& fields)
 
 QString JobCsvText(const TJob& job)
 {
-    QString text = QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO / "
-                                  "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3\n");
+    const bool materials = UsesMaterials(job.raws, job.eles);
+    QString text = materials
+                       ? QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO,MATERIAL / "
+                                        "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3,MATERIAL\n")
+                       : QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO / "
+                                        "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3\n");
+    const auto withMaterial = [materials](QStringList fields, const QString& material) {
+        if (materials)
+            fields.append(material);
+        return fields;
+    };
     for (const TD2RRaw& r : job.raws)
-        text += CsvLine({QStringLiteral("sheet"), GeneralText(r.Length), GeneralText(r.Width),
-                         QString::number(r.Count), GeneralText(r.Price), r.Name, QString::number(r.Prio)});
+        text += CsvLine(
+            withMaterial({QStringLiteral("sheet"), GeneralText(r.Length), GeneralText(r.Width),
+                          QString::number(r.Count), GeneralText(r.Price), r.Name, QString::number(r.Prio)},
+                         r.Material));
     for (const TD2REle& e : job.eles)
-        text += CsvLine({QStringLiteral("part"), GeneralText(e.Length), GeneralText(e.Width),
-                         QString::number(e.Count), QString::number(e.Rotation == 1 ? 1 : 0), e.Name1, e.Demo1,
-                         e.Demo2, e.Demo3});
+        text += CsvLine(withMaterial({QStringLiteral("part"), GeneralText(e.Length), GeneralText(e.Width),
+                                      QString::number(e.Count), QString::number(e.Rotation == 1 ? 1 : 0),
+                                      e.Name1, e.Demo1, e.Demo2, e.Demo3},
+                                     e.Material));
     return text;
 }
 

@@ -8,8 +8,9 @@
 
 // A job as text, one record per line (a line starting with '#' is a comment, an optional
 // header line is skipped), fields as spreadsheet programs write them (RFC 4180):
-//   sheet,LENGTH,WIDTH,COUNT[,PRICE[,NAME[,PRIO]]]
-//   part,LENGTH,WIDTH,COUNT,ROTATABLE[,NAME[,NOTE1[,NOTE2[,NOTE3]]]]
+//   sheet,LENGTH,WIDTH,COUNT[,PRICE[,NAME[,PRIO[,MATERIAL]]]]
+//   part,LENGTH,WIDTH,COUNT,ROTATABLE[,NAME[,NOTE1[,NOTE2[,NOTE3[,MATERIAL]]]]]
+// A part is cut only from sheets of its MATERIAL; rows without one are one material.
 // A file that is not UTF-8 is read as GB18030, what spreadsheet programs on Chinese
 // systems write.
 struct TJob
@@ -57,5 +58,6 @@ TJob JobCsvOfBytes(const QByteArray& bytes, const QString& fileName);
 TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName);
 
 // The job as the text ParseJobCsv reads back (the sheets' catalogue keys stay out): a
-// comment line, then every sheet and part, fields quoted where they need it.
+// comment line, then every sheet and part, fields quoted where they need it; MATERIAL
+// only when a row has one.
 QString JobCsvText(const TJob& job);

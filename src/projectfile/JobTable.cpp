@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "optimizer/JobLimits.h"
+#include "optimizer/MaterialGroups.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -28,7 +29,8 @@ const QList<TFieldNames> KnownNames{
     {TJobField::Length, {"长", "长度", "length", "l", "len", "长度mm", "长mm"}},
     {TJobField::Width, {"宽", "宽度", "width", "w", "宽度mm", "宽mm"}},
     {TJobField::Count, {"数量", "件数", "张数", "块数", "可用量", "qty", "quantity", "count", "pcs", "数"}},
-    {TJobField::Name, {"名称", "零件名称", "原材名称", "名字", "name", "part", "material"}},
+    {TJobField::Name, {"名称", "零件名称", "原材名称", "名字", "name", "part"}},
+    {TJobField::Material, {"材料", "材质", "material", "材料名称"}},
     {TJobField::Grain, {"纹理", "纹路", "有纹路", "有纹理", "grain"}},
     {TJobField::Note1, {"备注", "备注1", "note", "note1", "remark", "notes"}},
     {TJobField::Note2, {"备注2", "note2"}},
@@ -71,10 +73,11 @@ QString Value(const std::map<TJobField, QString>& cells, TJobField field)
 QList<TJobField> JobFieldsOf(TJobListKind kind)
 {
     if (kind == TJobListKind::Parts)
-        return {TJobField::Ignore, TJobField::Length, TJobField::Width, TJobField::Count, TJobField::Grain,
-                TJobField::Name,   TJobField::Note1,  TJobField::Note2, TJobField::Note3};
+        return {TJobField::Ignore, TJobField::Length,  TJobField::Width, TJobField::Count,
+                TJobField::Grain,  TJobField::Name,    TJobField::Note1, TJobField::Note2,
+                TJobField::Note3,  TJobField::Material};
     return {TJobField::Ignore, TJobField::Length, TJobField::Width, TJobField::Count,
-            TJobField::Price,  TJobField::Name,   TJobField::Prio};
+            TJobField::Price,  TJobField::Name,   TJobField::Prio,  TJobField::Material};
 }
 
 QString JobFieldCaption(TJobField field)
@@ -100,6 +103,8 @@ QString JobFieldCaption(TJobField field)
         return QCoreApplication::translate("JobTable", "单价");
     case TJobField::Prio:
         return QCoreApplication::translate("JobTable", "优先");
+    case TJobField::Material:
+        return QCoreApplication::translate("JobTable", "材料");
     case TJobField::Ignore:
         break;
     }
@@ -191,6 +196,7 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
             raw.Price = price;
             raw.Name = Value(cell, TJobField::Name);
             raw.Prio = Truth(Value(cell, TJobField::Prio)) ? 1 : 0;
+            raw.Material = MaterialKey(Value(cell, TJobField::Material));
             table.raws << raw;
         } else {
             TD2REle ele;
@@ -203,6 +209,7 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
             ele.Demo2 = Value(cell, TJobField::Note2);
             ele.Demo3 = Value(cell, TJobField::Note3);
             ele.Rotation = Truth(Value(cell, TJobField::Grain)) ? 0 : 1;
+            ele.Material = MaterialKey(Value(cell, TJobField::Material));
             if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
                 std::swap(ele.Length, ele.Width);
             table.eles << ele;

@@ -11,7 +11,20 @@
 enum class TJobListKind { Parts, Sheets };
 
 // What a column holds; the captions of the choosers, by kind.
-enum class TJobField { Ignore, Length, Width, Count, Name, Grain, Note1, Note2, Note3, Price, Prio };
+enum class TJobField {
+    Ignore,
+    Length,
+    Width,
+    Count,
+    Name,
+    Grain,
+    Note1,
+    Note2,
+    Note3,
+    Price,
+    Prio,
+    Material
+};
 QList<TJobField> JobFieldsOf(TJobListKind kind); // in the choosers' order, Ignore first
 QString JobFieldCaption(TJobField field);
 

@@ -37,6 +37,11 @@ public:
     TElementWriter& Dec(const char* name, double value) { return Attr(name, GeneralText(value)); }
     TElementWriter& OneDec(const char* name, double value) { return Attr(name, FixedText(value, 1)); }
     TElementWriter& Text(const char* name, const QString& value) { return Attr(name, Escaped(value)); }
+    // Left out when empty: files without it stay as they were.
+    TElementWriter& TextIfAny(const char* name, const QString& value)
+    {
+        return value.isEmpty() ? *this : Text(name, value);
+    }
     void EndStart() { xml += QLatin1Char('>'); }
     void EndEmpty() { xml += QStringLiteral("/>"); }
     void EndEmptySpaced() { xml += QStringLiteral(" />"); }
@@ -69,6 +74,7 @@ void WriteGene(TElementWriter& w, const TD2RGene& g)
         .Dec("MB", g.maxBin)
         .Text("DBID", g.RawDbID)
         .Dec("PRC", g.RawPrice)
+        .TextIfAny("MT", g.RawMaterial)
         .EndStart();
     w.Open("ELS").EndStart();
     for (const TRectEle& e : g.EleList) {
@@ -139,6 +145,7 @@ QString ProjectXml(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2
             .Dec("PRC", r.Price)
             .Int("PRI", r.Prio)
             .Text("DBID", r.DbID)
+            .TextIfAny("MT", r.Material)
             .EndEmpty();
     }
     w.Close("RLST");
@@ -154,6 +161,7 @@ QString ProjectXml(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2
             .Dec("EW", e.Width)
             .Int("EC", e.Count)
             .Int("XZ", e.Rotation)
+            .TextIfAny("MT", e.Material)
             .EndEmpty();
     }
     w.Close("ELST");

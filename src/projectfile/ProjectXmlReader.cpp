@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "optimizer/JobLimits.h"
+#include "optimizer/MaterialGroups.h"
 
 #include "platform/CellWords.h"
 #include "platform/InputBounds.h"
@@ -259,11 +260,12 @@ private:
             r.Price = n.Dec("PRC", 0, JobLimits::MaxPrice);
             r.Prio = n.Text("PRI") == QLatin1String("1") ? 1 : 0;
             r.DbID = n.Text("DBID");
+            r.Material = MaterialKey(n.Text("MT"));
             CheckTrimsLeaveSheet(n, r.Length, r.Width);
             content.raws.append(r);
             content.rawCells.append(QStringList{r.Prio == 1 ? PreferredWord() : NormalWord(), r.Name,
                                                 n.Text("RL"), n.Text("RW"), n.Text("PRC"), n.Text("RC"),
-                                                r.Demo, r.DbID});
+                                                r.Demo, r.DbID, r.Material});
             reader.skipCurrentElement();
         }
     }
@@ -283,10 +285,12 @@ private:
             e.Width = n.Size("EW");
             e.Count = n.Int("EC", 0, JobLimits::MaxCount);
             e.Rotation = n.Int("XZ");
+            e.Material = MaterialKey(n.Text("MT"));
             content.eles.append(e);
-            content.eleCells.append(QStringList{
-                e.Name1, n.Text("EL"), n.Text("EW"), n.Text("EC"),
-                n.Text("XZ") == QLatin1String("0") ? GrainWord() : NoGrainWord(), e.Demo1, e.Demo2, e.Demo3});
+            content.eleCells.append(
+                QStringList{e.Name1, n.Text("EL"), n.Text("EW"), n.Text("EC"),
+                            n.Text("XZ") == QLatin1String("0") ? GrainWord() : NoGrainWord(), e.Demo1,
+                            e.Demo2, e.Demo3, e.Material});
             reader.skipCurrentElement();
         }
     }
@@ -305,6 +309,7 @@ private:
         g.RawName = n.Text("RN");
         g.RawPrice = n.Dec("PRC", 0, JobLimits::MaxPrice);
         g.RawDbID = n.Text("DBID");
+        g.RawMaterial = MaterialKey(n.Text("MT"));
         g.RawLength = n.Size("RL");
         g.RawWidth = n.Size("RW");
         g.RawCount = n.Int("RC", 0, JobLimits::MaxCount);

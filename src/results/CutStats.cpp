@@ -1,5 +1,6 @@
 #include "results/CutStats.h"
 
+#include "optimizer/MaterialGroups.h"
 #include "optimizer/SchemeBound.h"
 
 TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm)
@@ -21,5 +22,8 @@ TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene)
 
 qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm)
 {
-    return AreaBound(raws, eles, prm).sheets;
+    qint64 sheets = 0;
+    for (const TMaterialGroup& group : MaterialGroups(raws, eles))
+        sheets += AreaBound(group.raws, group.eles, prm).sheets;
+    return sheets;
 }

@@ -18,5 +18,6 @@ TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene);
 
 // The fewest sheets the parts can need by area: the total area of the parts that fit a
 // sheet (sides less the tolerance) over the largest usable sheet area (trims taken off),
-// rounded up; 0 without parts or usable sheets.
+// rounded up; 0 without parts or usable sheets. Of a job of several materials, the sum of
+// each material's.
 qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm);

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+#include "optimizer/MaterialGroups.h"
+
 namespace {
 
 TWorksheet Headed(const QStringList& header)
@@ -12,16 +16,25 @@ TWorksheet Headed(const QStringList& header)
     return sheet;
 }
 
+QString MaterialHeader()
+{
+    return QCoreApplication::translate("ResultSheets", "材料");
+}
+
 TWorksheet PartsSheet(const TD2REleArr& parts, const TD2REleArr& ordered)
 {
-    TWorksheet sheet = Headed({QCoreApplication::translate("ResultSheets", "序号"),
-                               QCoreApplication::translate("ResultSheets", "名称"),
-                               QCoreApplication::translate("ResultSheets", "长"),
-                               QCoreApplication::translate("ResultSheets", "宽"),
-                               QCoreApplication::translate("ResultSheets", "数量"),
-                               QCoreApplication::translate("ResultSheets", "备注"),
-                               QCoreApplication::translate("ResultSheets", "备注2"),
-                               QCoreApplication::translate("ResultSheets", "备注3")});
+    QStringList header{QCoreApplication::translate("ResultSheets", "序号"),
+                       QCoreApplication::translate("ResultSheets", "名称"),
+                       QCoreApplication::translate("ResultSheets", "长"),
+                       QCoreApplication::translate("ResultSheets", "宽"),
+                       QCoreApplication::translate("ResultSheets", "数量"),
+                       QCoreApplication::translate("ResultSheets", "备注"),
+                       QCoreApplication::translate("ResultSheets", "备注2"),
+                       QCoreApplication::translate("ResultSheets", "备注3")};
+    const bool materials = UsesMaterials({}, ordered);
+    if (materials)
+        header << MaterialHeader();
+    TWorksheet sheet = Headed(header);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const int row = static_cast<int>(i + 2);
         const TD2REle& part = parts[i];
@@ -35,6 +48,8 @@ TWorksheet PartsSheet(const TD2REleArr& parts, const TD2REleArr& ordered)
         sheet.SetText(row, 6, asOrdered.Demo1);
         sheet.SetText(row, 7, asOrdered.Demo2);
         sheet.SetText(row, 8, asOrdered.Demo3);
+        if (materials)
+            sheet.SetText(row, 9, asOrdered.Material);
     }
     return sheet;
 }
@@ -48,16 +63,23 @@ TWorksheet CutPartsSheet(const TD2REleArr& cut, const TD2REleArr& ordered)
 
 TWorksheet OffcutsSheet(const TBinSizeArr& offcuts)
 {
-    TWorksheet sheet = Headed({QCoreApplication::translate("ResultSheets", "原材名称"),
-                               QCoreApplication::translate("ResultSheets", "长"),
-                               QCoreApplication::translate("ResultSheets", "宽"),
-                               QCoreApplication::translate("ResultSheets", "数量")});
+    QStringList header{QCoreApplication::translate("ResultSheets", "原材名称"),
+                       QCoreApplication::translate("ResultSheets", "长"),
+                       QCoreApplication::translate("ResultSheets", "宽"),
+                       QCoreApplication::translate("ResultSheets", "数量")};
+    const bool materials =
+        std::ranges::any_of(offcuts, [](const TBinSize& offcut) { return !offcut.material.isEmpty(); });
+    if (materials)
+        header << MaterialHeader();
+    TWorksheet sheet = Headed(header);
     for (qsizetype i = 0; i < offcuts.size(); ++i) {
         const int row = static_cast<int>(i + 2);
         sheet.SetText(row, 1, offcuts[i].rawName);
         sheet.SetNumber(row, 2, offcuts[i].length);
         sheet.SetNumber(row, 3, offcuts[i].width);
         sheet.SetNumber(row, 4, double(offcuts[i].count));
+        if (materials)
+            sheet.SetText(row, 5, offcuts[i].material);
     }
     return sheet;
 }

@@ -11,10 +11,11 @@ QString ReportSheetName();
 
 // "序号", "名称", "长", "宽", "数量", "备注", "备注2", "备注3", then a row per part of `cut`
 // (LayoutParts, CutParts): its name, notes and size as ordered in `ordered` (the job's part
-// list; a part it does not hold keeps the size as placed).
+// list; a part it does not hold keeps the size as placed); "材料" last when the job names
+// materials.
 TWorksheet CutPartsSheet(const TD2REleArr& cut, const TD2REleArr& ordered);
 
-// "原材名称", "长", "宽", "数量": the reusable offcuts.
+// "原材名称", "长", "宽", "数量": the reusable offcuts; "材料" too when they name one.
 TWorksheet OffcutsSheet(const TBinSizeArr& offcuts);
 
 // The parts left uncut as CutPartsSheet lists parts.

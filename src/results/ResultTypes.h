@@ -33,6 +33,7 @@ struct TBinSize
     double length = 0;
     double width = 0;
     qint64 count = 0;
+    QString material;
 
     bool operator==(const TBinSize&) const = default;
 };

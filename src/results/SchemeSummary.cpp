@@ -5,6 +5,7 @@
 
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
+#include "results/MaterialResults.h"
 #include "results/PartTally.h"
 #include "results/UnitD2RectDisp.h"
 
@@ -52,6 +53,9 @@ void OutSummary(TTreeList& tree, const TSchemeFigures& figures)
     for (int r = 0; r < tree.RowCount(); ++r)
         rows << tree.Row(r);
     tree.Clear();
+    // a job of several materials: one row each, above the totals
+    for (const TMaterialResult& material : MaterialResults(figures.schame, figures.prm, figures.eles))
+        tree.AddRow(MaterialSummaryRow(material, figures.showPrice == 1));
     const QList<QStringList> saw = SawRows(figures);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r == 2)

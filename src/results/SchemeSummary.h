@@ -21,7 +21,8 @@ struct TSchemeFigures
 // scheme meets it (no gap when the scheme leaves pieces uncut); nothing without a bound.
 QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound);
 
-// The summary rows of the result, and after their first two the saw's figures: kerf,
+// The summary rows of the result: of a job of several materials first a row per material
+// (MaterialSummaryRow), then the totals, and after their first two the saw's figures: kerf,
 // trims and the area's lower bound of sheets, then the cuts and their length over all
 // sheets, then the deep search's bound (none without a scheme).
 void OutSummary(TTreeList& tree, const TSchemeFigures& figures);

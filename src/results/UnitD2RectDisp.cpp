@@ -58,10 +58,11 @@ void AddOffcuts(TBinSizeArr& offcuts, const TD2RGene& g, const TBin& bin)
         if (!IsReusableOffcut(r, bin))
             continue;
         auto found = std::find_if(offcuts.begin(), offcuts.end(), [&](const TBinSize& row) {
-            return row.length == r.Length && row.width == r.Width && row.rawDbID == g.RawDbID;
+            return row.length == r.Length && row.width == r.Width && row.rawDbID == g.RawDbID &&
+                   row.material == g.RawMaterial;
         });
         if (found == offcuts.end())
-            offcuts.append(TBinSize{g.RawDbID, g.RawName, r.Length, r.Width, g.RawCount});
+            offcuts.append(TBinSize{g.RawDbID, g.RawName, r.Length, r.Width, g.RawCount, g.RawMaterial});
         else
             found->count += g.RawCount;
     }

@@ -61,6 +61,20 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
     return items;
 }
 
+QString MaterialText(const TStockItem& item)
+{
+    QStringList parts{item.ylName.simplified()};
+    bool ok = false;
+    const double thickness = item.houdu.trimmed().toDouble(&ok);
+    if (ok && thickness > 0)
+        parts << GeneralText(thickness) + QStringLiteral("mm");
+    const QString colour = item.color.simplified();
+    if (!colour.isEmpty() && !parts.first().contains(colour))
+        parts << colour;
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
 int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
 {
     int dropped = 0;
@@ -75,6 +89,7 @@ int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
         grid.SetCell(SheetColumn::Price, row, TypedNumber(item.price));
         grid.SetCell(SheetColumn::Count, row, item.kcl.isEmpty() ? Unlimited : TypedNumber(item.kcl));
         grid.SetCell(SheetColumn::StockID, row, item.stockID);
+        grid.SetCell(SheetColumn::Material, row, MaterialText(item));
         ++row;
     }
     return dropped;

@@ -29,10 +29,15 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data = 
 
 // The sheet grid's columns the picker writes.
 namespace SheetColumn {
-constexpr int Name = 2, Length = 3, Width = 4, Price = 5, Count = 6, StockID = 8;
+constexpr int Name = 2, Length = 3, Width = 4, Price = 5, Count = 6, StockID = 8, Material = 9;
 }
 
+// The material a sheet picked from the item is of: its name, thickness and colour
+// ("茶玻 8mm", "白玻 5mm 超白"), the colour left out when the name holds it already.
+QString MaterialText(const TStockItem& item);
+
 // The items into the sheet grid's rows from `row` down (name, length, width, price, count
-// — "9999999" for an empty count —, stock id naming the raw material or offcut row); the
+// — "9999999" for an empty count —, stock id naming the raw material or offcut row,
+// material); the
 // other columns stay. Items past the last row are dropped: returns how many.
 int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items);

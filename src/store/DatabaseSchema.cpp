@@ -76,6 +76,10 @@ QString DispSetTable()
         .Int("PnlWidth", c.PnlWidth)
         .Text("eleWL", c.eleWL)
         .Int("eleShowWL", c.eleShowWL)
+        .Text("rawMaterial", c.rawMaterial)
+        .Int("rawShowMaterial", c.rawShowMaterial)
+        .Text("eleMaterial", c.eleMaterial)
+        .Int("eleShowMaterial", c.eleShowMaterial)
         .Sql();
 }
 

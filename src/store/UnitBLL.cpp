@@ -1,6 +1,7 @@
 #include "store/UnitBLL.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -8,18 +9,15 @@
 #include <QSqlRecord>
 
 #include "optimizer/JobLimits.h"
+#include "optimizer/MaterialGroups.h"
 #include "platform/CellWords.h"
 #include "platform/NumberText.h"
 #include "store/DatabaseSchema.h"
 #include "store/UnitData.h"
 
 namespace Sql {
-const QString SelectDispSet = QStringLiteral(
-    "SELECT "
-    "rawRC,eleRC,rawName,rawShowName,rawDemo,rawShowDemo,rawLength,rawWidth,rawCount,rawPrio,rawShowPrio,"
-    "rawPrice,rawShowPrice,eleName,eleShowName,eleDemo,eleShowDemo,eleDemo2,eleShowDemo2,eleDemo3,"
-    "eleShowDemo3,"
-    "eleLength,eleWidth,eleCount,PnlWidth,eleWL,eleShowWL FROM DispSet");
+const QString SelectDispSet =
+    QStringLiteral("SELECT * FROM DispSet"); // older databases lack the newer columns
 const QString UpdatePanelWidth = QStringLiteral("UPDATE DispSet SET PnlWidth=:PnlWidth");
 const QString UpdateCutting = QStringLiteral(
     "UPDATE fxPrm SET Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:LayOut,"
@@ -192,6 +190,12 @@ TConfig TBLL::GetConfig() const
     c.eleWL = row.Text("eleWL");
     c.eleDemo2 = row.Text("eleDemo2");
     c.eleDemo3 = row.Text("eleDemo3");
+    if (row.Has("rawMaterial")) { // a database made before the material columns keeps the defaults
+        c.rawMaterial = row.Text("rawMaterial");
+        c.rawShowMaterial = row.Int("rawShowMaterial");
+        c.eleMaterial = row.Text("eleMaterial");
+        c.eleShowMaterial = row.Int("eleShowMaterial");
+    }
     return c;
 }
 
@@ -229,20 +233,38 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
 
 void TBLL::AddMissingSettings() const
 {
-    const TFirstRow row(Sql::SelectPrm);
-    if (!row.Readable())
-        return;
-    const std::pair<const char*, int> added[] = {
-        {"DeepSec", TD2RPrm().DeepSeconds}, {"CutOrder", 1}, {"AutoSave", 1}};
-    TsysData& data = TsysData::Instance();
-    for (const auto& [column, value] : added) {
-        if (row.Has(column))
-            continue;
-        data.SetSql(QStringLiteral("ALTER TABLE fxPrm ADD COLUMN %1 INTEGER DEFAULT %2")
-                        .arg(QLatin1String(column))
-                        .arg(value));
-        data.ExecSql(); // a schema change affects no rows; a failure throws
-    }
+    struct TAdded
+    {
+        const char* column;
+        const char* type;
+        QString value;
+    };
+    const auto add = [](const QString& select, const char* table, const std::vector<TAdded>& added) {
+        const TFirstRow row(select);
+        if (!row.Readable())
+            return;
+        TsysData& data = TsysData::Instance();
+        for (const TAdded& a : added) {
+            if (row.Has(a.column))
+                continue;
+            data.SetSql(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 DEFAULT %4")
+                    .arg(QLatin1String(table), QLatin1String(a.column), QLatin1String(a.type), a.value));
+            data.ExecSql(); // a schema change affects no rows; a failure throws
+        }
+    };
+    const auto number = [](int value) { return QString::number(value); };
+    add(Sql::SelectPrm, "fxPrm",
+        {{"DeepSec", "INTEGER", number(TD2RPrm().DeepSeconds)},
+         {"CutOrder", "INTEGER", number(1)},
+         {"AutoSave", "INTEGER", number(1)}});
+    const TConfig defaults;
+    const QString material = QLatin1Char('\'') + defaults.rawMaterial + QLatin1Char('\'');
+    add(Sql::SelectDispSet, "DispSet",
+        {{"rawMaterial", "TEXT", material},
+         {"rawShowMaterial", "INTEGER", number(0)},
+         {"eleMaterial", "TEXT", material},
+         {"eleShowMaterial", "INTEGER", number(0)}});
 }
 
 TShowSet TBLL::GetShowSet() const
@@ -396,6 +418,7 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         raw.Price = cell(5).isEmpty() ? 0 : row.Number(5);
         raw.Count = row.Integer(6);
         raw.DbID = cell(8).isEmpty() ? QStringLiteral("-1") : cell(8).trimmed();
+        raw.Material = MaterialKey(cell(9));
         rawArr.append(raw);
     }
 
@@ -421,6 +444,7 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         ele.Width = row.Size(3);
         ele.Count = row.Integer(4);
         ele.Rotation = HasGrain(cell(5)) ? 0 : 1;
+        ele.Material = MaterialKey(cell(9));
         if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
             std::swap(ele.Length, ele.Width);
         eleArr.append(ele);

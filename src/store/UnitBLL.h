@@ -32,6 +32,8 @@ struct TConfig
     int PnlWidth = 240;
     int rawShowPrice = 0;
     int eleShowWL = 1;
+    int rawShowMaterial = 0; // the material columns show too whenever a row holds a material
+    int eleShowMaterial = 0;
     QString rawName = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "名称"));
     QString rawDemo = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注"));
     QString rawLength = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "长(mm)"));
@@ -47,6 +49,8 @@ struct TConfig
     QString eleWL = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "有纹路"));
     QString eleDemo2 = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注2"));
     QString eleDemo3 = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "备注3"));
+    QString rawMaterial = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "材料"));
+    QString eleMaterial = QString::fromUtf8(QT_TRANSLATE_NOOP("TConfig", "材料"));
 
     bool operator==(const TConfig&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "optimizer/JobLimits.h"
+#include "optimizer/MaterialGroups.h"
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
 #include "platform/gui/Sound.h"
@@ -111,6 +112,15 @@ bool TComputeWorkflow::TakeInput(bool& changed)
                               .arg(JobLimits::MaxRowsTimesPieces));
         return false;
     }
+    if (const TD2REleArr orphans = PartsWithoutSheets(raws, eles); !orphans.isEmpty()) {
+        QStringList lines;
+        for (const TD2REle& part : orphans.first(std::min<qsizetype>(orphans.size(), 10)))
+            lines.append(NoSheetsOfMaterialText(part));
+        if (orphans.size() > 10)
+            lines.append(tr("……共 %1 行").arg(orphans.size()));
+        Dialogs().InfoBox(lines.join(QLatin1Char('\n')));
+        return false;
+    }
     changed = false;
     if (bll.CompareRawArr(raws, job.rawArr)) {
         job.rawArr = raws;
@@ -140,9 +150,9 @@ bool TComputeWorkflow::RunOptimizer(bool deep)
 {
     TfrmCulcControler dialog(window);
     controller = &dialog;
-    dialog.SetPasses(job.prm.OptTime);
     failure.clear();
     d2Ga.reset(makeOptimizer(job.rawArr, job.eleArr, job.prm));
+    dialog.SetPasses(d2Ga->PassCount());
     if (deep) {
         d2Ga->SetDeepSearch(TDeepBudget{double(job.prm.DeepSeconds), 0});
         dialog.SetDeepSeconds(job.prm.DeepSeconds);

@@ -38,7 +38,8 @@ qsizetype FillSheetRows(TStringGrid& sheets, const TD2RRawArr& raws)
                            r.Price == 0 ? QString() : Number(r.Price),
                            QString::number(r.Count),
                            r.Demo,
-                           r.DbID == QLatin1String("-1") ? QString() : r.DbID};
+                           r.DbID == QLatin1String("-1") ? QString() : r.DbID,
+                           r.Material};
     });
 }
 
@@ -52,7 +53,8 @@ qsizetype FillPartRows(TStringGrid& parts, const TD2REleArr& eles)
                            e.Rotation == 1 ? NoGrainWord() : GrainWord(),
                            e.Demo1,
                            e.Demo2,
-                           e.Demo3};
+                           e.Demo3,
+                           e.Material};
     });
 }
 

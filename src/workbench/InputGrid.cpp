@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -66,6 +68,8 @@ public:
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         const int col = index.column();
+        if (col == TInputGrid::MaterialColumn)
+            OfferMaterials(editor);
         const int row = index.row() + 1;
         connect(editor, &QLineEdit::textEdited, owner,
                 [this, col, row](const QString& text) { owner->SetEditText(col, row, text); });
@@ -86,6 +90,19 @@ public:
     }
 
 private:
+    // The materials to choose from drop down as the cell opens and narrow as it is typed into.
+    void OfferMaterials(QLineEdit* editor) const
+    {
+        const QStringList choices = owner->MaterialChoices();
+        if (choices.isEmpty())
+            return;
+        auto* completer = new QCompleter(choices, editor);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        editor->setCompleter(completer);
+        QTimer::singleShot(0, editor, [completer] { completer->complete(); });
+    }
+
     // Undo and redo are always the grid's; a paste is when the clipboard holds a block;
     // copy and delete are when several cells are selected, or (copy) no text is.
     bool ForTheGrid(const QLineEdit* editor, const QKeyEvent* key) const
@@ -150,7 +167,7 @@ struct TColumn
 } // namespace
 
 TInputGrid::TInputGrid(Kind kind, QWidget* parent)
-    : QWidget(parent), kind(kind), grid(9, 2), dropDownColumn(kind == Kind::Sheets ? 1 : 5)
+    : QWidget(parent), kind(kind), grid(Columns, 2), dropDownColumn(kind == Kind::Sheets ? 1 : 5)
 {
     model = new TStringGridModel(grid, this);
     history = new TGridHistory(grid, this);
@@ -389,7 +406,8 @@ void TInputGrid::ApplyLayout(const TConfig& c)
                                       {50, ShownCaption(c.rawPrice), c.rawShowPrice == 1},
                                       {50, ShownCaption(c.rawCount), true},
                                       {80, ShownCaption(c.rawDemo), c.rawShowDemo == 1},
-                                      {0, QString(), false}}
+                                      {0, QString(), false},
+                                      {80, ShownCaption(c.rawMaterial), c.rawShowMaterial == 1}}
                : std::vector<TColumn>{{30, tr("序号"), true},
                                       {60, ShownCaption(c.eleName), c.eleShowName == 1},
                                       {50, ShownCaption(c.eleLength), true},
@@ -398,25 +416,49 @@ void TInputGrid::ApplyLayout(const TConfig& c)
                                       {50, ShownCaption(c.eleWL), c.eleShowWL == 1},
                                       {80, ShownCaption(c.eleDemo1), c.eleShowDemo1 == 1},
                                       {80, ShownCaption(c.eleDemo2), c.eleShowDemo2 == 1},
-                                      {80, ShownCaption(c.eleDemo3), c.eleShowDemo3 == 1}};
+                                      {80, ShownCaption(c.eleDemo3), c.eleShowDemo3 == 1},
+                                      {80, ShownCaption(c.eleMaterial), c.eleShowMaterial == 1}};
     {
         TStringGrid::TUpdateBlock block(grid);
         grid.SetRowCount(dataRows + 1);
         for (int r = 1; r <= dataRows; ++r)
             grid.SetCell(0, r, QString::number(r));
-        for (int col = 0; col < 9; ++col)
+        for (int col = 0; col < Columns; ++col)
             grid.SetCell(col, 0, columns[size_t(col)].title);
     }
-    for (int col = 0; col < 9; ++col) {
+    for (int col = 0; col < Columns; ++col) {
         configuredWidths[size_t(col)] = columns[size_t(col)].shown ? columns[size_t(col)].width : Hidden;
         grid.SetColWidth(col, configuredWidths[size_t(col)]);
     }
+    materialWidth = configuredWidths[MaterialColumn];
     if (!sheets) {
         grainYes->setVisible(c.eleShowWL == 1);
         grainNo->setVisible(c.eleShowWL == 1);
     }
     ApplyWidths();
     FitColumnsToContent();
+}
+
+QStringList TInputGrid::Materials() const
+{
+    QStringList materials;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        const QString material = grid.Cell(MaterialColumn, row).simplified();
+        if (!material.isEmpty() && !materials.contains(material))
+            materials.append(material);
+    }
+    return materials;
+}
+
+void TInputGrid::ShowMaterials(bool jobUsesThem)
+{
+    const int width = materialWidth != Hidden ? materialWidth : jobUsesThem ? 80 : Hidden;
+    if (width == configuredWidths[MaterialColumn])
+        return;
+    configuredWidths[MaterialColumn] = width;
+    grid.SetColWidth(MaterialColumn, width);
+    FitColumnsToContent();
+    emit ColumnsResized();
 }
 
 void TInputGrid::FitColumnsToContent()

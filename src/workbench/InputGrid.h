@@ -28,6 +28,8 @@ class TInputGrid : public QWidget
 
 public:
     enum class Kind { Sheets, Parts };
+    static constexpr int Columns = 10;
+    static constexpr int MaterialColumn = 9;
 
     TInputGrid(Kind kind, QWidget* parent = nullptr);
     ~TInputGrid() override;
@@ -66,6 +68,14 @@ public:
     // More than one cell is selected.
     bool BlockSelected() const;
 
+    // The materials of the rows, each once, in row order.
+    QStringList Materials() const;
+    // The material column shows when the settings say so, or while a job uses materials.
+    void ShowMaterials(bool jobUsesThem);
+    // What a material cell offers while it is typed into.
+    void SetMaterialChoices(std::function<QStringList()> choices) { materialChoices = std::move(choices); }
+    QStringList MaterialChoices() const { return materialChoices ? materialChoices() : QStringList(); }
+
 signals:
     void StockPickRequested(); // 选择原材 of the sheet grid
     void ColumnsResized();     // the grid needs another width
@@ -93,5 +103,7 @@ private:
     QAction* grainYes = nullptr;
     QAction* grainNo = nullptr;
     int dropDownColumn = 0;
-    std::array<int, 9> configuredWidths{};
+    std::array<int, Columns> configuredWidths{};
+    int materialWidth = -1; // configured: -1 when only a job that uses materials shows them
+    std::function<QStringList()> materialChoices;
 };

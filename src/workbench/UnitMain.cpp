@@ -103,12 +103,16 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
     connect(&sgRaw->Grid(), &TStringGrid::CellChanged, this, [this] { ShowStockShortages({}); });
     connect(&sgRaw->Grid(), &TStringGrid::Reset, this, [this] { ShowStockShortages({}); });
     for (TInputGrid* grid : {sgRaw, sgEle}) {
-        connect(&grid->Grid(), &TStringGrid::CellChanged, this, [this](int, int row) {
+        connect(&grid->Grid(), &TStringGrid::CellChanged, this, [this](int col, int row) {
             if (row > 0) // not a caption
                 ListsEdited();
+            if (col == TInputGrid::MaterialColumn)
+                ShowMaterialColumns();
         });
         connect(&grid->Grid(), &TStringGrid::Reset, this, &TfrmMain::ListsEdited);
+        connect(&grid->Grid(), &TStringGrid::Reset, this, &TfrmMain::ShowMaterialColumns);
     }
+    sgEle->SetMaterialChoices([this] { return sgRaw->Materials(); });
     BuildReportActions();
     BuildActions();
     BuildMenus();
@@ -390,11 +394,19 @@ void TfrmMain::ApplyConfig()
         job.Config = TBLL().GetConfig();
         sgRaw->ApplyLayout(job.Config);
         sgEle->ApplyLayout(job.Config);
+        ShowMaterialColumns();
         ApplyPanelWidth(); // as wide as the columns now shown
         resultView->SetSwitchCaptions(job.Config);
     } catch (const std::exception&) {
         Dialogs().MessageBox(tr("信息提示！"), tr("软件访问数据库受到限制，请检查您的权限！"));
     }
+}
+
+void TfrmMain::ShowMaterialColumns()
+{
+    const bool used = !sgRaw->Materials().isEmpty() || !sgEle->Materials().isEmpty();
+    sgRaw->ShowMaterials(used);
+    sgEle->ShowMaterials(used);
 }
 
 void TfrmMain::ApplyPanelWidth()

@@ -112,6 +112,7 @@ private:
     // them into the settings, or keep the settings and say so.
     void AskForTheFilesParameters();
     void ApplyPanelWidth();
+    void ShowMaterialColumns(); // on both grids while either holds a material
 
     const QStringList arguments;
     QString fileFilter;

@@ -32,7 +32,8 @@ const QString UpdateDispSet = QStringLiteral(
     "eleShowName=:eleShowName,eleDemo=:eleDemo,eleShowDemo=:eleShowDemo,eleDemo2=:eleDemo2,"
     "eleShowDemo2=:eleShowDemo2,eleDemo3=:eleDemo3,eleShowDemo3=:eleShowDemo3,eleLength=:eleLength,"
     "eleWidth=:eleWidth,eleCount=:eleCount,rawPrio=:rawPrio,rawShowPrio=:rawShowPrio,rawPrice=:rawPrice,"
-    "rawShowPrice=:rawShowPrice");
+    "rawShowPrice=:rawShowPrice,rawMaterial=:rawMaterial,rawShowMaterial=:rawShowMaterial,"
+    "eleMaterial=:eleMaterial,eleShowMaterial=:eleShowMaterial");
 const QString UpdatePrm = QStringLiteral(
     "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
     "lingyin=:lingyin,Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:"
@@ -41,7 +42,7 @@ const QString UpdatePrm = QStringLiteral(
 
 namespace {
 
-constexpr int DataRows = 8;
+constexpr int DataRows = 9;
 constexpr int TargetColumn = 2;
 constexpr int ShownColumn = 3;
 
@@ -267,6 +268,8 @@ QWidget* TfrmSettings::BuildGridPage()
     chkEleShowDemo = place(GridView2, 2, "chkEleShowDemo");
     chkEleShowDemo2 = place(GridView2, 7, "chkEleShowDemo2");
     chkEleShowDemo3 = place(GridView2, 8, "chkEleShowDemo3");
+    chkRawShowMaterial = place(GridView1, 9, "chkRawShowMaterial");
+    chkEleShowMaterial = place(GridView2, 9, "chkEleShowMaterial");
 
     auto* page = new QWidget;
     auto* raw = new QGroupBox(tr("原材表格"));
@@ -302,6 +305,8 @@ void TfrmSettings::FormCreate()
     fill(GridView2, 6, rows, QString::number(c.TbEleRC));
     fill(GridView2, 7, c.eleDemo2, c.eleDemo2);
     fill(GridView2, 8, c.eleDemo3, c.eleDemo3);
+    fill(GridView1, 9, c.rawMaterial, c.rawMaterial);
+    fill(GridView2, 9, c.eleMaterial, c.eleMaterial);
 
     chkRawShowName->setChecked(c.rawShowName == 1);
     chkRawShowDemo->setChecked(c.rawShowDemo == 1);
@@ -311,6 +316,8 @@ void TfrmSettings::FormCreate()
     chkEleShowDemo->setChecked(c.eleShowDemo1 == 1);
     chkEleShowDemo2->setChecked(c.eleShowDemo2 == 1);
     chkEleShowDemo3->setChecked(c.eleShowDemo3 == 1);
+    chkRawShowMaterial->setChecked(c.rawShowMaterial == 1);
+    chkEleShowMaterial->setChecked(c.eleShowMaterial == 1);
 
     optPrioUti->setChecked(prm.Priority == TD2RPriority::Uti);
     optPrioCut->setChecked(prm.Priority == TD2RPriority::Cut);
@@ -399,6 +406,7 @@ void TfrmSettings::btnOKClick()
     const QString noSettingsRow = tr("数据库中没有设置记录，设置未保存。");
     try {
         data.RunAtomically([&] {
+            TBLL().AddMissingSettings();
             data.SetSql(Sql::UpdateDispSet);
             const std::pair<const char*, QString> layout[] = {
                 {"rawRC", rawRC},
@@ -425,12 +433,15 @@ void TfrmSettings::btnOKClick()
                 {"rawShowPrio", Flag(chkRawPrio)},
                 {"rawPrice", Target(GridView1, 4)},
                 {"rawShowPrice", Flag(chkRawPrice)},
+                {"rawMaterial", Target(GridView1, 9)},
+                {"rawShowMaterial", Flag(chkRawShowMaterial)},
+                {"eleMaterial", Target(GridView2, 9)},
+                {"eleShowMaterial", Flag(chkEleShowMaterial)},
             };
             for (const auto& [name, value] : layout)
                 data.SetParam(QLatin1String(name), value);
             if (!data.ExecSql())
                 throw TDataError(noSettingsRow);
-            TBLL().AddMissingSettings();
             data.SetSql(Sql::UpdatePrm);
             data.SetParam(QStringLiteral("wucha"), wucha);
             data.SetParam(QStringLiteral("BinL"),

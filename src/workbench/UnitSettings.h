@@ -70,5 +70,7 @@ private:
     QCheckBox* chkEleShowName = nullptr;
     QCheckBox* chkEleShowDemo = nullptr;
     QCheckBox* chkEleShowDemo2 = nullptr;
+    QCheckBox* chkRawShowMaterial = nullptr;
+    QCheckBox* chkEleShowMaterial = nullptr;
     QCheckBox* chkEleShowDemo3 = nullptr;
 };

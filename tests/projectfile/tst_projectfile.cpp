@@ -106,7 +106,7 @@ void WriteRaw(const QString& path, const QByteArray& bytes)
 struct TWindowJob
 {
     explicit TWindowJob(int rawRows = 50, int eleRows = 500)
-        : rawGrid(9, rawRows + 1), eleGrid(9, eleRows + 1)
+        : rawGrid(10, rawRows + 1), eleGrid(10, eleRows + 1)
     {
         prm.OptTime = 77;
         prm.lingyin = 1;

@@ -87,7 +87,7 @@ private slots:
     void offcutsAndUncutPartsAsASpreadsheetUserExpects()
     {
         TD2Rslt result;
-        result.BinSizeArr = {{QStringLiteral("17"), QStringLiteral("白玻"), 615.5, 1200, 2}};
+        result.BinSizeArr = {{QStringLiteral("17"), QStringLiteral("白玻"), 615.5, 1200, 2, {}}};
         result.NoCutArr = {{3, QStringLiteral("门板"), 400.5, 300, 4}};
         TD2RSchame turned = FourLayouts();
         std::swap(turned[2].EleList[0].Length, turned[2].EleList[0].Width); // 背板 placed 450 × 800

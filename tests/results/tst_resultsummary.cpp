@@ -117,8 +117,9 @@ private slots:
             QVERIFY(r.BinSizeArr.isEmpty());
             return;
         }
-        QCOMPARE(r.BinSizeArr, (TBinSizeArr{{QStringLiteral("7"), QStringLiteral("M"), leftover.Length,
-                                             leftover.Width, 4}}));
+        QCOMPARE(r.BinSizeArr,
+                 (TBinSizeArr{
+                     {QStringLiteral("7"), QStringLiteral("M"), leftover.Length, leftover.Width, 4, {}}}));
     }
 
     void offcutsGroupBySizeAndMaterialKey()
@@ -132,10 +133,10 @@ private slots:
             g->RectArr = {{0, 500, 800, 300}, {900, 0, 200, 200}, {0, 900, 800, 300}};
         }
         const TD2Rslt r = TD2Result().GetResult({a, b, c}, WithBin(200, 200), Parts);
-        QCOMPARE(r.BinSizeArr, (TBinSizeArr{{QStringLiteral("-1"), QStringLiteral("甲"), 800, 300, 10},
-                                            {QStringLiteral("-1"), QStringLiteral("甲"), 200, 200, 5},
-                                            {QStringLiteral("9"), QStringLiteral("丙"), 800, 300, 2},
-                                            {QStringLiteral("9"), QStringLiteral("丙"), 200, 200, 1}}));
+        QCOMPARE(r.BinSizeArr, (TBinSizeArr{{QStringLiteral("-1"), QStringLiteral("甲"), 800, 300, 10, {}},
+                                            {QStringLiteral("-1"), QStringLiteral("甲"), 200, 200, 5, {}},
+                                            {QStringLiteral("9"), QStringLiteral("丙"), 800, 300, 2, {}},
+                                            {QStringLiteral("9"), QStringLiteral("丙"), 200, 200, 1, {}}}));
     }
 
     void placedPartWithoutARowIsSkipped()

@@ -16,8 +16,8 @@ TD2Rslt Summary()
     r.TotalPrice = 160.74;
     r.UseRawArr = {{QStringLiteral("白玻"), QStringLiteral("2440×1220"), 1},
                    {QStringLiteral("灰玻"), QStringLiteral("1830×915.5"), 1}};
-    r.BinSizeArr = {{QStringLiteral("17"), QStringLiteral("白玻"), 615.5, 1200, 2},
-                    {QStringLiteral("-1"), QStringLiteral("灰玻"), 300, 100.25, 1}};
+    r.BinSizeArr = {{QStringLiteral("17"), QStringLiteral("白玻"), 615.5, 1200, 2, {}},
+                    {QStringLiteral("-1"), QStringLiteral("灰玻"), 300, 100.25, 1, {}}};
     r.NoCutArr = {{3, QStringLiteral("层板"), 1200, 615.5, 4}};
     return r;
 }

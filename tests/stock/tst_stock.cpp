@@ -140,9 +140,10 @@ private slots:
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "1"}}));
 
         // the rows that took them, for the offcut labels: the existing one, a new one, none
-        QCOMPARE(BookSchemeOffcuts(
-                     {{"2", "灰玻", 500, 300, 4}, {"Y1", "灰玻", 400, 301.5, 1}, {"-1", "白板", 800, 600, 6}},
-                     f.data),
+        QCOMPARE(BookSchemeOffcuts({{"2", "灰玻", 500, 300, 4, {}},
+                                    {"Y1", "灰玻", 400, 301.5, 1, {}},
+                                    {"-1", "白板", 800, 600, 6, {}}},
+                                   f.data),
                  (QStringList{"Y1", "Y2", ""}));
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "5"}, {"2", "400", "301.5", "1"}}));
     }
@@ -185,7 +186,7 @@ private slots:
         f.Fill();
         const Rows before = f.Offcuts();
         try {
-            BookSchemeOffcuts({{"1", "白玻", 500, 300, 4}, {"Y9", "白玻", 500, 200, 1}}, f.data);
+            BookSchemeOffcuts({{"1", "白玻", 500, 300, 4, {}}, {"Y9", "白玻", 500, 200, 1, {}}}, f.data);
             QFAIL("booked");
         } catch (const TDataError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("全部修改均已撤销")), e.what());

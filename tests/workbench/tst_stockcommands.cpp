@@ -28,15 +28,19 @@ QString Scalar(const QString& sql)
     return query.next() ? query.value(0).toString() : QString();
 }
 
-// 白玻 (1) 20 in stock and 灰玻 (2) 8, of category 玻璃; 灰玻 holds 2 offcuts of 500 × 300.
+// 白玻 5 mm (1) 20 in stock and 灰玻 8 mm 灰色 (2) 8, of category 玻璃; 灰玻 holds 2 offcuts of
+// 500 × 300.
 void Stock()
 {
     TStockCatalogue catalogue;
     catalogue.AddCategory(QStringLiteral("玻璃"));
-    for (const auto& [name, count] : {std::pair{"白玻", "20"}, std::pair{"灰玻", "8"}}) {
+    for (const auto& [name, count, thickness, colour] :
+         {std::tuple{"白玻", "20", "5", ""}, std::tuple{"灰玻", "8", "8", "灰色"}}) {
         TMaterial m;
         m.cateID = QStringLiteral("1");
         m.ylName = QString::fromUtf8(name);
+        m.houdu = QString::fromUtf8(thickness);
+        m.color = QString::fromUtf8(colour);
         m.length = QStringLiteral("2440");
         m.width = QStringLiteral("1220");
         m.kcl = QString::fromUtf8(count);
@@ -110,14 +114,15 @@ private slots:
                 cells << grid.Cell(c, r);
             return cells;
         };
-        QCOMPARE(row(3), QStringList(8, QString()));
-        QCOMPARE(row(4), (QStringList{"", "白玻", "2440", "1220", "0", "20", "第四行", "1"}));
-        QCOMPARE(row(5), (QStringList{"", "灰玻", "2440", "1220", "0", "8", "", "2"}));
-        QCOMPARE(row(6), (QStringList{"", "灰玻", "500", "300", "0", "2", "", "Y1"})); // the offcut row
-        QCOMPARE(row(7), QStringList(8, QString()));
+        QCOMPARE(row(3), QStringList(9, QString()));
+        QCOMPARE(row(4), (QStringList{"", "白玻", "2440", "1220", "0", "20", "第四行", "1", "白玻 5mm"}));
+        QCOMPARE(row(5), (QStringList{"", "灰玻", "2440", "1220", "0", "8", "", "2", "灰玻 8mm 灰色"}));
+        QCOMPARE(row(6),
+                 (QStringList{"", "灰玻", "500", "300", "0", "2", "", "Y1", "灰玻 8mm 灰色"})); // the offcut
+        QCOMPARE(row(7), QStringList(9, QString()));
         window.RawGrid()->History().Stack().undo(); // one step
-        QCOMPARE(row(4), (QStringList{"", "", "", "", "", "", "第四行", ""}));
-        QCOMPARE(row(6), QStringList(8, QString()));
+        QCOMPARE(row(4), (QStringList{"", "", "", "", "", "", "第四行", "", ""}));
+        QCOMPARE(row(6), QStringList(9, QString()));
     }
 
     void postingTheSchemeBack()
@@ -226,6 +231,11 @@ private slots:
         const QStringList part{"门板", "200", "100", "6", "无"};
         for (int c = 0; c < part.size(); ++c)
             parts.SetCell(c + 1, 1, part[c]);
+        Trigger(window, "tlOpt"); // the sheet picked is of a material, the part is not
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("下料 件1 没有填材料，而每行原材都有材料")});
+        QVERIFY(window.job.Schame.isEmpty());
+        parts.SetCell(TInputGrid::MaterialColumn, 1, QStringLiteral("灰玻 8mm 灰色"));
         Trigger(window, "tlOpt");
         QCOMPARE(window.job.Schame.size(), 1);
         QCOMPARE(window.job.Schame[0].RawDbID, QStringLiteral("Y1"));

@@ -1,0 +1,69 @@
+#include "results/MaterialResults.h"
+
+#include <QCoreApplication>
+
+#include "platform/NumberText.h"
+#include "results/ResultTexts.h"
+#include "results/UnitD2RectDisp.h"
+
+QList<TMaterialResult> MaterialResults(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr& eles)
+{
+    QStringList materials;
+    for (const TD2RGene& gene : schame) {
+        if (!materials.contains(gene.RawMaterial))
+            materials.append(gene.RawMaterial);
+    }
+    if (materials.size() == 1 && materials.first().isEmpty())
+        return {};
+    QList<TMaterialResult> results;
+    for (const QString& material : std::as_const(materials)) {
+        TD2RSchame genes;
+        for (const TD2RGene& gene : schame) {
+            if (gene.RawMaterial == material)
+                genes.append(gene);
+        }
+        TD2REleArr parts = eles; // the other materials' parts are no parts of this one
+        for (TD2REle& part : parts) {
+            if (part.Material != material)
+                part.Count = 0;
+        }
+        results.append({material, TD2Result().GetResult(genes, prm, parts)});
+    }
+    return results;
+}
+
+QString MaterialCaption(const QString& material)
+{
+    return material.isEmpty() ? QCoreApplication::translate("MaterialResults", "（无材料）") : material;
+}
+
+QString SheetsBySizeText(const TD2Rslt& result)
+{
+    QStringList sizes;
+    for (const TUseRaw& used : result.UseRawArr)
+        sizes << used.rawSize + QStringLiteral("×") + QString::number(used.Count);
+    return sizes.join(QCoreApplication::translate("MaterialResults", "，"));
+}
+
+qint64 OffcutPieces(const TD2Rslt& result)
+{
+    qint64 pieces = 0;
+    for (const TBinSize& offcut : result.BinSizeArr)
+        pieces += offcut.count;
+    return pieces;
+}
+
+QStringList MaterialSummaryRow(const TMaterialResult& material, bool price)
+{
+    const TD2Rslt& r = material.result;
+    return {MaterialCaption(material.material) + QCoreApplication::translate("MaterialResults", "："),
+            QCoreApplication::translate("MaterialResults", "%1 张：%2")
+                .arg(r.RawUseCount)
+                .arg(SheetsBySizeText(r)),
+            QCoreApplication::translate("MaterialResults", "净出材率："),
+            PercentText(r.UltiRate),
+            QCoreApplication::translate("MaterialResults", "余料 %1 块").arg(OffcutPieces(r)),
+            price ? QCoreApplication::translate("MaterialResults", "价格 %1")
+                        .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()))
+                  : QString()};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "optimizer/UnitD2Rect.h"
+#include "results/ResultTypes.h"
+
+// A scheme's figures for the sheets of one material.
+struct TMaterialResult
+{
+    QString material; // empty: the rows that name none
+    TD2Rslt result;
+};
+
+// The figures material by material, in the order the scheme's patterns bring them; none
+// when no sheet of the scheme names a material. eles: the job's part list in job order.
+QList<TMaterialResult> MaterialResults(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr& eles);
+
+// The material as a summary names it: "（无材料）" for the rows that name none.
+QString MaterialCaption(const QString& material);
+
+// The sheets used by size: "2440×1220×2，1830×1220×1".
+QString SheetsBySizeText(const TD2Rslt& result);
+
+// Reusable offcuts: how many pieces.
+qint64 OffcutPieces(const TD2Rslt& result);
+
+// One summary row: "茶玻 8mm：", "3 张：2440×1220×2，1830×1220×1", "净出材率：", "86.5%",
+// "余料 2 块", then "价格 1234.0" when `price`.
+QStringList MaterialSummaryRow(const TMaterialResult& material, bool price);
