@@ -362,19 +362,19 @@
     </message>
     <message>
         <source>%1 张：%2</source>
-        <translation>%1 sheets: %2</translation>
+        <translation>%1 sheet(s): %2</translation>
     </message>
     <message>
         <source>净出材率：</source>
-        <translation>Utilisation:</translation>
+        <translation>utilisation: </translation>
     </message>
     <message>
         <source>余料 %1 块</source>
-        <translation>%1 offcuts</translation>
+        <translation>%1 offcut(s)</translation>
     </message>
     <message>
         <source>价格 %1</source>
-        <translation>Price %1</translation>
+        <translation>price %1</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,11 @@ QString SummaryText(const TSolvedJob& solved)
 {
     const TD2Rslt& r = solved.result;
     QStringList lines;
-    for (const TMaterialResult& material : MaterialResults(solved.schame, solved.prm, solved.job.eles))
-        lines << MaterialSummaryRow(material, true).join(QLatin1Char(' ')).simplified();
+    for (const TMaterialResult& material : MaterialResults(solved.schame, solved.prm, solved.job.eles)) {
+        const QStringList cells = MaterialSummaryRow(material, true);
+        lines << QStringList{cells[0] + cells[1], cells[2] + cells[3], cells[4], cells[5]}.join(
+            QStringLiteral("   "));
+    }
     lines << QCoreApplication::translate("SummaryText", "成品面积：%1   原材面积：%2   净出材率：%3")
                  .arg(AreaText(r.eleTotalArea), AreaText(r.rawUseArea), PercentText(r.UltiRate));
     lines << QCoreApplication::translate("SummaryText", "原材用量：%1 张   价格合计：%2")

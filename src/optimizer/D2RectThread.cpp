@@ -308,9 +308,11 @@ void TD2Rect::JoinGroups()
     qint64 piecesWithoutSheets = 0;
     for (const TGroupRun& group : groups) {
         const TD2Rect& run = *group.run;
-        if (!group.started) {
-            if (run.alen < 0)
-                piecesWithoutSheets += PiecesOf(run.eleArr);
+        if (!group.started || run.BestSchame.isEmpty()) {
+            // no sheet of its material, or none its parts fit; a run stopped early proves nothing
+            if (IsEnd && PiecesOf(run.eleArr) > 0)
+                floors.append(TSchemeBound{});
+            piecesWithoutSheets += PiecesOf(run.eleArr);
             continue;
         }
         for (TD2RGene gene : run.BestSchame) {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -394,6 +395,105 @@ private slots:
         }
         QCOMPARE(solve(QStringLiteral("2")), first);
         QCOMPARE(solve(QStringLiteral("1")), first);
+    }
+
+    // A job that names no material comes out as it did before materials were known: the
+    // same JSON (less the times) and the same project file, byte for byte.
+    void jobWithoutMaterialsAsBefore()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        const TRun run =
+            Run({QStringLiteral("solve"), Example(), QStringLiteral("--seed"), QStringLiteral("3"),
+                 QStringLiteral("--passes"), QStringLiteral("2"), QStringLiteral("--kerf"),
+                 QStringLiteral("4"), QStringLiteral("--trim"), QStringLiteral("5,5,5,5"),
+                 QStringLiteral("--threads"), QStringLiteral("1"), QStringLiteral("--deep-iterations"),
+                 QStringLiteral("8"), QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const auto timeless = [](const QByteArray& json) {
+            QList<QByteArray> lines = json.split('\n');
+            lines.removeIf([](const QByteArray& line) { return line.contains("_seconds\""); });
+            return lines;
+        };
+        QFile before(QFINDTESTDATA("data/small-40-seed3.json"));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(timeless(run.out.toUtf8()), timeless(before.readAll()));
+
+        QCOMPARE(Run({QStringLiteral("solve"), Example(), QStringLiteral("--seed"), QStringLiteral("3"),
+                      QStringLiteral("--passes"), QStringLiteral("2"), QStringLiteral("--kerf"),
+                      QStringLiteral("4"), QStringLiteral("--threads"), QStringLiteral("1"),
+                      QStringLiteral("--out"), file})
+                     .code,
+                 0);
+        QFile made(file);
+        QFile old(QFINDTESTDATA("data/small-40-seed3.FTC"));
+        QVERIFY(made.open(QIODevice::ReadOnly) && old.open(QIODevice::ReadOnly));
+        QVERIFY(made.readAll() == old.readAll());
+    }
+
+    // A job of two materials: each part on its own material's sheets, the rows and the
+    // summary naming the materials, in the JSON of the run and of the file it saved.
+    void jobOfTwoMaterials()
+    {
+        QTemporaryDir dir;
+        const QString job = WriteJob(dir, QStringLiteral("sheet,2440,1830,20,120,清玻,0,清玻 5mm\n"
+                                                         "sheet,2440,1220,20,300,茶玻,0,茶玻 8mm\n"
+                                                         "sheet,1830,1220,4,300,茶玻小,1,\"茶玻  8mm\"\n"
+                                                         "part,900,600,7,1,门,,,,清玻 5mm\n"
+                                                         "part,500,400,9,0,隔板,,,,茶玻 8mm\n"
+                                                         "part,1200,300,5,1,层板,,,,清玻 5mm\n"));
+        const QString file = dir.filePath(QStringLiteral("two.FTC"));
+        const TRun run = Run({QStringLiteral("solve"), job, QStringLiteral("--seed"), QStringLiteral("4"),
+                              QStringLiteral("--passes"), QStringLiteral("2"), QStringLiteral("--out"), file,
+                              QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const QJsonObject json = ParseJson(run.out);
+        QStringList sheetMaterials;
+        for (const QJsonValue& sheet : json[QStringLiteral("sheets")].toArray())
+            sheetMaterials << sheet[QStringLiteral("material")].toString();
+        QCOMPARE(sheetMaterials, (QStringList{"清玻 5mm", "茶玻 8mm", "茶玻 8mm"}));
+        QHash<int, QString> partMaterial;
+        for (const QJsonValue& part : json[QStringLiteral("parts")].toArray())
+            partMaterial.insert(part[QStringLiteral("xh")].toInt(),
+                                part[QStringLiteral("material")].toString());
+        QCOMPARE(partMaterial.value(2), QStringLiteral("茶玻 8mm"));
+        QHash<QString, qint64> sheetsOf;
+        for (const QJsonValue& pattern : json[QStringLiteral("patterns")].toArray()) {
+            const QString material = pattern[QStringLiteral("sheet_material")].toString();
+            for (const QJsonValue& part : pattern[QStringLiteral("parts")].toArray())
+                QCOMPARE(partMaterial.value(part[QStringLiteral("xh")].toInt()), material);
+            sheetsOf[material] += pattern[QStringLiteral("count")].toInt();
+        }
+        const QJsonObject summary = json[QStringLiteral("summary")].toObject();
+        const QJsonArray materials = summary[QStringLiteral("materials")].toArray();
+        QCOMPARE(materials.size(), 2);
+        double price = 0;
+        for (const QJsonValue& m : materials) {
+            const QString name = m[QStringLiteral("material")].toString();
+            QCOMPARE(m[QStringLiteral("sheets_used")].toInteger(), sheetsOf.value(name));
+            QVERIFY(m[QStringLiteral("utilisation")].toDouble() > 0.3);
+            price += m[QStringLiteral("price")].toDouble();
+        }
+        QCOMPARE(price, summary[QStringLiteral("price")].toDouble());
+        QVERIFY(summary[QStringLiteral("uncut")].toArray().isEmpty());
+
+        const TRun shown = Run({QStringLiteral("show"), file, QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(shown.code, 0);
+        const QJsonObject again = ParseJson(shown.out);
+        for (const char* key : {"sheets", "parts", "patterns", "summary"})
+            QCOMPARE(again[QLatin1String(key)], json[QLatin1String(key)]);
+        const TRun text = Run({QStringLiteral("show"), file});
+        QVERIFY2(text.out.startsWith(QStringLiteral("清玻 5mm：")), qPrintable(text.out));
+        QVERIFY2(text.out.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("茶玻 8mm：")),
+                 qPrintable(text.out));
+
+        const QString orphan = WriteJob(dir, QStringLiteral("sheet,2440,1830,20,,,,清玻 5mm\n"
+                                                            "part,900,600,7,1,,,,,清玻 5mm\n"
+                                                            "part,500,400,9,0,,,,,茶玻 8mm\n"));
+        const TRun refused = Run({QStringLiteral("solve"), orphan});
+        QCOMPARE(refused.code, 2);
+        QVERIFY2(refused.err.contains(QStringLiteral("part row 2: no sheet row of material \"茶玻 8mm\"")),
+                 qPrintable(refused.err));
     }
 
     void jsonDescribesAValidScheme_data()
