@@ -1249,6 +1249,13 @@ Add grid rows under Settings → Grids.</translation>
     </message>
 </context>
 <context>
+    <name>TMaterialFilter</name>
+    <message>
+        <source>全部材料</source>
+        <translation>All materials</translation>
+    </message>
+</context>
+<context>
     <name>TResultReports</name>
     <message>
         <source>尚未计算，没有可打印的排版图</source>

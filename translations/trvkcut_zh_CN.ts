@@ -1249,6 +1249,13 @@
     </message>
 </context>
 <context>
+    <name>TMaterialFilter</name>
+    <message>
+        <source>全部材料</source>
+        <translation>全部材料</translation>
+    </message>
+</context>
+<context>
     <name>TResultReports</name>
     <message>
         <source>尚未计算，没有可打印的排版图</source>

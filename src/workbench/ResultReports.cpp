@@ -47,7 +47,7 @@ void TResultReports::tlPrintClick()
     for (int i = 0; i < job.Schame.size(); ++i)
         dialog.AddLayout([gene = job.Schame[i]] { return ThumbnailImage(gene); },
                          tr("图[%1]").arg(i + 1) + GeneUtilisationText(job.Schame[i]));
-    dialog.schame = job.Schame;
+    dialog.SetScheme(job.Schame);
     dialog.parts = job.eleArr;
     dialog.exec();
     if (dialog.printList.isEmpty())

@@ -24,6 +24,7 @@
 #include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
 #include "workbench/LazyIconItem.h"
+#include "workbench/MaterialFilter.h"
 
 namespace {
 
@@ -124,7 +125,15 @@ TResultView::TResultView(TJobState& job, QWidget* parentWindow) : QObject(parent
     lstGrapSmall->setMovement(QListView::Static);
     lstGrapSmall->setSpacing(4);
     lstGrapSmall->setUniformItemSizes(true); // or laying the list out would draw every thumbnail
-    thumbTabs->addTab(lstGrapSmall, tr("缩略图"));
+    materialFilter = new TMaterialFilter;
+    auto* thumbPage = new QWidget;
+    auto* thumbLayout = new QVBoxLayout(thumbPage);
+    thumbLayout->setContentsMargins(0, 0, 0, 0);
+    thumbLayout->setSpacing(2);
+    thumbLayout->addWidget(materialFilter, 0, Qt::AlignLeft);
+    thumbLayout->addWidget(lstGrapSmall, 1);
+    thumbTabs->addTab(thumbPage, tr("缩略图"));
+    connect(materialFilter, &QComboBox::currentIndexChanged, this, &TResultView::FilterThumbnails);
 
     listTabs = new QTabWidget(parentWindow);
     listTabs->addTab(TreeView(treeBin, "treeBin", listTabs), tr("余料尺寸"));
@@ -243,10 +252,25 @@ void TResultView::Draw2D(const TD2RSchame& schame)
                 [gene = schame[i]] { return QIcon(QPixmap::fromImage(ThumbnailImage(gene))); }));
         }
     }
+    materialFilter->SetScheme(schame);
     job.pbID = -1;
     treePlan->Clear();
     if (lstGrapSmall->count() > 0)
         lstGrapSmall->setCurrentRow(0);
+}
+
+void TResultView::FilterThumbnails()
+{
+    materialFilter->Apply(*lstGrapSmall, job.Schame);
+    const QListWidgetItem* current = lstGrapSmall->currentItem();
+    if (current && !current->isHidden())
+        return;
+    for (int i = 0; i < lstGrapSmall->count(); ++i) {
+        if (!lstGrapSmall->item(i)->isHidden()) {
+            lstGrapSmall->setCurrentRow(i);
+            return;
+        }
+    }
 }
 
 void TResultView::Refresh(bool warnOfUncutParts)
@@ -399,6 +423,7 @@ void TResultView::Clear()
         lstGrapSmall->clear();
     }
     thumbTabs->setTabText(0, tr("缩略图:0"));
+    materialFilter->SetScheme({});
     job.pbID = -1;
     SetLargeImage(BlankImage(imgPnl->pixmap().width(), imgPnl->pixmap().height()));
 }

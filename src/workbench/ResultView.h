@@ -13,6 +13,7 @@ class QScrollArea;
 class QTabWidget;
 class QTreeView;
 class QWidget;
+class TMaterialFilter;
 class TTreeList;
 
 // What the main window shows of the accepted scheme: the summary tree, the offcut and
@@ -76,6 +77,7 @@ protected:
 
 private:
     void WarnOfUncutParts();
+    void FilterThumbnails(); // to the material chosen; the layout shown is one of them
     void ListPlan();
     void BuildSwitchMenu();
     void SwitchClicked(QAction* item);
@@ -93,6 +95,7 @@ private:
     TTreeList* treeNoCutEle = nullptr;
     TTreeList* treePlan = nullptr; // the saw's cuts of the layout shown
     QListWidget* lstGrapSmall = nullptr;
+    TMaterialFilter* materialFilter = nullptr;
     QScrollArea* scrollBox = nullptr;
     QLabel* imgPnl = nullptr;
     QMenu* popMnuShow = nullptr;

@@ -10,6 +10,7 @@
 #include "results/PartTally.h"
 #include "results/ResultSheets.h"
 #include "workbench/LazyIconItem.h"
+#include "workbench/MaterialFilter.h"
 
 TfrmPrintSelPbt::TfrmPrintSelPbt(QWidget* parent) : QDialog(parent)
 {
@@ -27,6 +28,10 @@ TfrmPrintSelPbt::TfrmPrintSelPbt(QWidget* parent) : QDialog(parent)
     AddButton(bar, "ToolButton7", tr("导出已切割尺寸"), &TfrmPrintSelPbt::ToolButton7Click);
     bar->addSeparator();
     AddButton(bar, "ToolButton5", tr("打印"), &TfrmPrintSelPbt::ToolButton5Click);
+    materialFilter = new TMaterialFilter(this);
+    materialAction = bar->addWidget(materialFilter);
+    materialAction->setVisible(false);
+    connect(materialFilter, &QComboBox::currentIndexChanged, this, &TfrmPrintSelPbt::TickChosenMaterial);
 
     lstGrapSmall = new QListWidget(this);
     lstGrapSmall->setObjectName(QStringLiteral("lstGrapSmall"));
@@ -69,10 +74,28 @@ void TfrmPrintSelPbt::AddLayout(std::function<QImage()> thumbnail, const QString
     lstGrapSmall->addItem(item);
 }
 
+void TfrmPrintSelPbt::SetScheme(const TD2RSchame& scheme)
+{
+    schame = scheme;
+    materialFilter->SetScheme(schame);
+    materialAction->setVisible(!materialFilter->isHidden());
+}
+
+void TfrmPrintSelPbt::TickChosenMaterial()
+{
+    materialFilter->Apply(*lstGrapSmall, schame);
+    for (int i = 0; i < lstGrapSmall->count(); ++i) {
+        QListWidgetItem* item = lstGrapSmall->item(i);
+        item->setCheckState(item->isHidden() ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
 void TfrmPrintSelPbt::SetAllTicks(Qt::CheckState state)
 {
-    for (int i = 0; i < lstGrapSmall->count(); ++i)
-        lstGrapSmall->item(i)->setCheckState(state);
+    for (int i = 0; i < lstGrapSmall->count(); ++i) {
+        if (!lstGrapSmall->item(i)->isHidden()) // of the material chosen
+            lstGrapSmall->item(i)->setCheckState(state);
+    }
 }
 
 void TfrmPrintSelPbt::ToolButton1Click()

@@ -7,6 +7,7 @@
 #include "optimizer/UnitD2Rect.h"
 
 class QListWidget;
+class TMaterialFilter;
 class QToolBar;
 
 // Picks layouts of the shown scheme: those to print, or, on the shop floor, those already
@@ -33,6 +34,9 @@ public:
     void ExportCutParts(bool ticked);
 
     QListWidget* List() const { return lstGrapSmall; }
+    // The scheme the layouts are of: with layouts of several materials, a chooser ticks and
+    // shows those of one material.
+    void SetScheme(const TD2RSchame& scheme);
 
     QString printList; // "0,2," for the first and third layout; empty: print nothing
     TD2RSchame schame;
@@ -42,6 +46,9 @@ private:
     QAction* AddButton(QToolBar* bar, const char* name, const QString& caption,
                        void (TfrmPrintSelPbt::*slot)());
     void SetAllTicks(Qt::CheckState state);
+    void TickChosenMaterial();
 
     QListWidget* lstGrapSmall = nullptr;
+    TMaterialFilter* materialFilter = nullptr;
+    QAction* materialAction = nullptr;
 };

@@ -447,7 +447,8 @@ private slots:
         const QString table = fixture.Path(QStringLiteral("bare.csv"));
         QFile csv(table);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("抽屉,500,300,4,,x,,,,\n背板,abc,300,1\n侧板,500,300,1e30\n"); // a count refused unconverted
+        csv.write(
+            "抽屉,500,300,4,,x,,,,\n背板,abc,300,1\n侧板,500,300,1e30\n"); // a count refused unconverted
         csv.close();
         OnNextDialog([&](QWidget* dialog) {
             auto* import = qobject_cast<TfrmImportJob*>(dialog);
@@ -464,6 +465,26 @@ private slots:
                 "第 3 行：数量“1e30”不是 0 到 2000000000 之间的整数"));
         QCOMPARE(parts.Cell(1, 1), QStringLiteral("抽屉"));
         QCOMPARE(parts.Cell(5, 1), QStringLiteral("无"));
+
+        // a material column lands in the grid's, which then shows
+        QVERIFY(window.EleGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        const QString withMaterial = fixture.Path(QStringLiteral("materials.csv"));
+        QFile materials(withMaterial);
+        QVERIFY(materials.open(QIODevice::WriteOnly));
+        materials.write("名称,长度,宽度,数量,材料\n门,900,600,2, 茶玻  8mm\n");
+        materials.close();
+        fixture.dialogs.confirmations = {true};
+        OnNextDialog([&](QWidget* dialog) {
+            auto* import = qobject_cast<TfrmImportJob*>(dialog);
+            import->CheckBox1->setChecked(true);
+            fixture.dialogs.fileNames.push_back(withMaterial);
+            import->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+            import->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Trigger(window, "mnuImport");
+        QCOMPARE(parts.Cell(TInputGrid::MaterialColumn, 1), QStringLiteral("茶玻 8mm"));
+        QVERIFY(!window.EleGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        QVERIFY(!window.RawGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
     }
 
     // Every workbook of the corpus, whatever program saved it, into the part grid.

@@ -130,6 +130,30 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // With layouts of several materials a chooser shows and ticks those of one.
+    void materialChooserTicksOneMaterial()
+    {
+        TfrmPrintSelPbt dialog(nullptr);
+        TD2RSchame scheme = FourLayouts();
+        const QStringList materials{"清玻 5mm", "茶玻 8mm", "清玻 5mm", "茶玻 8mm"};
+        for (int i = 0; i < 4; ++i) {
+            scheme[i].RawMaterial = materials[i];
+            dialog.AddLayout([] { return QImage(); }, QStringLiteral("图[%1]").arg(i + 1));
+        }
+        dialog.SetScheme(scheme);
+        auto* chooser = dialog.findChild<QComboBox*>(QStringLiteral("cbMaterial"));
+        QVERIFY(chooser);
+        QCOMPARE(chooser->count(), 3);
+        chooser->setCurrentIndex(2); // 茶玻 8mm
+        QCOMPARE(Ticks(dialog), QStringLiteral("-x-x"));
+        QVERIFY(dialog.List()->item(0)->isHidden());
+        Press(dialog, "ToolButton1"); // 全选: of what is shown
+        QCOMPARE(Ticks(dialog), QStringLiteral("-x-x"));
+        chooser->setCurrentIndex(0);
+        QCOMPARE(Ticks(dialog), QStringLiteral("xxxx"));
+        QVERIFY(!dialog.List()->item(0)->isHidden());
+    }
+
     void printsTheChosenLayoutsInOrder()
     {
         TSchemeWindow scheme;
@@ -142,8 +166,10 @@ private slots:
             QCOMPARE(dialog.windowTitle(), QStringLiteral("选择排版图"));
             QCOMPARE(dialog.size(), QSize(748, 465));
             QStringList captions;
-            for (QAction* action : dialog.findChild<QToolBar*>()->actions())
-                captions << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            for (QAction* action : dialog.findChild<QToolBar*>()->actions()) {
+                if (action->isVisible()) // the material chooser is not, for a scheme of one material
+                    captions << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            }
             QCOMPARE(captions,
                      (QStringList{"全选", "反选", "|", "导出未切割尺寸", "导出已切割尺寸", "|", "打印"}));
             QCOMPARE(dialog.List()->count(), 4);

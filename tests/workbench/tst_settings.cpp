@@ -104,14 +104,18 @@ private slots:
         QCOMPARE(prm.OptTime, 70);
     }
 
-    // A database made before the deep search had its time, before the cut order and before
-    // the choice to save after a calculation: the defaults, and the first save adds them.
+    // A database made before the deep search had its time, before the cut order, before the
+    // choice to save after a calculation and before the material columns: the defaults, and
+    // the first save adds them.
     void settingsAnOlderDatabaseLacks()
     {
         TWindowFixture fixture;
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN DeepSec"));
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN CutOrder"));
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN AutoSave"));
+        for (const char* column : {"rawMaterial", "rawShowMaterial", "eleMaterial", "eleShowMaterial"})
+            fixture.Exec(QStringLiteral("ALTER TABLE DispSet DROP COLUMN %1").arg(QLatin1String(column)));
+        QCOMPARE(TBLL().GetConfig().eleMaterial, QStringLiteral("材料"));
         QCOMPARE(TBLL().GetPrm().AutoSave, 1);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 10);
         QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::FewestCuts);
@@ -122,8 +126,13 @@ private slots:
         Find<QCheckBox>(dialog, "chkAutoSave")->setChecked(false);
         Find<QSpinBox>(dialog, "spDeepSeconds")->setValue(25);
         Find<QComboBox>(dialog, "cbCutOrder")->setCurrentIndex(1);
+        SetTarget(dialog, "GridView2", 9, QStringLiteral("玻璃"));
+        Find<QCheckBox>(dialog, "chkRawShowMaterial")->setChecked(true);
         Find<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(dialog.isOk);
+        QCOMPARE(TBLL().GetConfig().eleMaterial, QStringLiteral("玻璃"));
+        QCOMPARE(TBLL().GetConfig().rawShowMaterial, 1);
+        QCOMPARE(TBLL().GetConfig().eleShowMaterial, 0);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 25);
         QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::ByFence);
         QCOMPARE(TBLL().GetPrm().AutoSave, 0);

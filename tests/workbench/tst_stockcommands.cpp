@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -13,11 +17,13 @@
 #include "WindowFixture.h"
 #include "labels/gui/UnitLabelPrint.h"
 #include "projectfile/UnitFileOpt.h"
+#include "results/TreeList.h"
 #include "stock/StockCatalogue.h"
 #include "stock/gui/UnitWuLiao.h"
 #include "stock/gui/UnitYLSel.h"
 #include "workbench/GridHistory.h"
 #include "workbench/InputGrid.h"
+#include "workbench/ResultView.h"
 #include "workbench/UnitMain.h"
 
 namespace {
@@ -185,6 +191,85 @@ private slots:
         QCOMPARE(dialogs.Texts(QStringLiteral("confirm")).last(),
                  QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？"));
         QCOMPARE(Scalar(QStringLiteral("SELECT SUM(kcl) FROM fxYuliao WHERE ylID=2")), QStringLiteral("7"));
+    }
+
+    // A whole order of two materials: sheets picked from the catalogue carry theirs, parts
+    // pasted with a material column take theirs; each material is cut from its own sheets,
+    // summed up on its own line, kept in the file and posted from its own stock row.
+    void anOrderOfTwoMaterials()
+    {
+        TWindowFixture fixture;
+        fixture.Exec(QStringLiteral("UPDATE fxPrm SET OptTm=2"));
+        Stock();
+        TfrmMain window;
+        TStringGrid& sheets = window.RawGrid()->Grid();
+        QVERIFY(window.RawGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn)); // no material yet
+        sheets.SetRow(1);
+        OnModal<TfrmYLSel>([](TfrmYLSel& picker) {
+            picker.lstYL->topLevelItem(0)->setCheckState(0, Qt::Checked); // 白玻 5mm
+            picker.lstYL->topLevelItem(1)->setCheckState(0, Qt::Checked); // 灰玻 8mm 灰色
+            picker.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        Trigger(window, "ToolButton2");
+        QCOMPARE(sheets.Cell(TInputGrid::MaterialColumn, 2), QStringLiteral("灰玻 8mm 灰色"));
+        QVERIFY(!window.RawGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        QVERIFY(!window.EleGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        QCOMPARE(window.EleGrid()->MaterialChoices(), (QStringList{"白玻 5mm", "灰玻 8mm 灰色"}));
+
+        TStringGrid& parts = window.EleGrid()->Grid();
+        parts.SetCol(1);
+        parts.SetRow(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("门\t900\t600\t6\t无\t白玻 5mm\r\n"
+                                                             "隔板\t500\t400\t9\t有\t灰玻 8mm 灰色\r\n"
+                                                             "层板\t1200\t300\t5\t无\t白玻 5mm\r\n"));
+        Trigger(window, "tlElePaste");
+        QCOMPARE(parts.Cell(TInputGrid::MaterialColumn, 2), QStringLiteral("灰玻 8mm 灰色"));
+        Trigger(window, "tlOpt");
+        const TD2RSchame& scheme = window.job.Schame;
+        QVERIFY(!scheme.isEmpty());
+        QHash<QString, qint64> sheetsOf;
+        for (const TD2RGene& gene : scheme) {
+            for (const TRectEle& e : gene.EleList)
+                QCOMPARE(window.job.eleArr[e.XH - 1].Material, gene.RawMaterial);
+            sheetsOf[gene.RawMaterial] += gene.RawCount;
+        }
+        QCOMPARE(sheetsOf.size(), 2);
+        const TTreeList& summary = window.Results()->SummaryList();
+        QVERIFY2(summary.Cell(0, 0) == QStringLiteral("白玻 5mm：") &&
+                     summary.Cell(0, 1).startsWith(QStringLiteral("%1 张：").arg(sheetsOf.value("白玻 5mm"))),
+                 qPrintable(summary.Row(0).join(QLatin1Char('|'))));
+        QCOMPARE(summary.Cell(1, 0), QStringLiteral("灰玻 8mm 灰色："));
+        QVERIFY(summary.Cell(2, 0).startsWith(QStringLiteral("成品面积"))); // then the totals
+
+        // the layouts of one material
+        auto* filter = window.findChild<QComboBox*>(QStringLiteral("cbMaterial"));
+        QVERIFY(filter && !filter->isHidden());
+        filter->setCurrentIndex(2);
+        auto* thumbnails = window.findChild<QListWidget*>(QStringLiteral("lstGrapSmall"));
+        for (int i = 0; i < thumbnails->count(); ++i)
+            QCOMPARE(thumbnails->item(i)->isHidden(),
+                     scheme[i].RawMaterial != QStringLiteral("灰玻 8mm 灰色"));
+        QCOMPARE(scheme[window.job.pbID].RawMaterial, QStringLiteral("灰玻 8mm 灰色"));
+
+        const QString file = fixture.Path(QStringLiteral("order.FTC"));
+        fixture.dialogs.fileNames.push_back(file);
+        Trigger(window, "tlSave");
+        const TD2RSchame saved = scheme;
+        TfrmMain reopened;
+        fixture.dialogs.fileNames.push_back(file);
+        Trigger(reopened, "tlOpenFile");
+        QCOMPARE(reopened.job.Schame, saved);
+        QCOMPARE(reopened.EleGrid()->Grid().Cell(TInputGrid::MaterialColumn, 2),
+                 QStringLiteral("灰玻 8mm 灰色"));
+        QCOMPARE(reopened.job.rawArr[1].Material, QStringLiteral("灰玻 8mm 灰色"));
+        QCOMPARE(reopened.Results()->SummaryList().Cell(1, 0), QStringLiteral("灰玻 8mm 灰色："));
+
+        fixture.dialogs.confirmations = {true};
+        Trigger(reopened, "mnuDeductStock");
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=1")),
+                 QString::number(20 - sheetsOf.value(QStringLiteral("白玻 5mm"))));
+        QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")),
+                 QString::number(8 - sheetsOf.value(QStringLiteral("灰玻 8mm 灰色"))));
     }
 
     void calculationSaysWhenStockIsShort()
