@@ -140,7 +140,7 @@ void TD2Rect::RunSearch()
         RunGroups();
         return;
     }
-    RunPasses(0, prm.OptTime);
+    RunPasses();
     if (deep.IsSet() && !IsEnd)
         RunDeepSearch();
     Finish();
@@ -157,12 +157,12 @@ bool TD2Rect::Start()
     return alen >= 0 && elen >= 0;
 }
 
-void TD2Rect::RunPasses(int from, int to)
+void TD2Rect::RunPasses()
 {
     if (threads > 1 && !RandomIsScripted())
-        RunPassesOnAllThreads(from, to);
+        RunPassesOnAllThreads();
     else
-        RunPassesHere(from, to);
+        RunPassesHere();
 }
 
 void TD2Rect::Finish()
@@ -185,9 +185,19 @@ std::uint64_t TD2Rect::BuildSeed(int pass, int build) const
     return StreamSeed(seed, 2 * (static_cast<std::uint64_t>(pass) * BuildsPerPass + build) + 1);
 }
 
-void TD2Rect::RunPassesHere(int from, int to)
+void TD2Rect::RunFirstBuild()
 {
-    for (int pass = from; pass < to; ++pass) {
+    RandomSeed(OrderSeed(0, 1));
+    ReorderEles();
+    RandomSeed(BuildSeed(0, 1));
+    TD2RSchame schame;
+    BuildSchame(schame);
+    SelectBest(schame);
+}
+
+void TD2Rect::RunPassesHere()
+{
+    for (int pass = 0; pass < prm.OptTime; ++pass) {
         progress.PassStarted();
         if (IsEnd)
             break;
@@ -209,24 +219,24 @@ void TD2Rect::RunPassesHere(int from, int to)
 // The part orders follow one another as on one thread (each build reorders the order the
 // one before it left); the builds of all passes run on all threads, judged in build order
 // with the pass messages between them.
-void TD2Rect::RunPassesOnAllThreads(int from, int to)
+void TD2Rect::RunPassesOnAllThreads()
 {
-    auto makeTask = [this, from](qint64 index) {
-        const int pass = from + static_cast<int>(index / BuildsPerPass);
+    auto makeTask = [this](qint64 index) {
+        const int pass = static_cast<int>(index / BuildsPerPass);
         const int build = static_cast<int>(index % BuildsPerPass) + 1;
         RandomSeed(OrderSeed(pass, build));
         ReorderEles();
         return TBuildTask{eleArr, BuildSeed(pass, build)};
     };
-    auto judge = [this, from, to](qint64 index, const TD2RSchame& schame) {
-        const int pass = from + static_cast<int>(index / BuildsPerPass);
+    auto judge = [this](qint64 index, const TD2RSchame& schame) {
+        const int pass = static_cast<int>(index / BuildsPerPass);
         const int build = static_cast<int>(index % BuildsPerPass) + 1;
         if (build == 1)
             progress.PassStarted();
         if (IsEnd) { // as on one thread: the pass ends, the next one sees the stop
             if (build > 1) {
                 EndPass();
-                if (pass + 1 < to)
+                if (pass + 1 < prm.OptTime)
                     progress.PassStarted();
             }
             return false;
@@ -237,7 +247,7 @@ void TD2Rect::RunPassesOnAllThreads(int from, int to)
             EndPass();
         return true;
     };
-    RunBuilds(rawArr, prm, threads, qint64(std::max(0, to - from)) * BuildsPerPass, makeTask, judge);
+    RunBuilds(rawArr, prm, threads, qint64(std::max(0, prm.OptTime)) * BuildsPerPass, makeTask, judge);
 }
 
 void TD2Rect::RunGroups()
@@ -248,12 +258,13 @@ void TD2Rect::RunGroups()
         run.progress.SetObserver([this, g](const TProgressSnapshot& now) { ShowGroupProgress(g, now); });
         groups[g].started = run.Start();
     }
-    // the passes take turns, so that a stop finds every material with a scheme
-    for (int pass = 0; pass < prm.OptTime && !IsEnd; ++pass) {
-        for (const TGroupRun& group : groups) {
-            if (group.started && !IsEnd)
-                group.run->RunPasses(pass, pass + 1);
-        }
+    for (const TGroupRun& group : groups) {
+        if (!group.started)
+            continue;
+        if (!IsEnd)
+            group.run->RunPasses();
+        if (group.run->BestSchame.isEmpty()) // stopped before it: its first build, so that every material has a scheme
+            group.run->RunFirstBuild();
     }
     if (deep.IsSet() && !IsEnd) {
         QElapsedTimer clock;

@@ -26,8 +26,9 @@
 // scheme on any number of cores.
 //
 // A job of several materials runs as one such run per material (MaterialGroups.h) on the
-// same seed, their passes taking turns and their deep searches one after another, each on
-// all cores; the scheme kept joins theirs, so it is what each material's job alone comes to.
+// same seed, one after another, each on all cores; the scheme kept joins theirs, so it is
+// what each material's job alone comes to. A material the stop came before gets the scheme
+// of its first build.
 class TD2Rect : public QThread
 {
 public:
@@ -99,9 +100,10 @@ private:
     std::uint64_t OrderSeed(int pass, int build) const;
     std::uint64_t BuildSeed(int pass, int build) const;
     bool Start();
-    void RunPasses(int from, int to);
-    void RunPassesHere(int from, int to);
-    void RunPassesOnAllThreads(int from, int to);
+    void RunPasses();
+    void RunFirstBuild();
+    void RunPassesHere();
+    void RunPassesOnAllThreads();
     void Finish();
     void RunGroups();
     void ShowGroupProgress(size_t group, const TProgressSnapshot& now);

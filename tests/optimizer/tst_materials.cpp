@@ -1,4 +1,5 @@
 #include <QHash>
+#include <QSet>
 #include <QTest>
 
 #include <random>
@@ -174,23 +175,24 @@ private slots:
         QCOMPARE(texts, said);
     }
 
-    // The progress counts every material's passes, and a stop reaches the material under way.
+    // The progress counts every material's passes; a stop ends the search, and every
+    // material still gets a scheme: those the stop came before, of their first build.
     void progressAndStopCoverEveryMaterial()
     {
         const TRandomJob job = MaterialJob(5);
         TD2RPrm prm = job.prm;
         prm.OptTime = 3;
-        const int materials = int(MaterialsOf(job.raws, job.eles).size());
+        const QList<TMaterialGroup> groups = MaterialGroups(job.raws, job.eles);
         {
             TD2Rect run(job.raws, job.eles, prm, 9);
-            QCOMPARE(run.PassCount(), 3 * materials);
+            QCOMPARE(run.PassCount(), 3 * int(groups.size()));
             TProgressLog log;
             log.Attach(run);
             run.SetThreads(1);
             run.Execute();
-            QCOMPARE(log.Kinds().count(QStringLiteral("pass")), 3 * materials);
-            QCOMPARE(run.Progress().Snapshot().passesDone, 3 * materials);
-            // the passes take turns: the best of each names its material
+            QCOMPARE(log.Kinds().count(QStringLiteral("pass")), 3 * int(groups.size()));
+            QCOMPARE(run.Progress().Snapshot().passesDone, 3 * int(groups.size()));
+            // the best of a pass names the material under way
             QVERIFY2(log.events.filter(QStringLiteral("pass ")).first().startsWith(QStringLiteral("pass 料")),
                      qPrintable(log.events.filter(QStringLiteral("pass ")).join(QLatin1Char('|'))));
         }
@@ -201,8 +203,17 @@ private slots:
                 stopped.IsEnd = true;
         });
         stopped.Execute();
-        QVERIFY(stopped.Progress().Snapshot().passesDone < 3 * materials);
-        QVERIFY(!stopped.BestSchame.isEmpty());
+        QVERIFY(stopped.Progress().Snapshot().passesDone < 3 * int(groups.size()));
+        QSet<QString> cut;
+        for (const TD2RGene& gene : stopped.BestSchame)
+            cut.insert(gene.RawMaterial);
+        for (const TMaterialGroup& group : groups) {
+            TD2RPrm onePass = prm;
+            onePass.OptTime = 1;
+            if (!Solve(group.raws, group.eles, onePass, 9, 1, false).scheme.isEmpty())
+                QVERIFY2(cut.contains(group.material), qPrintable(group.material));
+        }
+        QVERIFY(cut.size() > 1);
     }
 };
 
