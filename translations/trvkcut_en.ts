@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>净出材率：</source>
-        <translation>utilisation: </translation>
+        <translation>Utilisation: </translation>
     </message>
     <message>
         <source>余料 %1 块</source>

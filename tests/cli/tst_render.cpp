@@ -166,6 +166,40 @@ private slots:
         QVERIFY2(err.contains(unwritable), qPrintable(err));
     }
 
+    // A scheme of two materials: a summary line each on the printed scheme, a material
+    // column in the exported lists.
+    void materialsInTheSchemeAndItsLists()
+    {
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("two.csv"));
+        QFile csv(job);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("sheet,2440,1830,20,120,清玻,0,清玻 5mm\nsheet,2440,1220,20,300,茶玻,0,茶玻 8mm\n"
+                  "part,900,600,7,1,门,,,,清玻 5mm\npart,500,400,9,0,隔板,,,,茶玻 8mm\n");
+        csv.close();
+        const QString file = dir.filePath(QStringLiteral("two.FTC"));
+        QCOMPARE(Run({QStringLiteral("solve"), job, QStringLiteral("--passes"), QStringLiteral("1"),
+                      QStringLiteral("--out"), file}),
+                 0);
+        const QString pdf = dir.filePath(QStringLiteral("two.pdf"));
+        QCOMPARE(Run({QStringLiteral("render"), file, QStringLiteral("--pdf"), pdf}), 0);
+        const QString text = PdfPages(pdf).join(QString());
+        const qsizetype clear = text.indexOf(QStringLiteral("清玻 5mm："));
+        const qsizetype tinted = text.indexOf(QStringLiteral("茶玻 8mm："));
+        QVERIFY2(clear >= 0 && tinted > clear && tinted < text.indexOf(QStringLiteral("成品面积")),
+                 qPrintable(text));
+
+        const QString cut = dir.filePath(QStringLiteral("cut.xlsx"));
+        QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--cut-parts"), cut}), 0);
+        const TReadBack back = ReadBackIndependently(cut);
+        QCOMPARE(back.rows[0].toArray().last().toString(), QStringLiteral("材料"));
+        QCOMPARE(back.rows[2].toArray().last().toString(), QStringLiteral("茶玻 8mm"));
+        const QString offcuts = dir.filePath(QStringLiteral("offcuts.xlsx"));
+        QCOMPARE(Run({QStringLiteral("export"), file, QStringLiteral("--offcuts"), offcuts}), 0);
+        QCOMPARE(ReadBackIndependently(offcuts).rows[0],
+                 QJsonValue(QJsonArray{"原材名称", "长", "宽", "数量", "材料"}));
+    }
+
     void failedOutputsExitOneAndLeaveNothing()
     {
         QTemporaryDir dir;
