@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStringTokenizer>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -350,6 +351,17 @@ void TInputGrid::ExportXls()
 
 void TInputGrid::Paste()
 {
+    // a block wider than the columns shown brings the material column out for its last field
+    int shown = 0;
+    for (int col = std::max(grid.Col(), 1); col < grid.ColCount(); ++col)
+        shown += grid.ColWidth(col) != Hidden ? 1 : 0;
+    const QString text = QGuiApplication::clipboard()->text();
+    for (const QStringView line : QStringTokenizer(text, QLatin1Char('\n'))) {
+        if (line.count(QLatin1Char('\t')) >= shown) {
+            ShowMaterials(true);
+            break;
+        }
+    }
     int dropped = 0;
     history->Record(tr("粘贴"), [&] { dropped = TbPasteClipboard(grid); });
     if (dropped > 0)

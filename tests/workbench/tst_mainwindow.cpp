@@ -400,6 +400,28 @@ private slots:
         QVERIFY(!window.isWindowModified());
     }
 
+    // A pasted block one field wider than the columns shown puts its last field in the
+    // material column, which then shows on both grids; without a material it stays hidden.
+    void pastingAMaterialColumnShowsIt()
+    {
+        TWindowFixture fixture;
+        TfrmMain window;
+        TStringGrid& parts = window.EleGrid()->Grid();
+        parts.SetCol(1);
+        parts.SetRow(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("门\t900\t600\t6\t无\r\n"));
+        Trigger(window, "tlElePaste");
+        QVERIFY(window.EleGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        QGuiApplication::clipboard()->setText(QStringLiteral("门\t900\t600\t6\t无\t清玻 5mm\r\n"));
+        Trigger(window, "tlElePaste");
+        QCOMPARE(parts.Cell(TInputGrid::MaterialColumn, 1), QStringLiteral("清玻 5mm"));
+        QVERIFY(!window.EleGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        QVERIFY(!window.RawGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+        window.EleGrid()->History().Stack().undo();
+        QVERIFY(parts.Cell(TInputGrid::MaterialColumn, 1).isEmpty());
+        QVERIFY(window.RawGrid()->View()->isColumnHidden(TInputGrid::MaterialColumn));
+    }
+
     // 导入…: a list from a workbook into its grid, the columns guessed from the header, the
     // worksheet deciding which grid, the mapping remembered for a table without a header.
     void importingListsFromWorkbooks()
