@@ -376,6 +376,18 @@
         <source>价格 %1</source>
         <translation>price %1</translation>
     </message>
+    <message>
+        <source>最大余料：</source>
+        <translation>Largest offcut:</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>余料面积：</source>
+        <translation>Offcut area:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFiles</name>
@@ -2628,6 +2640,14 @@ Add grid rows under Settings → Grids.</translation>
         <source>已打开或保存过的下料单，计算得到新方案后立即写回它的文件</source>
         <translation>A job that has a file is written back to it as soon as a calculation gives it a new scheme</translation>
     </message>
+    <message>
+        <source>余料集中</source>
+        <translation>Keep offcuts in one piece</translation>
+    </message>
+    <message>
+        <source>同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角</source>
+        <translation>Of equally good schemes take the one with fewer, larger offcuts; sparse single sheets get their parts packed into a corner</translation>
+    </message>
 </context>
 <context>
     <name>TfrmToolMerge</name>
@@ -3630,6 +3650,10 @@ options:
     <message>
         <source>: part row %1: no sheet row of material &quot;%2&quot;</source>
         <translation>: part row %1: no sheet row of material &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>of equally good schemes take the one with fewer, larger offcuts, and pack sparse single sheets into a corner</source>
+        <translation>of equally good schemes take the one with fewer, larger offcuts, and pack sparse single sheets into a corner</translation>
     </message>
 </context>
 </TS>

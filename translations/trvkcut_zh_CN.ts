@@ -376,6 +376,18 @@
         <source>价格 %1</source>
         <translation>价格 %1</translation>
     </message>
+    <message>
+        <source>最大余料：</source>
+        <translation>最大余料：</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>余料面积：</source>
+        <translation>余料面积：</translation>
+    </message>
 </context>
 <context>
     <name>OutputFiles</name>
@@ -2628,6 +2640,14 @@
         <source>已打开或保存过的下料单，计算得到新方案后立即写回它的文件</source>
         <translation>已打开或保存过的下料单，计算得到新方案后立即写回它的文件</translation>
     </message>
+    <message>
+        <source>余料集中</source>
+        <translation>余料集中</translation>
+    </message>
+    <message>
+        <source>同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角</source>
+        <translation>同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角</translation>
+    </message>
 </context>
 <context>
     <name>TfrmToolMerge</name>
@@ -3630,6 +3650,10 @@ options:
     <message>
         <source>: part row %1: no sheet row of material &quot;%2&quot;</source>
         <translation>：下料 件%1 的材料“%2”没有对应的原材</translation>
+    </message>
+    <message>
+        <source>of equally good schemes take the one with fewer, larger offcuts, and pack sparse single sheets into a corner</source>
+        <translation>同样好的方案中取余料块数少、单块大的，利用率低的单张原材把零件排向一角</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,13 @@ QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBou
                         {QStringLiteral("offcuts"), offcuts},
                         {QStringLiteral("sheets_lower_bound"), lowerBound}};
     AddCuts(summary, cuts);
+    const std::optional<TBinSize> largest = LargestOffcut(r);
+    summary[QStringLiteral("largest_offcut")] =
+        largest ? QJsonValue(QJsonObject{{QStringLiteral("length"), largest->length},
+                                         {QStringLiteral("width"), largest->width},
+                                         {QStringLiteral("area"), largest->length * largest->width}})
+                : QJsonValue();
+    summary[QStringLiteral("offcut_area")] = OffcutArea(r);
     if (!materials.isEmpty())
         summary[QStringLiteral("materials")] = MaterialsJson(materials);
     return summary;

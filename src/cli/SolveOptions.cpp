@@ -126,7 +126,8 @@ QString UsageText()
             "              [--trim TOP,BOTTOM,LEFT,RIGHT] [--tolerance MM]\n"
             "              [--first-cut hv|hd|vd] [--layout regular|hstrip|vstrip]\n"
             "              [--bin L,W] [--seed S] [--threads N] [--deep SECONDS | --deep-iterations N]\n"
-            "              [--cut-order cuts|fence] [--key TEXT] [--out FILE.FTC] [--json FILE|-]\n"
+            "              [--cut-order cuts|fence] [--keep-offcuts] [--key TEXT] [--out FILE.FTC]\n"
+            "              [--json FILE|-]\n"
             "trvkcut show FILE.FTC [--cut-order cuts|fence] [--key TEXT] [--json FILE|-]\n"
             "trvkcut render FILE.FTC (--png DIR [--width PX] | --pdf FILE.pdf [--details] | --dxf DIR | "
             "--svg DIR)\n"
@@ -147,6 +148,8 @@ void TSolveOptions::ApplyTo(TD2RPrm& prm) const
     prm.FirstCut = firstCut.value_or(prm.FirstCut);
     prm.LayStyle = layout.value_or(prm.LayStyle);
     prm.Bin = bin.value_or(prm.Bin);
+    if (keepOffcuts)
+        prm.KeepOffcuts = 1;
 }
 
 namespace {
@@ -182,6 +185,10 @@ const TOptionSpec Specs[] = {
     {"cut-order", "cuts|fence",
      QT_TRANSLATE_NOOP("trvkcut",
                        "order of the saw's plan: fewest cuts, or grouped by fence (default cuts)")},
+    {"keep-offcuts", nullptr,
+     QT_TRANSLATE_NOOP("trvkcut",
+                       "of equally good schemes take the one with fewer, larger offcuts, and pack sparse "
+                       "single sheets into a corner")},
     {"key", "TEXT", QT_TRANSLATE_NOOP("trvkcut", "key of project files (default D3C7E5A)")},
     {"out", "FILE.FTC", QT_TRANSLATE_NOOP("trvkcut", "save the job with its scheme as a project file")},
     {"json", "FILE|-",
@@ -215,7 +222,7 @@ const TCommandSpec Commands[] = {
      "INPUT",
      QT_TRANSLATE_NOOP("trvkcut", "solve a job CSV, a workbook or a project file"),
      {"passes", "priority", "kerf", "trim", "tolerance", "first-cut", "layout", "bin", "seed", "threads",
-      "deep", "deep-iterations", "cut-order", "key", "out", "json"}},
+      "deep", "deep-iterations", "cut-order", "keep-offcuts", "key", "out", "json"}},
     {"show",
      "FILE.FTC",
      QT_TRANSLATE_NOOP("trvkcut", "the summary or JSON of a project file's scheme"),
@@ -356,6 +363,7 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
         UsageError(
             QCoreApplication::translate("trvkcut", "more than one input: \"%1\"").arg(Echo(files[inputs])));
     options.details = given("details");
+    options.keepOffcuts = given("keep-offcuts");
     for (const auto& [name, list] :
          {std::pair{"cut-parts", TExportList::CutParts}, std::pair{"offcuts", TExportList::Offcuts},
           std::pair{"uncut", TExportList::Uncut}}) {

@@ -33,6 +33,7 @@ struct TSolveOptions
     std::optional<TD2RLayStyle> layout;
     std::optional<TBin> bin;
     std::optional<TCutOrder> cutOrder; // of the saw's plan in the JSON and the PDF's details
+    bool keepOffcuts = false;          // 余料集中
     std::optional<std::uint64_t> seed;
     QString key = DefaultFileKey;
     QString outFile;

@@ -38,6 +38,8 @@ QString SummaryText(const TSolvedJob& solved)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
     lines << QCoreApplication::translate("SummaryText", "面积下限：%1 张")
                  .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm));
+    const QStringList offcuts = OffcutSummaryRow(r);
+    lines << offcuts[0] + offcuts[1] + QStringLiteral("   ") + offcuts[2] + offcuts[3];
     if (const QStringList bound = DeepBoundTexts(solved.schame, solved.bound); !bound.isEmpty())
         lines << bound.join(QStringLiteral("   "));
     for (qsizetype i = 0; i < r.UseRawArr.size(); ++i) {

@@ -167,8 +167,7 @@ void TD2Rect::RunPasses()
 
 void TD2Rect::Finish()
 {
-    ShrinkRaws();
-    SetSawOffcuts(BestSchame, prm);
+    Finished(BestSchame);
     // moving patterns onto smaller rows may leave preferred sheets unused
     deepBound = FloorOf(deepFloors, BestSchame, rawArr);
     provenOptimal = prm.Priority == TD2RPriority::Uti && MeetsBound(BestSchame, deepBound);
@@ -263,7 +262,8 @@ void TD2Rect::RunGroups()
             continue;
         if (!IsEnd)
             group.run->RunPasses();
-        if (group.run->BestSchame.isEmpty()) // stopped before it: its first build, so that every material has a scheme
+        if (group.run->BestSchame
+                .isEmpty()) // stopped before it: its first build, so that every material has a scheme
             group.run->RunFirstBuild();
     }
     if (deep.IsSet() && !IsEnd) {
@@ -344,11 +344,7 @@ void TD2Rect::JoinGroups()
     provenOptimal = provenOptimal && !floors.isEmpty();
     if (BestSchame.isEmpty())
         return;
-    const TSchemeScore score = ScoreOf(BestSchame);
-    BestUti = score.uti;
-    minCate = score.patterns;
-    BestBinRect = score.maxBins;
-    lessPrice = score.price;
+    Keep(ScoreOf(BestSchame, prm));
 }
 
 void TD2Rect::EndPass()
@@ -370,7 +366,7 @@ void TD2Rect::RunDeepSearch()
         });
     deepIterations = search.Iterations();
     deepFloors = search.Floors();
-    if (!found.isEmpty() && IsBetter(ScoreOf(found), Best(), prm.Priority))
+    if (!found.isEmpty() && IsBetter(ScoreOf(found, prm), Best(), prm.Priority, prm.KeepOffcuts == 1))
         KeepIfBetterFinished(found);
 }
 
@@ -379,13 +375,13 @@ void TD2Rect::KeepIfBetterFinished(const TD2RSchame& found)
     // Judged again as finished: moving patterns onto smaller sheets may help the other more,
     // and the saw's offcuts are what the offcut tie-break sees in the end.
     const auto finished = [this](TD2RSchame schame) {
-        ::ShrinkRaws(schame, rawArr, prm);
-        SetSawOffcuts(schame, prm);
+        Finished(schame);
         return schame;
     };
     const TD2RSchame finishedFound = finished(found);
     const TD2RSchame finishedBest = finished(BestSchame);
-    if (IsBetter(ScoreOf(finishedFound), ScoreOf(finishedBest), prm.Priority)) {
+    if (IsBetter(ScoreOf(finishedFound, prm), ScoreOf(finishedBest, prm), prm.Priority,
+                 prm.KeepOffcuts == 1)) {
         SelectBest(found);
         foundByDeepSearch = true;
     }
@@ -429,20 +425,26 @@ void TD2Rect::SelectBest(const TD2RSchame& s)
 {
     if (s.isEmpty())
         return;
-    const TSchemeScore score = ScoreOf(s);
-    if (!IsBetter(score, Best(), prm.Priority))
+    const TSchemeScore score = ScoreOf(s, prm);
+    if (!IsBetter(score, Best(), prm.Priority, prm.KeepOffcuts == 1))
         return;
-    BestUti = score.uti;
-    minCate = score.patterns;
-    BestBinRect = score.maxBins;
-    lessPrice = score.price;
+    Keep(score);
     BestSchame = s;
     AddPartTexts(BestSchame);
 }
 
 TSchemeScore TD2Rect::Best() const
 {
-    return TSchemeScore{BestUti, minCate, BestBinRect, lessPrice};
+    return TSchemeScore{BestUti, minCate, BestBinRect, lessPrice, bestOffcutSquares};
+}
+
+void TD2Rect::Keep(const TSchemeScore& score)
+{
+    BestUti = score.uti;
+    minCate = score.patterns;
+    BestBinRect = score.maxBins;
+    lessPrice = score.price;
+    bestOffcutSquares = score.offcutSquares;
 }
 
 void TD2Rect::AddPartTexts(TD2RSchame& schame) const
@@ -458,6 +460,14 @@ void TD2Rect::AddPartTexts(TD2RSchame& schame) const
             e.Demo3 = part->Demo3;
         }
     }
+}
+
+void TD2Rect::Finished(TD2RSchame& schame) const
+{
+    ::ShrinkRaws(schame, rawArr, prm);
+    if (prm.KeepOffcuts == 1) // a stream of the run's seed no build draws from
+        ConcentrateOffcuts(schame, partsByXH, prm, StreamSeed(seed, ~std::uint64_t(0)));
+    SetSawOffcuts(schame, prm);
 }
 
 void TD2Rect::ShrinkRaws()

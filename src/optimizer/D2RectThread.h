@@ -97,6 +97,10 @@ protected:
 
 private:
     void AddPartTexts(TD2RSchame& schame) const;
+    void Keep(const TSchemeScore& score); // as the best's figures
+    // The finishing steps: onto smaller rows, with 余料集中 sparse single sheets packed
+    // into a corner, the saw's offcuts.
+    void Finished(TD2RSchame& schame) const;
     std::uint64_t OrderSeed(int pass, int build) const;
     std::uint64_t BuildSeed(int pass, int build) const;
     bool Start();
@@ -113,6 +117,7 @@ private:
     void KeepIfBetterFinished(const TD2RSchame& found);
 
     QHash<int, TD2REle> partsByXH; // the texts of the parts, by row number
+    double bestOffcutSquares = 0;
     TRunProgress progress;
     QString error;
     std::uint64_t seed;

@@ -234,7 +234,7 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
                                 const std::function<void(const TDeepProgress&)>& progress)
 {
     TD2RSchame best = start;
-    TSchemeScore bestScore = start.isEmpty() ? TSchemeScore() : ScoreOf(start);
+    TSchemeScore bestScore = start.isEmpty() ? TSchemeScore() : ScoreOf(start, prm);
     values.clear();
     for (const TD2REle& ele : eles)
         values.push_back(ele.Length * ele.Width);
@@ -305,8 +305,8 @@ TD2RSchame TDeepSearch::Improve(const TD2RSchame& start, const TDeepBudget& budg
             ++iterations;
             if (schame->isEmpty())
                 continue;
-            const TSchemeScore score = ScoreOf(*schame);
-            if (IsBetter(score, bestScore, prm.Priority)) {
+            const TSchemeScore score = ScoreOf(*schame, prm);
+            if (IsBetter(score, bestScore, prm.Priority, prm.KeepOffcuts == 1)) {
                 bestScore = score;
                 best = *schame;
             }

@@ -17,8 +17,44 @@ TSchemeScore ScoreOf(const TD2RSchame& schame)
     return score;
 }
 
-bool IsBetter(const TSchemeScore& c, const TSchemeScore& best, TD2RPriority priority)
+TSchemeScore ScoreOf(const TD2RSchame& schame, const TD2RPrm& prm)
 {
+    TSchemeScore score = ScoreOf(schame);
+    if (prm.KeepOffcuts == 1)
+        score.offcutSquares = OffcutSquares(schame, prm.Bin);
+    return score;
+}
+
+double OffcutSquares(const TD2RSchame& schame, const TBin& bin)
+{
+    double squares = 0;
+    for (const TD2RGene& gene : schame) {
+        for (const TRectR& r : gene.RectArr) {
+            if (IsReusableOffcut(r, bin))
+                squares += gene.RawCount * (r.Length * r.Width) * (r.Length * r.Width);
+        }
+    }
+    return squares;
+}
+
+bool IsBetter(const TSchemeScore& c, const TSchemeScore& best, TD2RPriority priority, bool keepOffcuts)
+{
+    if (keepOffcuts) {
+        const bool more = c.offcutSquares > best.offcutSquares;
+        const bool same = c.offcutSquares == best.offcutSquares;
+        switch (priority) {
+        case TD2RPriority::Uti:
+            return c.uti > best.uti ||
+                   (c.uti == best.uti &&
+                    (c.patterns < best.patterns ||
+                     (c.patterns == best.patterns && (more || (same && c.maxBins > best.maxBins)))));
+        case TD2RPriority::Cut:
+            return c.patterns < best.patterns || (c.patterns == best.patterns && more);
+        case TD2RPriority::Price:
+            return c.price < best.price ||
+                   (c.price == best.price && (c.uti > best.uti || (c.uti == best.uti && more)));
+        }
+    }
     switch (priority) {
     case TD2RPriority::Uti:
         return c.uti > best.uti || (c.uti == best.uti && c.patterns < best.patterns) ||

@@ -14,14 +14,23 @@ struct TSchemeScore
     int patterns = NoSchemeYet; // patterns less one
     double maxBins = 0;         // the largest offcut of every pattern, summed
     double price = NoPriceYet;  // of the sheets used
+    double offcutSquares = 0;   // the reusable offcuts' areas squared, over all sheets (余料集中)
 };
 
-// The score of a scheme that places something.
+// The score of a scheme that places something; with prm.KeepOffcuts its offcutSquares too.
 TSchemeScore ScoreOf(const TD2RSchame& schame);
+TSchemeScore ScoreOf(const TD2RSchame& schame, const TD2RPrm& prm);
 
 // Whether `candidate` wins over `best` under the user's priority: utilisation (then fewer
-// patterns or larger offcuts), fewest patterns, or lowest price (then utilisation).
-bool IsBetter(const TSchemeScore& candidate, const TSchemeScore& best, TD2RPriority priority);
+// patterns or larger offcuts), fewest patterns, or lowest price (then utilisation). With
+// `keepOffcuts`, of schemes equal under the priority (utilisation and patterns, patterns,
+// or price and utilisation) the one whose reusable offcuts' squared areas sum higher: one
+// large offcut beats several small ones of the same total.
+bool IsBetter(const TSchemeScore& candidate, const TSchemeScore& best, TD2RPriority priority,
+              bool keepOffcuts = false);
+
+// The reusable offcuts' areas squared, summed over every sheet of the scheme.
+double OffcutSquares(const TD2RSchame& schame, const TBin& bin);
 
 // Sheets a scheme cuts, over all its patterns.
 qint64 SheetsOf(const TD2RSchame& schame);

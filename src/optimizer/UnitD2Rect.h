@@ -83,6 +83,9 @@ struct TD2RPrm
     int DeepSeconds = 10; // the time budget of a deep search (a setting, not part of a job)
     TCutOrder CutOrder = TCutOrder::FewestCuts; // of the saw's plan (a setting, not part of a job)
     int AutoSave = 1; // 1: a job with a file is saved again after a calculation (a setting)
+    // 1: of schemes equal under the priority, the one whose reusable offcuts are fewer and
+    // larger, and sparse single sheets packed into a corner (余料集中, a setting)
+    int KeepOffcuts = 0;
 
     bool operator==(const TD2RPrm&) const = default;
 };
@@ -115,6 +118,12 @@ struct TRectR
     bool IsEmpty() const { return Length == 0 || Width == 0; }
     bool operator==(const TRectR&) const = default;
 };
+
+// An offcut worth keeping: at least the smallest reusable offcut in both directions.
+inline bool IsReusableOffcut(const TRectR& r, const TBin& bin)
+{
+    return r.Length > 0 && r.Width > 0 && bin.Length <= r.Length && bin.Width <= r.Width;
+}
 
 using TD2RRawArr = QList<TD2RRaw>;
 using TD2REleArr = QList<TD2REle>;

@@ -53,6 +53,30 @@ qint64 OffcutPieces(const TD2Rslt& result)
     return pieces;
 }
 
+std::optional<TBinSize> LargestOffcut(const TD2Rslt& result)
+{
+    const auto largest = std::ranges::max_element(
+        result.BinSizeArr, {}, [](const TBinSize& offcut) { return offcut.length * offcut.width; });
+    return largest == result.BinSizeArr.end() ? std::nullopt : std::optional(*largest);
+}
+
+double OffcutArea(const TD2Rslt& result)
+{
+    double area = 0;
+    for (const TBinSize& offcut : result.BinSizeArr)
+        area += offcut.length * offcut.width * double(offcut.count);
+    return area;
+}
+
+QStringList OffcutSummaryRow(const TD2Rslt& result)
+{
+    const std::optional<TBinSize> largest = LargestOffcut(result);
+    return {QCoreApplication::translate("MaterialResults", "最大余料："),
+            largest ? SizeText(largest->length) + QStringLiteral("×") + SizeText(largest->width)
+                    : QCoreApplication::translate("MaterialResults", "无"),
+            QCoreApplication::translate("MaterialResults", "余料面积："), AreaText(OffcutArea(result))};
+}
+
 QStringList MaterialSummaryRow(const TMaterialResult& material, bool price)
 {
     const TD2Rslt& r = material.result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QStringList>
 
@@ -23,8 +25,13 @@ QString MaterialCaption(const QString& material);
 // The sheets used by size: "2440×1220×2，1830×1220×1".
 QString SheetsBySizeText(const TD2Rslt& result);
 
-// Reusable offcuts: how many pieces.
+// Reusable offcuts: how many pieces, the largest (none when there is none) and their area.
 qint64 OffcutPieces(const TD2Rslt& result);
+std::optional<TBinSize> LargestOffcut(const TD2Rslt& result);
+double OffcutArea(const TD2Rslt& result); // mm²
+
+// "最大余料：", "2440×712", "余料面积：", "3.2㎡" (the size "无" without a reusable offcut).
+QStringList OffcutSummaryRow(const TD2Rslt& result);
 
 // One summary row: "茶玻 8mm：", "3 张：2440×1220×2，1830×1220×1", "净出材率：", "86.5%",
 // "余料 2 块", then "价格 1234.0" when `price`.

@@ -36,6 +36,7 @@ QList<QStringList> SawRows(const TSchemeFigures& f)
                              QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
                              QCoreApplication::translate("SchemeSummary", "锯切长度："),
                              SizeText(length) + QStringLiteral(" mm")}};
+    rows << OffcutSummaryRow(f.result);
     if (const QStringList bound = DeepBoundTexts(f.schame, f.bound); !bound.isEmpty())
         rows << bound;
     return rows;

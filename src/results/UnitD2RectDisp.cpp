@@ -45,11 +45,6 @@ void AddSheetsUsed(TUseRawArr& used, const TD2RGene& g)
 
 } // namespace
 
-bool IsReusableOffcut(const TRectR& r, const TBin& bin)
-{
-    return r.Length > 0 && r.Width > 0 && bin.Length <= r.Length && bin.Width <= r.Width;
-}
-
 namespace {
 
 void AddOffcuts(TBinSizeArr& offcuts, const TD2RGene& g, const TBin& bin)

@@ -23,9 +23,6 @@ QString PartLabel(const TRectEle& e, const TShowSet& show);
 // The same texts one by one: the number, the name, the notes.
 QStringList PartLabelPieces(const TRectEle& e, const TShowSet& show);
 
-// An offcut worth keeping: at least the smallest reusable offcut in both directions.
-bool IsReusableOffcut(const TRectR& offcut, const TBin& bin);
-
 // Turns schemes into figures, lists and drawings. Holds no state.
 class TD2Result
 {

@@ -105,6 +105,7 @@ QString PrmTable()
         .Int("DeepSec", p.DeepSeconds)
         .Int("CutOrder", Code(p.CutOrder))
         .Int("AutoSave", p.AutoSave)
+        .Int("KeepOffcuts", p.KeepOffcuts)
         .Sql();
 }
 

@@ -222,6 +222,8 @@ TD2RPrm TBLL::GetPrm(QString* notice) const
         prm.CutOrder = row.Int("CutOrder") == 2 ? TCutOrder::ByFence : TCutOrder::FewestCuts;
     if (row.Has("AutoSave"))
         prm.AutoSave = row.Int("AutoSave") == 0 ? 0 : 1;
+    if (row.Has("KeepOffcuts"))
+        prm.KeepOffcuts = row.Int("KeepOffcuts") == 1 ? 1 : 0;
     if (notice && prm.wucha != row.Int("wucha"))
         *notice = QCoreApplication::translate(
                       "TBLL", "设置中的切割误差 %1 mm 超出 0 到 %2 mm 的范围，按 %3 mm 计算。")
@@ -257,7 +259,8 @@ void TBLL::AddMissingSettings() const
     add(Sql::SelectPrm, "fxPrm",
         {{"DeepSec", "INTEGER", number(TD2RPrm().DeepSeconds)},
          {"CutOrder", "INTEGER", number(1)},
-         {"AutoSave", "INTEGER", number(1)}});
+         {"AutoSave", "INTEGER", number(1)},
+         {"KeepOffcuts", "INTEGER", number(0)}});
     const TConfig defaults;
     const QString material = QLatin1Char('\'') + defaults.rawMaterial + QLatin1Char('\'');
     add(Sql::SelectDispSet, "DispSet",
@@ -465,7 +468,8 @@ bool TBLL::CompareEleArr(const TD2REleArr& Source, const TD2REleArr& Dest) const
 bool TBLL::ComparePrm(const TD2RPrm& Source, const TD2RPrm& Dest) const
 {
     return Source.BladeWidth != Dest.BladeWidth || Source.Priority != Dest.Priority ||
-           Source.FirstCut != Dest.FirstCut || Source.LayStyle != Dest.LayStyle || Source.Edg != Dest.Edg;
+           Source.FirstCut != Dest.FirstCut || Source.LayStyle != Dest.LayStyle || Source.Edg != Dest.Edg ||
+           Source.KeepOffcuts != Dest.KeepOffcuts;
 }
 
 namespace {

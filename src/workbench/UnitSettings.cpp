@@ -37,7 +37,8 @@ const QString UpdateDispSet = QStringLiteral(
 const QString UpdatePrm = QStringLiteral(
     "UPDATE fxPrm SET wucha=:wucha,BinL=:BinL,BinW=:BinW,fontSize=:fontSize,OptTm=:OptTm,PriCut=:PriCut,"
     "lingyin=:lingyin,Blade=:Blade,EdgT=:EdgT,EdgB=:EdgB,EdgL=:EdgL,EdgR=:EdgR,FirCut=:FirCut,LayOut=:"
-    "LayOut,DeepSec=:DeepSec,CutOrder=:CutOrder,AutoSave=:AutoSave");
+    "LayOut,DeepSec=:DeepSec,CutOrder=:CutOrder,AutoSave=:AutoSave,"
+    "KeepOffcuts=:KeepOffcuts");
 } // namespace Sql
 
 namespace {
@@ -143,6 +144,10 @@ QWidget* TfrmSettings::BuildParameterPage()
     spFontSize->setValue(9);
     CheckBox1 = new QCheckBox(tr("计算结束后，铃音提示！"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    chkKeepOffcuts = new QCheckBox(tr("余料集中"));
+    chkKeepOffcuts->setObjectName(QStringLiteral("chkKeepOffcuts"));
+    chkKeepOffcuts->setToolTip(
+        tr("同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角"));
     chkAutoSave = new QCheckBox(tr("计算后自动保存"));
     chkAutoSave->setObjectName(QStringLiteral("chkAutoSave"));
     chkAutoSave->setToolTip(tr("已打开或保存过的下料单，计算得到新方案后立即写回它的文件"));
@@ -162,6 +167,7 @@ QWidget* TfrmSettings::BuildParameterPage()
     defaultsLayout->addRow(new QLabel(tr("排版图字体大小：")), spFontSize);
     defaultsLayout->addRow(CheckBox1);
     defaultsLayout->addRow(chkAutoSave);
+    defaultsLayout->addRow(chkKeepOffcuts);
     defaultsLayout->addRow(RedBold(tr("计算时间调节器：")), TrackBar1);
     defaultsLayout->addRow(new QLabel(tr("深度优化时间：")), spDeepSeconds);
     cbLanguage = new QComboBox;
@@ -335,6 +341,7 @@ void TfrmSettings::FormCreate()
     txtBinW->setText(QString::number(prm.Bin.Width));
     CheckBox1->setChecked(prm.lingyin == 1);
     chkAutoSave->setChecked(prm.AutoSave == 1);
+    chkKeepOffcuts->setChecked(prm.KeepOffcuts == 1);
     spFontSize->setValue(prm.FontSize);
     TrackBar1->setValue(prm.OptTime);
     spDeepSeconds->setValue(prm.DeepSeconds);
@@ -465,6 +472,7 @@ void TfrmSettings::btnOKClick()
             data.SetParam(QStringLiteral("LayOut"), QString::number(cbLayOut->currentIndex() + 1));
             data.SetParam(QStringLiteral("CutOrder"), QString::number(cbCutOrder->currentIndex() + 1));
             data.SetParam(QStringLiteral("AutoSave"), Flag(chkAutoSave));
+            data.SetParam(QStringLiteral("KeepOffcuts"), Flag(chkKeepOffcuts));
             if (!data.ExecSql())
                 throw TDataError(noSettingsRow);
         });

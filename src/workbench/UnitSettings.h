@@ -58,7 +58,8 @@ private:
     QLineEdit* txtBinW = nullptr;
     QSpinBox* spFontSize = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* chkAutoSave = nullptr; // 计算后自动保存
+    QCheckBox* chkAutoSave = nullptr;    // 计算后自动保存
+    QCheckBox* chkKeepOffcuts = nullptr; // 余料集中
     QSlider* TrackBar1 = nullptr;
     QSpinBox* spDeepSeconds = nullptr;
     QTableWidget* GridView1 = nullptr;

@@ -398,7 +398,8 @@ private slots:
     }
 
     // A job that names no material comes out as it did before materials were known: the
-    // same JSON (less the times) and the same project file, byte for byte.
+    // same JSON (less the times, and the offcut figures added since) and the same project
+    // file, byte for byte.
     void jobWithoutMaterialsAsBefore()
     {
         QTemporaryDir dir;
@@ -411,8 +412,19 @@ private slots:
                  QStringLiteral("8"), QStringLiteral("--json"), QStringLiteral("-")});
         QCOMPARE(run.code, 0);
         const auto timeless = [](const QByteArray& json) {
-            QList<QByteArray> lines = json.split('\n');
-            lines.removeIf([](const QByteArray& line) { return line.contains("_seconds\""); });
+            QList<QByteArray> lines;
+            bool inLargest = false;
+            for (const QByteArray& line : json.split('\n')) {
+                if (line.contains("\"largest_offcut\": {"))
+                    inLargest = true;
+                const bool skipped = inLargest || line.contains("_seconds\"") ||
+                                     line.contains("\"offcut_area\"") ||
+                                     line.contains("\"largest_offcut\": null");
+                if (inLargest && line.trimmed() == "},")
+                    inLargest = false;
+                if (!skipped)
+                    lines << line;
+            }
             return lines;
         };
         QFile before(QFINDTESTDATA("data/small-40-seed3.json"));

@@ -24,6 +24,7 @@
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/CutStats.h"
+#include "results/ResultTexts.h"
 #include "results/TreeList.h"
 #include "results/gui/LayoutPages.h"
 #include "utilities/performance.h"
@@ -197,7 +198,12 @@ private slots:
         QCOMPARE(cell(2, 5),
                  QString::number(SheetLowerBound(window.job.rawArr, window.job.eleArr, window.job.prm)) +
                      QStringLiteral(" 张"));
-        QCOMPARE(cell(5, 0), QStringLiteral("1# 板材"));
+        QCOMPARE(cell(4, 0), QStringLiteral("最大余料："));
+        double offcuts = 0;
+        for (const TBinSize& offcut : window.job.SchRslt.BinSizeArr)
+            offcuts += offcut.length * offcut.width * offcut.count;
+        QCOMPARE(cell(4, 3), AreaText(offcuts));
+        QCOMPARE(cell(6, 0), QStringLiteral("1# 板材"));
         QCOMPARE(sounds, QStringList{AppDir() + QStringLiteral("ringin.wav")});
     }
 
