@@ -154,6 +154,8 @@ bool TD2Rect::Start()
     minCate = NoSchemeYet;
     lessPrice = NoPriceYet;
     BestBinRect = 0;
+    bestLargestOffcut = 0;
+    bestOffcutSquares = 0;
     return alen >= 0 && elen >= 0;
 }
 
@@ -435,7 +437,7 @@ void TD2Rect::SelectBest(const TD2RSchame& s)
 
 TSchemeScore TD2Rect::Best() const
 {
-    return TSchemeScore{BestUti, minCate, BestBinRect, lessPrice, bestOffcutSquares};
+    return TSchemeScore{BestUti, minCate, BestBinRect, lessPrice, bestLargestOffcut, bestOffcutSquares};
 }
 
 void TD2Rect::Keep(const TSchemeScore& score)
@@ -444,6 +446,7 @@ void TD2Rect::Keep(const TSchemeScore& score)
     minCate = score.patterns;
     BestBinRect = score.maxBins;
     lessPrice = score.price;
+    bestLargestOffcut = score.largestOffcut;
     bestOffcutSquares = score.offcutSquares;
 }
 

@@ -117,6 +117,7 @@ private:
     void KeepIfBetterFinished(const TD2RSchame& found);
 
     QHash<int, TD2REle> partsByXH; // the texts of the parts, by row number
+    double bestLargestOffcut = 0;  // the best's figures that only 余料集中 looks at
     double bestOffcutSquares = 0;
     TRunProgress progress;
     QString error;

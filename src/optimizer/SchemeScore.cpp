@@ -1,5 +1,7 @@
 #include "optimizer/SchemeScore.h"
 
+#include <algorithm>
+
 TSchemeScore ScoreOf(const TD2RSchame& schame)
 {
     double sheetArea = 0;
@@ -20,39 +22,36 @@ TSchemeScore ScoreOf(const TD2RSchame& schame)
 TSchemeScore ScoreOf(const TD2RSchame& schame, const TD2RPrm& prm)
 {
     TSchemeScore score = ScoreOf(schame);
-    if (prm.KeepOffcuts == 1)
-        score.offcutSquares = OffcutSquares(schame, prm.Bin);
-    return score;
-}
-
-double OffcutSquares(const TD2RSchame& schame, const TBin& bin)
-{
-    double squares = 0;
+    if (prm.KeepOffcuts != 1)
+        return score;
     for (const TD2RGene& gene : schame) {
         for (const TRectR& r : gene.RectArr) {
-            if (IsReusableOffcut(r, bin))
-                squares += gene.RawCount * (r.Length * r.Width) * (r.Length * r.Width);
+            if (!IsReusableOffcut(r, prm.Bin))
+                continue;
+            const double area = r.Length * r.Width;
+            score.largestOffcut = std::max(score.largestOffcut, area);
+            score.offcutSquares += gene.RawCount * area * area;
         }
     }
-    return squares;
+    return score;
 }
 
 bool IsBetter(const TSchemeScore& c, const TSchemeScore& best, TD2RPriority priority, bool keepOffcuts)
 {
     if (keepOffcuts) {
-        const bool more = c.offcutSquares > best.offcutSquares;
-        const bool same = c.offcutSquares == best.offcutSquares;
+        // equal under the priority: the same utilisation, patterns or price
+        const bool more = c.largestOffcut > best.largestOffcut ||
+                          (c.largestOffcut == best.largestOffcut && c.offcutSquares > best.offcutSquares);
+        const bool same = c.largestOffcut == best.largestOffcut && c.offcutSquares == best.offcutSquares;
         switch (priority) {
         case TD2RPriority::Uti:
             return c.uti > best.uti ||
                    (c.uti == best.uti &&
-                    (c.patterns < best.patterns ||
-                     (c.patterns == best.patterns && (more || (same && c.maxBins > best.maxBins)))));
+                    (more || (same && (c.patterns < best.patterns || c.maxBins > best.maxBins))));
         case TD2RPriority::Cut:
             return c.patterns < best.patterns || (c.patterns == best.patterns && more);
         case TD2RPriority::Price:
-            return c.price < best.price ||
-                   (c.price == best.price && (c.uti > best.uti || (c.uti == best.uti && more)));
+            return c.price < best.price || (c.price == best.price && (more || (same && c.uti > best.uti)));
         }
     }
     switch (priority) {

@@ -14,6 +14,7 @@ struct TSchemeScore
     int patterns = NoSchemeYet; // patterns less one
     double maxBins = 0;         // the largest offcut of every pattern, summed
     double price = NoPriceYet;  // of the sheets used
+    double largestOffcut = 0;   // the largest reusable offcut (余料集中)
     double offcutSquares = 0;   // the reusable offcuts' areas squared, over all sheets (余料集中)
 };
 
@@ -23,14 +24,12 @@ TSchemeScore ScoreOf(const TD2RSchame& schame, const TD2RPrm& prm);
 
 // Whether `candidate` wins over `best` under the user's priority: utilisation (then fewer
 // patterns or larger offcuts), fewest patterns, or lowest price (then utilisation). With
-// `keepOffcuts`, of schemes equal under the priority (utilisation and patterns, patterns,
-// or price and utilisation) the one whose reusable offcuts' squared areas sum higher: one
-// large offcut beats several small ones of the same total.
+// `keepOffcuts`, of schemes equal under the priority (the same utilisation, patterns or
+// price) the one with the larger largest reusable offcut, then the one whose reusable
+// offcuts' squared areas sum higher (one large offcut beats several small ones of the same
+// total), then as without.
 bool IsBetter(const TSchemeScore& candidate, const TSchemeScore& best, TD2RPriority priority,
               bool keepOffcuts = false);
-
-// The reusable offcuts' areas squared, summed over every sheet of the scheme.
-double OffcutSquares(const TD2RSchame& schame, const TBin& bin);
 
 // Sheets a scheme cuts, over all its patterns.
 qint64 SheetsOf(const TD2RSchame& schame);

@@ -768,6 +768,34 @@ private slots:
         QCOMPARE(prm[QStringLiteral("first_cut")].toString(), QStringLiteral("vd"));
         QCOMPARE(prm[QStringLiteral("layout")].toString(), QStringLiteral("hstrip"));
         QCOMPARE(prm[QStringLiteral("bin")].toObject()[QStringLiteral("length")].toInt(), 100);
+
+        // 余料集中: the same sheets, a larger largest offcut, and the summary's figures agree
+        const auto summary = [](const QStringList& extra) {
+            const TRun solved = Run(
+                QStringList{QStringLiteral("solve"), Example(), QStringLiteral("--seed"), QStringLiteral("3"),
+                            QStringLiteral("--passes"), QStringLiteral("2"), QStringLiteral("--threads"),
+                            QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("-")} +
+                extra);
+            return ParseJson(solved.out)[QStringLiteral("summary")].toObject();
+        };
+        const QJsonObject off = summary({});
+        const QJsonObject on = summary({QStringLiteral("--keep-offcuts")});
+        QCOMPARE(on[QStringLiteral("sheets_used")], off[QStringLiteral("sheets_used")]);
+        const auto largest = [](const QJsonObject& s) {
+            return s[QStringLiteral("largest_offcut")][QStringLiteral("area")].toDouble();
+        };
+        QVERIFY2(largest(on) > largest(off),
+                 qPrintable(QStringLiteral("%1 %2").arg(largest(on)).arg(largest(off))));
+        double area = 0;
+        double biggest = 0;
+        for (const QJsonValue& offcut : on[QStringLiteral("offcuts")].toArray()) {
+            const double piece =
+                offcut[QStringLiteral("length")].toDouble() * offcut[QStringLiteral("width")].toDouble();
+            area += piece * offcut[QStringLiteral("count")].toDouble();
+            biggest = std::max(biggest, piece);
+        }
+        QCOMPARE(on[QStringLiteral("offcut_area")].toDouble(), area);
+        QCOMPARE(largest(on), biggest);
     }
 
     void summaryAndProgress()

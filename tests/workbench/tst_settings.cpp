@@ -113,10 +113,12 @@ private slots:
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN DeepSec"));
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN CutOrder"));
         fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN AutoSave"));
+        fixture.Exec(QStringLiteral("ALTER TABLE fxPrm DROP COLUMN KeepOffcuts"));
         for (const char* column : {"rawMaterial", "rawShowMaterial", "eleMaterial", "eleShowMaterial"})
             fixture.Exec(QStringLiteral("ALTER TABLE DispSet DROP COLUMN %1").arg(QLatin1String(column)));
         QCOMPARE(TBLL().GetConfig().eleMaterial, QStringLiteral("材料"));
         QCOMPARE(TBLL().GetPrm().AutoSave, 1);
+        QCOMPARE(TBLL().GetPrm().KeepOffcuts, 0);
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 10);
         QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::FewestCuts);
         TfrmSettings dialog;
@@ -124,6 +126,8 @@ private slots:
         QCOMPARE(Find<QComboBox>(dialog, "cbCutOrder")->currentText(), QStringLiteral("最少刀数"));
         QVERIFY(Find<QCheckBox>(dialog, "chkAutoSave")->isChecked());
         Find<QCheckBox>(dialog, "chkAutoSave")->setChecked(false);
+        QVERIFY(!Find<QCheckBox>(dialog, "chkKeepOffcuts")->isChecked());
+        Find<QCheckBox>(dialog, "chkKeepOffcuts")->setChecked(true);
         Find<QSpinBox>(dialog, "spDeepSeconds")->setValue(25);
         Find<QComboBox>(dialog, "cbCutOrder")->setCurrentIndex(1);
         SetTarget(dialog, "GridView2", 9, QStringLiteral("玻璃"));
@@ -136,6 +140,7 @@ private slots:
         QCOMPARE(TBLL().GetPrm().DeepSeconds, 25);
         QCOMPARE(TBLL().GetPrm().CutOrder, TCutOrder::ByFence);
         QCOMPARE(TBLL().GetPrm().AutoSave, 0);
+        QCOMPARE(TBLL().GetPrm().KeepOffcuts, 1);
         TfrmSettings again;
         QCOMPARE(Find<QComboBox>(again, "cbCutOrder")->currentText(), QStringLiteral("按靠尺分组"));
         QVERIFY(!Find<QCheckBox>(again, "chkAutoSave")->isChecked());
