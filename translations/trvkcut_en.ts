@@ -241,6 +241,10 @@
         <source>名称 长×宽</source>
         <translation>Name L×W</translation>
     </message>
+    <message>
+        <source>库位</source>
+        <translation>Place</translation>
+    </message>
 </context>
 <context>
     <name>LabelLegend</name>
@@ -1444,10 +1448,6 @@ Deduct it again?</translation>
 Book them again?</translation>
     </message>
     <message>
-        <source>确定要将余料入库吗？</source>
-        <translation>Book the offcuts into stock?</translation>
-    </message>
-    <message>
         <source>余料入库完毕！请勿重复操作！</source>
         <translation>Offcuts booked. Do not book them twice!</translation>
     </message>
@@ -1460,6 +1460,14 @@ Book them again?</translation>
 请在“参数设置”的“设置数据表格”中增加表格行数。</source>
         <translation>%1 materials did not fit the grid.
 Add grid rows under Settings → Grids.</translation>
+    </message>
+    <message>
+        <source>当前方案的余料都不是从库存原材切出的，没有可入库的余料。</source>
+        <translation>None of the scheme's offcuts were cut from stock sheets: there is nothing to book.</translation>
+    </message>
+    <message>
+        <source>打印刚入库的 %1 块余料的标签吗？</source>
+        <translation>Print the labels of the %1 offcuts just booked?</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1554,41 @@ Add grid rows under Settings → Grids.</translation>
 </source>
         <translation>The backup failed; does the folder exist?
 </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBookOffcuts</name>
+    <message>
+        <source>余料入库</source>
+        <translation>Book offcuts</translation>
+    </message>
+    <message>
+        <source>入库</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>块数</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>库位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>取消勾选的余料不入库；库位可以直接改写。</source>
+        <translation>Unticked offcuts are not booked; type over a place to change it.</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1955,10 @@ Print anyway?</translation>
     <message>
         <source>标签模板“%1”已修改，是否保存？</source>
         <translation>The label template &quot;%1&quot; has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>打印刚入库余料的标签</source>
+        <translation>Labels of the offcuts just booked</translation>
     </message>
 </context>
 <context>
@@ -2898,6 +2945,10 @@ Add grid rows under Settings → Grids.</translation>
         <source>确定要删除选择的余料吗？删除后无法恢复！</source>
         <translation>Delete the chosen offcut? This cannot be undone!</translation>
     </message>
+    <message>
+        <source>库位</source>
+        <translation>Place</translation>
+    </message>
 </context>
 <context>
     <name>TfrmYLSel</name>
@@ -2965,6 +3016,10 @@ Add grid rows under Settings → Grids.</translation>
         <source>共计 %1 种原料</source>
         <translation>%1 stock items</translation>
     </message>
+    <message>
+        <source>库位</source>
+        <translation>Place</translation>
+    </message>
 </context>
 <context>
     <name>TfrmYlAdd</name>
@@ -3025,6 +3080,10 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>请输入数量！</source>
         <translation>Enter the quantity!</translation>
+    </message>
+    <message>
+        <source>库位：</source>
+        <translation>Place:</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3197,10 @@ The operation was not completed; all its changes were undone.</translation>
     <message>
         <source>数据库中有本程序没有的对象：%1</source>
         <translation>the database holds objects this program does not make: %1</translation>
+    </message>
+    <message>
+        <source>数据库 %1 无法升级（%2），程序使用默认设置。</source>
+        <translation>The database %1 cannot be upgraded (%2); the program uses its default settings.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,10 @@
         <source>名称 长×宽</source>
         <translation>名称 长×宽</translation>
     </message>
+    <message>
+        <source>库位</source>
+        <translation>库位</translation>
+    </message>
 </context>
 <context>
     <name>LabelLegend</name>
@@ -1444,10 +1448,6 @@
 确定要再次将余料入库吗？</translation>
     </message>
     <message>
-        <source>确定要将余料入库吗？</source>
-        <translation>确定要将余料入库吗？</translation>
-    </message>
-    <message>
         <source>余料入库完毕！请勿重复操作！</source>
         <translation>余料入库完毕！请勿重复操作！</translation>
     </message>
@@ -1460,6 +1460,14 @@
 请在“参数设置”的“设置数据表格”中增加表格行数。</source>
         <translation>有 %1 种原料超出表格，未能填入。
 请在“参数设置”的“设置数据表格”中增加表格行数。</translation>
+    </message>
+    <message>
+        <source>当前方案的余料都不是从库存原材切出的，没有可入库的余料。</source>
+        <translation>当前方案的余料都不是从库存原材切出的，没有可入库的余料。</translation>
+    </message>
+    <message>
+        <source>打印刚入库的 %1 块余料的标签吗？</source>
+        <translation>打印刚入库的 %1 块余料的标签吗？</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1554,41 @@
 </source>
         <translation>备份失败，请检查备份路径是否存在？
 </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBookOffcuts</name>
+    <message>
+        <source>余料入库</source>
+        <translation>余料入库</translation>
+    </message>
+    <message>
+        <source>入库</source>
+        <translation>入库</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>块数</source>
+        <translation>块数</translation>
+    </message>
+    <message>
+        <source>库位</source>
+        <translation>库位</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>取消勾选的余料不入库；库位可以直接改写。</source>
+        <translation>取消勾选的余料不入库；库位可以直接改写。</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1955,10 @@
     <message>
         <source>标签模板“%1”已修改，是否保存？</source>
         <translation>标签模板“%1”已修改，是否保存？</translation>
+    </message>
+    <message>
+        <source>打印刚入库余料的标签</source>
+        <translation>打印刚入库余料的标签</translation>
     </message>
 </context>
 <context>
@@ -2898,6 +2945,10 @@
         <source>确定要删除选择的余料吗？删除后无法恢复！</source>
         <translation>确定要删除选择的余料吗？删除后无法恢复！</translation>
     </message>
+    <message>
+        <source>库位</source>
+        <translation>库位</translation>
+    </message>
 </context>
 <context>
     <name>TfrmYLSel</name>
@@ -2965,6 +3016,10 @@
         <source>共计 %1 种原料</source>
         <translation>共计 %1 种原料</translation>
     </message>
+    <message>
+        <source>库位</source>
+        <translation>库位</translation>
+    </message>
 </context>
 <context>
     <name>TfrmYlAdd</name>
@@ -3025,6 +3080,10 @@
     <message>
         <source>请输入数量！</source>
         <translation>请输入数量！</translation>
+    </message>
+    <message>
+        <source>库位：</source>
+        <translation>库位：</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3197,10 @@
     <message>
         <source>数据库中有本程序没有的对象：%1</source>
         <translation>数据库中有本程序没有的对象：%1</translation>
+    </message>
+    <message>
+        <source>数据库 %1 无法升级（%2），程序使用默认设置。</source>
+        <translation>数据库 %1 无法升级（%2），程序使用默认设置。</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool
                 const QString ordered =
                     e.XH >= 1 && e.XH <= parts.size() ? QString::number(parts[e.XH - 1].Count) : QString();
                 rows.append({QString::number(n + 1), QString::number(e.XH), e.Name, NumberText(e.Length),
-                             NumberText(e.Width), ordered, e.Demo1, e.Demo2, e.Demo3, QString()});
+                             NumberText(e.Width), ordered, e.Demo1, e.Demo2, e.Demo3, QString(), QString()});
             }
         }
     }
@@ -53,14 +53,17 @@ TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool
 }
 
 TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QList<TBookedOffcut>& booked,
-                           bool* cut)
+                           bool* cut, bool bookedOnly)
 {
     QHash<QString, int> pieces; // labelled so far of each stock row
-    const auto code = [&](qsizetype layout, qsizetype number, int sheet, const TD2RGene& gene,
-                          const TRectR& r) {
-        const auto row = std::find_if(booked.begin(), booked.end(), [&](const TBookedOffcut& b) {
+    const auto bookedAs = [&](const TD2RGene& gene, const TRectR& r) {
+        return std::find_if(booked.begin(), booked.end(), [&](const TBookedOffcut& b) {
             return b.rawDbID == gene.RawDbID && b.length == r.Length && b.width == r.Width;
         });
+    };
+    const auto code = [&](qsizetype layout, qsizetype number, int sheet, const TD2RGene& gene,
+                          const TRectR& r) {
+        const auto row = bookedAs(gene, r);
         if (row == booked.end())
             return QStringLiteral("Y%1-%2-%3").arg(layout + 1).arg(number + 1).arg(sheet + 1);
         return QStringLiteral("%1-%2").arg(row->stockID).arg(++pieces[row->stockID]);
@@ -70,16 +73,18 @@ TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QLis
         const TD2RGene& gene = schame[n];
         TRectArr kept;
         for (const TRectR& offcut : gene.RectArr) {
-            if (IsReusableOffcut(offcut, bin))
+            if (IsReusableOffcut(offcut, bin) && (!bookedOnly || bookedAs(gene, offcut) != booked.end()))
                 kept << offcut;
         }
         for (int sheet = 0; sheet < gene.RawCount && !kept.isEmpty(); ++sheet) {
             for (qsizetype k = 0; k < kept.size(); ++k) {
                 if (Full(rows, cut))
                     return rows;
+                const auto bookedRow = bookedAs(gene, kept[k]);
                 rows.append({QString::number(n + 1), code(n, k, sheet, gene, kept[k]), gene.RawName,
                              NumberText(kept[k].Length), NumberText(kept[k].Width), QStringLiteral("1"),
-                             QString(), QString(), QString(), QString()});
+                             QString(), QString(), QString(), QString(),
+                             bookedRow == booked.end() ? QString() : bookedRow->place});
             }
         }
     }

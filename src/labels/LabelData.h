@@ -15,14 +15,15 @@ const QStringList LabelFields{QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields",
                               QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注1")),
                               QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注2")),
                               QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注3")),
-                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "其它"))};
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "其它")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "库位"))};
 // A field's name as shown (the names themselves are kept in templates as they are).
 QString ShownFieldName(const QString& field);
 
 // The column a field name stands for, -1 for any other text.
 int FieldColumn(const QString& name);
 
-// The rows of the label data grid, one per label, ten cells each.
+// The rows of the label data grid, one per label, a cell per field.
 using TLabelRows = QList<QStringList>;
 
 // The most labels one run makes (as many as one calculation cuts pieces); a scheme of a
@@ -31,7 +32,7 @@ constexpr qsizetype MaxLabelRows = 1000000;
 
 // One label per cut piece: for each layout (numbered from 1), as many times as sheets are
 // cut with it, each placed part: layout, part number, name, length and width as placed,
-// the ordered quantity of the part, its three notes, an empty 其它.
+// the ordered quantity of the part, its three notes, an empty 其它 and 库位.
 // Labels beyond MaxLabelRows are left out and `cut` (when given) set.
 TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool* cut = nullptr);
 
@@ -42,14 +43,16 @@ struct TBookedOffcut
     double length = 0;
     double width = 0;
     QString stockID;
+    QString place; // 库位
 };
 
 // One label per reusable offcut per sheet: layout, the offcut's code, the sheet's material
-// as 名称, length and width, 1. The code tells one offcut from every other: the stock row
-// it was booked into and its piece there ("Y12-3", what a scan finds in the stock list),
-// or before booking its layout, its number on the layout and its sheet ("Y3-2-1").
+// as 名称, length and width, 1, and the place it was booked into as 库位. The code tells one
+// offcut from every other: the stock row it was booked into and its piece there ("Y12-3",
+// what a scan finds in the stock list), or before booking its layout, its number on the
+// layout and its sheet ("Y3-2-1"). `bookedOnly`: the booked offcuts alone.
 TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QList<TBookedOffcut>& booked = {},
-                           bool* cut = nullptr);
+                           bool* cut = nullptr, bool bookedOnly = false);
 
 // What a QR code holds by default: the part's name and size, "门板 600×400".
 const QString NameAndSizeField = QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "名称 长×宽"));

@@ -38,9 +38,8 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
 {
     // an offcut row of the view is the one stock row of its material and size
     const QString columns =
-        QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color,"
-                       "CASE WHEN YI=1 THEN (SELECT MIN(y.ID) FROM fxYuliao y WHERE y.ylID=v.ylID AND "
-                       "y.length=v.length AND y.width=v.width) END AS offcutID FROM %1 v ");
+        QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color,offcutID,place "
+                       "FROM %1 v ");
     const std::optional<qlonglong> scanned = OffcutCode(key);
     QSqlQuery query =
         scanned
@@ -56,7 +55,7 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
         const QString stockID =
             query.isNull(10) ? text(0) : TStockRef::OffcutStockID(query.value(10).toLongLong());
         items.append({stockID, text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7),
-                      text(8), text(9)});
+                      text(8), text(9), text(11)});
     }
     return items;
 }

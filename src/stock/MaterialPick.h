@@ -20,6 +20,7 @@ struct TStockItem
     QString kcl;
     QString cateName;
     QString color;
+    QString place; // of an offcut: where it is kept (库位)
 };
 
 // The stock whose name holds `key` (blanks around it dropped, taken literally: % and _

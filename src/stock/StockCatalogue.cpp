@@ -26,7 +26,7 @@ QString MaterialsSql(const QString& cateID)
 
 QString OffcutsSql(const QString& ylID)
 {
-    return QStringLiteral("SELECT ID,ylCode,ylName,length,width,kcl From vYuliao WHERE ylID=") +
+    return QStringLiteral("SELECT ID,ylCode,ylName,length,width,kcl,place From vYuliao WHERE ylID=") +
            KeyText(ylID);
 }
 
@@ -106,29 +106,50 @@ bool TStockCatalogue::DeleteMaterial(const QString& ylID)
 }
 
 void TStockCatalogue::BookOffcuts(const QString& ylID, const QString& length, const QString& width,
-                                  const QString& count)
+                                  const QString& count, const QString& place)
 {
-    data.RunAtomically([&] { AddOffcuts(ylID, length, width, count); });
+    data.RunAtomically([&] { AddOffcuts(ylID, length, width, count, place); });
 }
 
+namespace {
+
+// A place as stored: trimmed, and an empty text rather than none (the column holds no NULL).
+QString StoredPlace(const QString& place)
+{
+    const QString trimmed = place.trimmed();
+    return trimmed.isNull() ? QStringLiteral("") : trimmed;
+}
+
+} // namespace
+
 qlonglong TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
-                                      const QVariant& count)
+                                      const QVariant& count, const QString& place)
 {
     const QList<std::pair<QString, QVariant>> params{{QStringLiteral("ylID"), ylID},
                                                      {QStringLiteral("kcl"), count},
                                                      {QStringLiteral("length"), length},
-                                                     {QStringLiteral("width"), width}};
-    if (!Run(QStringLiteral(
-                 "UPDATE fxYuliao SET kcl=kcl+:kcl WHERE ylID=:ylID AND length=:length AND width=:width"),
+                                                     {QStringLiteral("width"), width},
+                                                     {QStringLiteral("place"), StoredPlace(place)}};
+    if (!Run(QStringLiteral("UPDATE fxYuliao SET kcl=kcl+:kcl WHERE ylID=:ylID AND length=:length AND "
+                            "width=:width AND place=:place"),
              params))
-        Run(QStringLiteral("INSERT INTO fxYuliao(ylID,kcl,length,width) VALUES(:ylID,:kcl,:length,:width)"),
+        Run(QStringLiteral("INSERT INTO fxYuliao(ylID,kcl,length,width,place) "
+                           "VALUES(:ylID,:kcl,:length,:width,:place)"),
             params);
-    QSqlQuery row = data.OpenQuery(
-        QStringLiteral("SELECT MIN(ID) FROM fxYuliao WHERE ylID=:ylID AND length=:length AND width=:width"),
-        {{QStringLiteral(":ylID"), ylID},
-         {QStringLiteral(":length"), length},
-         {QStringLiteral(":width"), width}});
+    QSqlQuery row =
+        data.OpenQuery(QStringLiteral("SELECT MIN(ID) FROM fxYuliao WHERE ylID=:ylID AND length=:length "
+                                      "AND width=:width AND place=:place"),
+                       {{QStringLiteral(":ylID"), ylID},
+                        {QStringLiteral(":length"), length},
+                        {QStringLiteral(":width"), width},
+                        {QStringLiteral(":place"), StoredPlace(place)}});
     return row.next() ? row.value(0).toLongLong() : 0;
+}
+
+bool TStockCatalogue::SetOffcutPlace(const QString& id, const QString& place)
+{
+    return Run(QStringLiteral("UPDATE fxYuliao SET place=:place WHERE ID=:ID"),
+               {{QStringLiteral("place"), StoredPlace(place)}, {QStringLiteral("ID"), id}});
 }
 
 bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count)

@@ -46,13 +46,15 @@ public:
     bool UpdateMaterial(const TMaterial& material);
     bool DeleteMaterial(const QString& ylID); // its offcuts stay
 
-    // Adds `count` offcuts of a size to a raw material: the row of that exact size gets
-    // them, or a new row is made. Both statements as one.
-    void BookOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count);
+    // Adds `count` offcuts of a size to a raw material: the row of that exact size and
+    // storage place gets them, or a new row is made. Both statements as one.
+    void BookOffcuts(const QString& ylID, const QString& length, const QString& width, const QString& count,
+                     const QString& place = QString());
     // The same statements inside a command that runs several as one; values are texts as
     // typed or numbers. Returns the id of the stock row that holds them.
     qlonglong AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
-                         const QVariant& count);
+                         const QVariant& count, const QString& place = QString());
+    bool SetOffcutPlace(const QString& id, const QString& place); // where the offcut row is kept
     bool SetOffcutCount(const QString& id, const QString& count);
     bool DeleteOffcut(const QString& id);
 

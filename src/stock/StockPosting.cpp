@@ -67,15 +67,18 @@ void DeductStock(const QList<TStockUse>& uses, TsysData& data)
     });
 }
 
-QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data)
+QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, const QList<TOffcutBooking>& bookings,
+                              TsysData& data)
 {
     TStockCatalogue catalogue(data);
     QStringList stockIDs;
     data.RunAtomically([&] {
         stockIDs.clear(); // a command tried again starts afresh
-        for (const TBinSize& offcut : offcuts) {
+        for (qsizetype i = 0; i < offcuts.size(); ++i) {
+            const TBinSize& offcut = offcuts[i];
+            const TOffcutBooking booking = bookings.value(i);
             const TStockRef ref = TStockRef::Of(offcut.rawDbID);
-            if (!ref.FromStock()) {
+            if (!ref.FromStock() || !booking.book) {
                 stockIDs << QString();
                 continue;
             }
@@ -84,8 +87,8 @@ QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data)
                 throw TDataError(
                     QCoreApplication::translate("StockPosting", "%1：它的原材已不在库存中，余料无法入库")
                         .arg(offcut.rawName));
-            stockIDs << TStockRef::OffcutStockID(
-                catalogue.AddOffcuts(cutFrom->materialID, offcut.length, offcut.width, offcut.count));
+            stockIDs << TStockRef::OffcutStockID(catalogue.AddOffcuts(
+                cutFrom->materialID, offcut.length, offcut.width, offcut.count, booking.place));
         }
     });
     return stockIDs;

@@ -30,7 +30,21 @@ QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data = TsysD
 // one: a row no longer in the catalogue throws TDataError naming it, and nothing is taken.
 void DeductStock(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
 
+// How one offcut size of a scheme is booked: where it is put, or not at all (a crumb).
+struct TOffcutBooking
+{
+    bool book = true;
+    QString place; // 库位
+};
+
 // Adds a scheme's offcuts to the offcut stock of the raw materials they were cut from, all
-// as one; offcuts of sheets not from stock are left out. Returns, for each offcut size, the
-// stock id of the row that took it ("Y12"; empty for one left out).
-QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data = TsysData::Instance());
+// as one, each with its place (`bookings`: one per offcut size; none given: every one,
+// without a place); offcuts of sheets not from stock and those not to be booked are left
+// out. Returns, for each offcut size, the stock id of the row that took it ("Y12"; empty
+// for one left out).
+QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, const QList<TOffcutBooking>& bookings,
+                              TsysData& data = TsysData::Instance());
+inline QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data = TsysData::Instance())
+{
+    return BookSchemeOffcuts(offcuts, {}, data);
+}

@@ -153,9 +153,43 @@ QString LabelValuesBeyondLimits()
         .arg(MaxFontSize);
 }
 
-QStringList DatabaseSchema()
+namespace {
+
+// The views over the stock: raw materials first (YI 0), the offcut stock after them (YI 1),
+// named by material, each offcut row with its own key and storage place.
+QStringList StockViews()
 {
     return {
+        QStringLiteral(
+            "CREATE VIEW vYuanliao AS SELECT i.ylID AS ylID, i.ylCode AS ylCode, i.ylName AS ylName, "
+            "i.length AS length, i.width AS width, i.houdu AS houdu, i.price AS price, i.kcl AS kcl, "
+            "c.cateName AS cateName, i.color AS color, 0 AS YI, NULL AS offcutID, '' AS place "
+            "FROM fxYlinfo i LEFT JOIN fxYlCate c ON i.cateID = c.cateID"),
+        QStringLiteral(
+            "CREATE VIEW vYCKC AS SELECT ylID, ylCode, ylName, length, width, houdu, price, kcl, cateName, "
+            "color, YI, offcutID, place FROM vYuanliao UNION ALL "
+            "SELECT y.ylID, i.ylCode, i.ylName, y.length, y.width, i.houdu, i.price, y.kcl, '余料', "
+            "i.color, 1, y.ID, y.place FROM fxYuliao y JOIN fxYlinfo i ON y.ylID = i.ylID"),
+        QStringLiteral("CREATE VIEW vYuliao AS SELECT y.ID AS ID, i.ylCode AS ylCode, i.ylName AS ylName, "
+                       "y.length AS length, y.width AS width, y.kcl AS kcl, y.ylID AS ylID, y.place AS place "
+                       "FROM fxYuliao y LEFT JOIN fxYlinfo i ON y.ylID = i.ylID"),
+    };
+}
+
+} // namespace
+
+QStringList StockPlaceUpgrade()
+{
+    return QStringList{QStringLiteral("ALTER TABLE fxYuliao ADD COLUMN place TEXT NOT NULL DEFAULT ''"),
+                       QStringLiteral("DROP VIEW IF EXISTS vYCKC"),
+                       QStringLiteral("DROP VIEW IF EXISTS vYuliao"),
+                       QStringLiteral("DROP VIEW IF EXISTS vYuanliao")} +
+           StockViews();
+}
+
+QStringList DatabaseSchema()
+{
+    QStringList schema{
         DispSetTable(),
         PrmTable(),
         ShowSetTable(),
@@ -168,7 +202,7 @@ QStringList DatabaseSchema()
             "isComUse INTEGER DEFAULT 0, price REAL DEFAULT 0) STRICT"),
         QStringLiteral(
             "CREATE TABLE fxYuliao (ID INTEGER PRIMARY KEY, ylID INTEGER DEFAULT 0, length REAL DEFAULT 0, "
-            "width REAL DEFAULT 0, kcl REAL DEFAULT 0) STRICT"),
+            "width REAL DEFAULT 0, kcl REAL DEFAULT 0, place TEXT NOT NULL DEFAULT '') STRICT"),
         QStringLiteral("CREATE TABLE labmdal (mdID INTEGER PRIMARY KEY, mdName TEXT DEFAULT '', lbRow "
                        "INTEGER DEFAULT 8, "
                        "lbCol INTEGER DEFAULT 3, marLeft REAL DEFAULT 4, marTop REAL DEFAULT 4, "
@@ -177,20 +211,9 @@ QStringList DatabaseSchema()
             "CREATE TABLE lblmx (mdID INTEGER NOT NULL, lbType TEXT DEFAULT '1', px1 REAL DEFAULT 0, "
             "py1 REAL DEFAULT 0, px2 REAL DEFAULT 0, py2 REAL DEFAULT 0, content TEXT DEFAULT '', "
             "fsize REAL DEFAULT 9) STRICT"),
-        // Raw materials sort first (YI 0), offcut stock after them (YI 1), named by material.
-        QStringLiteral(
-            "CREATE VIEW vYuanliao AS SELECT i.ylID AS ylID, i.ylCode AS ylCode, i.ylName AS ylName, "
-            "i.length AS length, i.width AS width, i.houdu AS houdu, i.price AS price, i.kcl AS kcl, "
-            "c.cateName AS cateName, i.color AS color, 0 AS YI "
-            "FROM fxYlinfo i LEFT JOIN fxYlCate c ON i.cateID = c.cateID"),
-        QStringLiteral(
-            "CREATE VIEW vYCKC AS SELECT ylID, ylCode, ylName, length, width, houdu, price, kcl, cateName, "
-            "color, YI FROM vYuanliao UNION ALL "
-            "SELECT y.ylID, i.ylCode, i.ylName, y.length, y.width, i.houdu, i.price, y.kcl, '余料', "
-            "i.color, 1 FROM fxYuliao y JOIN fxYlinfo i ON y.ylID = i.ylID"),
-        QStringLiteral("CREATE VIEW vYuliao AS SELECT y.ID AS ID, i.ylCode AS ylCode, i.ylName AS ylName, "
-                       "y.length AS length, y.width AS width, y.kcl AS kcl, y.ylID AS ylID "
-                       "FROM fxYuliao y LEFT JOIN fxYlinfo i ON y.ylID = i.ylID"),
+    };
+    schema << StockViews();
+    schema << QStringList{
         RememberedTable(),
         QStringLiteral("INSERT INTO DispSet DEFAULT VALUES"),
         QStringLiteral("INSERT INTO fxPrm DEFAULT VALUES"),
@@ -209,4 +232,5 @@ QStringList DatabaseSchema()
                        "(1, '2', 76, 19, 106, 29, '宽', 9), "
                        "(1, '5', 14, 36, 114, 66, '板件序号', 9)"),
     };
+    return schema;
 }

@@ -6,6 +6,10 @@
 // rows (settings at their defaults, one label template).
 QStringList DatabaseSchema();
 
+// Statements that give a database made before offcuts had a storage place its place column
+// and the views that show it.
+QStringList StockPlaceUpgrade();
+
 // What the windows remember of their last use (an import's columns, a panel's width), by
 // name; a database made before it has it made when first needed.
 QString RememberedTable();

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include "platform/Places.h"
 #include "platform/TDialogs.h"
@@ -109,7 +110,7 @@ bool TsysData::EnsureOpen()
             return CreateDatabase(db);
         const TTables tables = CheckTables(db);
         if (tables == TTables::Ours)
-            return true;
+            return Upgrade(db);
         db.close();
         if (tables == TTables::Busy) { // never taken for a foreign file
             if (AskRetry())
@@ -139,6 +140,25 @@ TsysData::TTables TsysData::CheckTables(const QSqlDatabase& db)
     return std::all_of(needed.begin(), needed.end(), [&](const QString& t) { return tables.contains(t); })
                ? TTables::Ours
                : TTables::Foreign;
+}
+
+bool TsysData::Upgrade(QSqlDatabase& db)
+{
+    if (db.record(QStringLiteral("fxYuliao")).contains(QStringLiteral("place")))
+        return true;
+    db.transaction();
+    for (const QString& statement : StockPlaceUpgrade()) {
+        QSqlQuery query(db);
+        if (!query.exec(statement)) {
+            const QString reason = query.lastError().text().trimmed();
+            db.rollback();
+            db.close();
+            InfoBox(QCoreApplication::translate("TsysData", "数据库 %1 无法升级（%2），程序使用默认设置。")
+                        .arg(QDir::toNativeSeparators(fileName), reason));
+            return false;
+        }
+    }
+    return db.commit();
 }
 
 bool TsysData::CreateDatabase(QSqlDatabase& db)

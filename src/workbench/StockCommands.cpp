@@ -1,7 +1,9 @@
 #include "workbench/StockCommands.h"
 
+#include "labels/gui/UnitLabelPrint.h"
 #include "platform/TDialogs.h"
 #include "stock/StockPosting.h"
+#include "stock/gui/UnitBookOffcuts.h"
 #include "stock/gui/UnitWuLiao.h"
 #include "stock/gui/UnitYLSel.h"
 #include "workbench/InputGrid.h"
@@ -55,31 +57,49 @@ void TStockCommands::N21Click()
                                                : tr("当前方案没有可入库的余料。"));
         return;
     }
-    const bool again = !BookedOffcuts(offcuts).isEmpty();
-    if (!TsysData::ConfirmBox(again ? tr("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")
-                                    : tr("确定要将余料入库吗？")))
+    TfrmBookOffcuts list(offcuts, window);
+    if (!list.HasRows()) {
+        Dialogs().InfoBox(tr("当前方案的余料都不是从库存原材切出的，没有可入库的余料。"));
         return;
+    }
+    if (!BookedOffcuts(offcuts).isEmpty() &&
+        !TsysData::ConfirmBox(tr("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？")))
+        return;
+    if (list.exec() != QDialog::Accepted)
+        return;
+    const QList<TOffcutBooking> bookings = list.Bookings();
     QStringList stockIDs;
     try {
-        stockIDs = BookSchemeOffcuts(offcuts);
+        stockIDs = BookSchemeOffcuts(offcuts, bookings);
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
-    booked.removeIf([&](const auto& entry) { return entry.first == offcuts; });
-    booked.append({offcuts, stockIDs});
+    QStringList places;
+    qint64 pieces = 0;
+    for (qsizetype i = 0; i < offcuts.size(); ++i) {
+        places << bookings.value(i).place;
+        if (!stockIDs.value(i).isEmpty())
+            pieces += offcuts[i].count;
+    }
+    booked.removeIf([&](const TBooking& entry) { return entry.offcuts == offcuts; });
+    booked.append({offcuts, stockIDs, places});
     TsysData::InfoBox(tr("余料入库完毕！请勿重复操作！"));
+    if (pieces > 0 && TsysData::ConfirmBox(tr("打印刚入库的 %1 块余料的标签吗？").arg(pieces)))
+        TfrmLabelPrint(window, job.Schame, job.eleArr, job.SchamePrm.Bin, BookedOffcuts(offcuts), true)
+            .exec();
 }
 
 QList<TBookedOffcut> TStockCommands::BookedOffcuts(const TBinSizeArr& offcuts) const
 {
     QList<TBookedOffcut> rows;
-    for (const auto& [sizes, stockIDs] : booked) {
-        if (sizes != offcuts)
+    for (const TBooking& entry : booked) {
+        if (entry.offcuts != offcuts)
             continue;
-        for (qsizetype i = 0; i < sizes.size() && i < stockIDs.size(); ++i) {
-            if (!stockIDs[i].isEmpty())
-                rows.append({sizes[i].rawDbID, sizes[i].length, sizes[i].width, stockIDs[i]});
+        for (qsizetype i = 0; i < entry.offcuts.size() && i < entry.stockIDs.size(); ++i) {
+            if (!entry.stockIDs[i].isEmpty())
+                rows.append({entry.offcuts[i].rawDbID, entry.offcuts[i].length, entry.offcuts[i].width,
+                             entry.stockIDs[i], entry.places.value(i)});
         }
     }
     return rows;

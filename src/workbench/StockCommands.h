@@ -20,7 +20,7 @@ public:
 
     void N11Click();         // 原材库存
     void N17Click();         // 冲减库存
-    void N21Click();         // 余料入库
+    void N21Click();         // 余料入库: the offcuts listed to book, then their labels
     void ToolButton2Click(); // 选择原材
 
     // The stock rows the offcuts were booked into in this run; none when not booked.
@@ -31,5 +31,11 @@ private:
     TInputGrid& sheets;
     QWidget* window;
     QList<TD2RSchame> deducted;
-    QList<std::pair<TBinSizeArr, QStringList>> booked; // the offcuts, the rows that took them
+    struct TBooking
+    {
+        TBinSizeArr offcuts;
+        QStringList stockIDs; // the rows that took them
+        QStringList places;
+    };
+    QList<TBooking> booked;
 };

@@ -495,9 +495,9 @@ private slots:
             return cells;
         };
         QCOMPARE(row(0).first(), QStringLiteral("排版序号"));
-        QCOMPARE(row(1), (QStringList{"1", "3", "门板", "400.5", "300", "9", "d1-3", "", "备注三", ""}));
+        QCOMPARE(row(1), (QStringList{"1", "3", "门板", "400.5", "300", "9", "d1-3", "", "备注三", "", ""}));
         QCOMPARE(row(4), row(1));
-        QCOMPARE(row(3), (QStringList{"1", "2", "背板", "200", "150", "2", "d1-2", "", "备注三", ""}));
+        QCOMPARE(row(3), (QStringList{"1", "2", "背板", "200", "150", "2", "d1-2", "", "备注三", "", ""}));
 
         window.cbSource->setCurrentIndex(1); // 余料标签: 199 × 300 and 800 × 150 on each sheet
         QCOMPARE(window.gpData->title(), QStringLiteral("数据：[4]"));
@@ -523,13 +523,27 @@ private slots:
 
         // booked into stock row 7: that row and the piece
         const QString sheetRef = twoLayouts[1].RawDbID;
-        TfrmLabelPrint booked(nullptr, twoLayouts, FourLayoutParts(), TBin{100, 100},
-                              {TBookedOffcut{sheetRef, 200, 500, QStringLiteral("Y7")}});
+        TfrmLabelPrint booked(
+            nullptr, twoLayouts, FourLayoutParts(), TBin{100, 100},
+            {TBookedOffcut{sheetRef, 200, 500, QStringLiteral("Y7"), QStringLiteral("A-3")}});
         booked.show();
         booked.cbSource->setCurrentIndex(1);
+        const int place = FieldColumn(QStringLiteral("库位"));
         QCOMPARE(booked.sgD->item(1, 1)->text(), QStringLiteral("Y1-1-1")); // another size, not booked
+        QCOMPARE(booked.sgD->item(1, place)->text(), QString());
         QCOMPARE(booked.sgD->item(2, 1)->text(), QStringLiteral("Y7-1"));
+        QCOMPARE(booked.sgD->item(2, place)->text(), QStringLiteral("A-3"));
         QCOMPARE(booked.sgD->item(3, 1)->text(), QStringLiteral("Y7-2"));
+
+        // just booked: those offcuts alone, the source fixed
+        TfrmLabelPrint justBooked(
+            nullptr, twoLayouts, FourLayoutParts(), TBin{100, 100},
+            {TBookedOffcut{sheetRef, 200, 500, QStringLiteral("Y7"), QStringLiteral("A-3")}}, true);
+        justBooked.show();
+        QVERIFY(!justBooked.cbSource->isEnabled());
+        QCOMPARE(justBooked.sgD->rowCount(), 2 + 2);
+        QCOMPARE(justBooked.sgD->item(1, 1)->text(), QStringLiteral("Y7-1"));
+        QCOMPARE(justBooked.sgD->item(2, place)->text(), QStringLiteral("A-3"));
 
         TfrmLabelPrint empty(nullptr, {}, {}, TBin());
         empty.show();

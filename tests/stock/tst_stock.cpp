@@ -117,7 +117,7 @@ private slots:
         QVERIFY(f.catalogue.DeleteOffcut(QStringLiteral("1")));
         QCOMPARE(f.Offcuts(), (Rows{{"1", "500", "301", "7"}}));
         QCOMPARE(f.Query(OffcutsSql(QStringLiteral("1"))),
-                 (Rows{{"2", "C-白玻", "白玻", "500", "301", "7"}}));
+                 (Rows{{"2", "C-白玻", "白玻", "500", "301", "7", ""}}));
     }
 
     // Sheets come off the row they were picked from: a raw material, or an offcut stock

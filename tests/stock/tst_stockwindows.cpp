@@ -257,7 +257,22 @@ private slots:
         book(QStringLiteral("500"), QStringLiteral("300"), QStringLiteral("3"));
         book(QStringLiteral("500"), QStringLiteral("301"), QStringLiteral("1"));
         QCOMPARE(Shown(window.DBGrid2),
-                 (Rows{{"C1", "白玻", "500", "300", "5"}, {"C1", "白玻", "500", "301", "1"}}));
+                 (Rows{{"C1", "白玻", "500", "300", "5", ""}, {"C1", "白玻", "500", "301", "1", ""}}));
+        // the same size on another shelf is a row of its own
+        OnModal<TfrmYuliaoRuku>([&](TfrmYuliaoRuku& dialog) {
+            Type(dialog, "Edit1", QStringLiteral("500"));
+            Type(dialog, "Edit3", QStringLiteral("300"));
+            Type(dialog, "Edit2", QStringLiteral("1"));
+            Type(dialog, "txtPlace", QStringLiteral(" B-2 "));
+            Click(dialog, "btnOK");
+        });
+        Trigger(window, "ToolButton5");
+        QCOMPARE(Shown(window.DBGrid2), (Rows{{"C1", "白玻", "500", "300", "5", ""},
+                                              {"C1", "白玻", "500", "301", "1", ""},
+                                              {"C1", "白玻", "500", "300", "1", "B-2"}}));
+        fixture.dialogs.confirmations = {true};
+        window.DBGrid2->selectRow(2);
+        Trigger(window, "ToolButton2");
 
         window.DBGrid2->selectRow(1);
         OnModal<TfrmEditYlKcl>([](TfrmEditYlKcl& dialog) {
@@ -269,7 +284,7 @@ private slots:
         window.DBGrid2->selectRow(0);
         fixture.dialogs.confirmations = {true};
         Trigger(window, "ToolButton2");
-        QCOMPARE(Shown(window.DBGrid2), (Rows{{"C1", "白玻", "500", "301", "9"}}));
+        QCOMPARE(Shown(window.DBGrid2), (Rows{{"C1", "白玻", "500", "301", "9", ""}}));
     }
 
     void gridsAsWorkbooks()
@@ -291,8 +306,9 @@ private slots:
                                         "单价(元/㎡)", "库存量", "备注"},
                              QJsonArray{"玻璃", "C1", "白玻", 2440, 1220, 5, "", 35.5, 20, ""},
                              QJsonArray{"玻璃", "C1", "灰玻", 1830, 1220, 5, "", 35.5, 5, ""}}));
-        QCOMPARE(ReadBackIndependently(offcuts).rows,
-                 (QJsonArray{QJsonArray{"原料代码", "原料名称", "余料长度", "余料宽度", "余料库存"}}));
+        QCOMPARE(
+            ReadBackIndependently(offcuts).rows,
+            (QJsonArray{QJsonArray{"原料代码", "原料名称", "余料长度", "余料宽度", "余料库存", "库位"}}));
     }
 
     void importFromWorkbooks_data()

@@ -101,6 +101,31 @@ private slots:
                  QStringLiteral("白玻"));
     }
 
+    // A database made before offcuts had a storage place gets the column, empty for the
+    // rows it holds, and views that show it, when it is opened.
+    void olderDatabaseGainsTheOffcutPlace()
+    {
+        TTempAppDir folder;
+        TsysData data;
+        Exec(QStringLiteral(
+            "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,width,kcl) VALUES(1,'A1','白玻',2440,1830,5)"));
+        Exec(QStringLiteral("INSERT INTO fxYuliao(ylID,length,width,kcl) VALUES(1,3000,600,2)"));
+        for (const char* statement :
+             {"DROP VIEW vYCKC", "DROP VIEW vYuliao", "DROP VIEW vYuanliao",
+              "ALTER TABLE fxYuliao DROP COLUMN place",
+              "CREATE VIEW vYuanliao AS SELECT i.ylID AS ylID, i.ylName AS ylName, 0 AS YI FROM fxYlinfo i",
+              "CREATE VIEW vYCKC AS SELECT ylID, ylName, YI FROM vYuanliao",
+              "CREATE VIEW vYuliao AS SELECT y.ID AS ID, y.ylID AS ylID FROM fxYuliao y"})
+            Exec(QLatin1String(statement));
+        data.Close();
+        QCOMPARE(Scalar(QStringLiteral("SELECT place FROM fxYuliao")), QVariant(QString()));
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM vYCKC WHERE place='' AND offcutID=1")).toInt(),
+                 1);
+        QCOMPARE(Scalar(QStringLiteral("SELECT place FROM vYuliao WHERE ylID=1")).toString(), QString());
+        data.Close(); // opened again: nothing more to do
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxYuliao")).toInt(), 1);
+    }
+
     void writesReportAffectedRows()
     {
         TTempAppDir folder;

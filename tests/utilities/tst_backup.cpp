@@ -223,6 +223,7 @@ private slots:
         TScriptedDialogs dialogs;
         TsysData data;
         Exec(QStringLiteral("UPDATE fxPrm SET Blade=5"));
+        Exec(QStringLiteral("INSERT INTO fxYuliao(ylID,length,width,kcl,place) VALUES(1,500,300,2,'A-1')"));
         QTemporaryDir dir;
         const QString backup = dir.filePath(QStringLiteral("saved.bak"));
         data.CloseSettled();
@@ -239,6 +240,9 @@ private slots:
         Click(restore, "btnOK");
         QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据还原成功!")});
         QCOMPARE(TBLL().GetPrm().BladeWidth, 5.0); // the next query reads the restored file
+        QSqlQuery place = data.OpenQuery(QStringLiteral("SELECT place FROM fxYuliao"));
+        QVERIFY(place.next());
+        QCOMPARE(place.value(0).toString(), QStringLiteral("A-1")); // the offcut's shelf with it
         SetPath(restore, QString());
         Click(restore, "btnOK");
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("请选择数据文件!"));

@@ -16,9 +16,11 @@
 #include "JobMaking.h"
 #include "WindowFixture.h"
 #include "labels/gui/UnitLabelPrint.h"
+#include "platform/NumberText.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/TreeList.h"
 #include "stock/StockCatalogue.h"
+#include "stock/gui/UnitBookOffcuts.h"
 #include "stock/gui/UnitWuLiao.h"
 #include "stock/gui/UnitYLSel.h"
 #include "workbench/GridHistory.h"
@@ -165,7 +167,9 @@ private slots:
         Trigger(window, "mnuDeductStock");
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("-2"));
 
-        dialogs.confirmations = {true, false};
+        OnModal<TfrmBookOffcuts>(
+            [](TfrmBookOffcuts& list) { list.findChild<QPushButton*>(QStringLiteral("btnOK"))->click(); });
+        dialogs.confirmations = {false, false}; // no labels now; then not again
         Trigger(window, "N21");
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2 AND length=500 AND width=300")),
                  QStringLiteral("5")); // 2 in stock, 3 booked
@@ -191,6 +195,73 @@ private slots:
         QCOMPARE(dialogs.Texts(QStringLiteral("confirm")).last(),
                  QStringLiteral("这些余料在本次运行中已入库！\n确定要再次将余料入库吗？"));
         QCOMPARE(Scalar(QStringLiteral("SELECT SUM(kcl) FROM fxYuliao WHERE ylID=2")), QStringLiteral("7"));
+    }
+
+    // 余料入库 lists the offcuts to book: the crumb unticked stays out, each size goes to
+    // the place typed (remembered for its material), and one answer prints the labels of
+    // exactly what was booked, with their codes and places.
+    void bookingOffcutsWithTheirPlaces()
+    {
+        TWindowFixture fixture;
+        Stock();
+        const QString path = fixture.Path(QStringLiteral("posted.FTC"));
+        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, PostedParts(), TD2RPrm(),
+                             PostedScheme(), path, DefaultFileKey);
+        TfrmMain window;
+        window.OpenProject(path, true);
+        QStringList sizes;
+        QStringList labels;
+        OnModal<TfrmBookOffcuts>([&sizes, &labels](TfrmBookOffcuts& list) {
+            QTableWidget* table = list.Table();
+            for (int r = 0; r < table->rowCount(); ++r)
+                sizes << table->item(r, TfrmBookOffcuts::Size)->text() + QLatin1Char(' ') +
+                             table->item(r, TfrmBookOffcuts::Material)->text() + QLatin1Char(' ') +
+                             table->item(r, TfrmBookOffcuts::Pieces)->text();
+            table->item(0, TfrmBookOffcuts::Place)->setText(QStringLiteral(" A-1 "));
+            table->item(1, TfrmBookOffcuts::Book)->setCheckState(Qt::Unchecked); // a crumb
+            OnModal<TfrmLabelPrint>([&labels](TfrmLabelPrint& print) {           // once booked
+                QVERIFY(!print.cbSource->isEnabled());
+                const int place = FieldColumn(QStringLiteral("库位"));
+                for (int r = 1; r + 1 < print.sgD->rowCount(); ++r)
+                    labels << print.sgD->item(r, 1)->text() + QLatin1Char(' ') +
+                                  print.sgD->item(r, place)->text();
+                print.reject();
+            });
+            list.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        fixture.dialogs.confirmations = {true};
+        Trigger(window, "N21");
+        QCOMPARE(sizes, (QStringList{QStringLiteral("500×300 灰玻 3"), // the hand-typed sheet's: none
+                                     GeneralText(400.5, LocaleDecimalPoint()) + QStringLiteral("×300 灰玻 2")}));
+        QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")).last(),
+                 QStringLiteral("打印刚入库的 3 块余料的标签吗？"));
+        QCOMPARE(
+            Scalar(QStringLiteral("SELECT kcl FROM fxYuliao WHERE ylID=2 AND length=500 AND place='A-1'")),
+            QStringLiteral("3")); // a row of its own beside the two without a place
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxYuliao WHERE length=400.5")),
+                 QStringLiteral("0"));
+        const QString row = Scalar(QStringLiteral("SELECT ID FROM fxYuliao WHERE place='A-1'"));
+        QCOMPARE(labels,
+                 (QStringList{QStringLiteral("Y%1-1 A-1").arg(row), QStringLiteral("Y%1-2 A-1").arg(row),
+                              QStringLiteral("Y%1-3 A-1").arg(row)}));
+
+        // the place shows in the picker, and the next booking of 灰玻 offers it
+        OnModal<TfrmYLSel>([](TfrmYLSel& picker) {
+            QStringList places;
+            for (int i = 0; i < picker.lstYL->topLevelItemCount(); ++i)
+                places << picker.lstYL->topLevelItem(i)->text(10);
+            QVERIFY2(places.contains(QStringLiteral("A-1")), qPrintable(places.join(QLatin1Char(','))));
+            picker.reject();
+        });
+        Trigger(window, "ToolButton2");
+        QString offered;
+        OnModal<TfrmBookOffcuts>([&offered](TfrmBookOffcuts& list) {
+            offered = list.Table()->item(1, TfrmBookOffcuts::Place)->text();
+            list.reject();
+        });
+        fixture.dialogs.confirmations = {true};
+        Trigger(window, "N21");
+        QCOMPARE(offered, QStringLiteral("A-1"));
     }
 
     // A whole order of two materials: sheets picked from the catalogue carry theirs, parts

@@ -40,8 +40,8 @@ QLineEdit* SizeEdit(const char* name)
 } // namespace
 
 TfrmLabelPrint::TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const TD2REleArr& tmpEles,
-                               const TBin& bin, const QList<TBookedOffcut>& booked)
-    : QDialog(parent), Schame(schame), tmpEles(tmpEles), bin(bin), booked(booked)
+                               const TBin& bin, const QList<TBookedOffcut>& booked, bool bookedOnly)
+    : QDialog(parent), Schame(schame), tmpEles(tmpEles), bin(bin), booked(booked), bookedOnly(bookedOnly)
 {
     setObjectName(QStringLiteral("frmLabelPrint"));
     setWindowTitle(tr("打印标签"));
@@ -59,6 +59,12 @@ TfrmLabelPrint::TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const 
     layout->addWidget(BuildTemplateBar());
     layout->addLayout(body, 1);
     LoadTemplates(QString());
+    if (bookedOnly) {
+        const QSignalBlocker blocker(cbSource);
+        cbSource->setCurrentIndex(1);
+        cbSource->setEnabled(false);
+        setWindowTitle(tr("打印刚入库余料的标签"));
+    }
 }
 
 QWidget* TfrmLabelPrint::BuildTemplateBar()
@@ -371,8 +377,9 @@ void TfrmLabelPrint::spLSChange()
 void TfrmLabelPrint::InitData()
 {
     bool cut = false;
-    const TLabelRows rows = cbSource->currentIndex() == 1 ? OffcutLabelRows(Schame, bin, booked, &cut)
-                                                          : PartLabelRows(Schame, tmpEles, &cut);
+    const TLabelRows rows = cbSource->currentIndex() == 1
+                                ? OffcutLabelRows(Schame, bin, booked, &cut, bookedOnly)
+                                : PartLabelRows(Schame, tmpEles, &cut);
     sgD->setRowCount(static_cast<int>(rows.size()) + 2);
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < LabelFields.size(); ++c)

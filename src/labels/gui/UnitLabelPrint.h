@@ -23,9 +23,10 @@ class TfrmLabelPrint : public QDialog
     Q_OBJECT
 
 public:
-    // booked: where the scheme's offcuts went into stock, for the offcut labels' codes.
+    // booked: where the scheme's offcuts went into stock, for the offcut labels' codes and
+    // places; `bookedOnly`: the window opens on the labels of those offcuts alone.
     TfrmLabelPrint(QWidget* parent, const TD2RSchame& schame, const TD2REleArr& tmpEles, const TBin& bin,
-                   const QList<TBookedOffcut>& booked = {});
+                   const QList<TBookedOffcut>& booked = {}, bool bookedOnly = false);
 
     void cb1Change();
     void btnSaveModalClick();
@@ -87,6 +88,7 @@ private:
     const TD2REleArr tmpEles;
     const TBin bin;
     const QList<TBookedOffcut> booked;
+    const bool bookedOnly;
     bool shown = false;
     QString loadedId; // the template the designer shows, its name and its design as stored
     QString loadedName;

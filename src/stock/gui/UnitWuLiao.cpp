@@ -79,7 +79,8 @@ const QList<std::pair<const char*, const char*>> OffcutFields{
     {"ylName", QT_TRANSLATE_NOOP("TfrmWuLiao", "原料名称")},
     {"length", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料长度")},
     {"width", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料宽度")},
-    {"kcl", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料库存")}};
+    {"kcl", QT_TRANSLATE_NOOP("TfrmWuLiao", "余料库存")},
+    {"place", QT_TRANSLATE_NOOP("TfrmWuLiao", "库位")}};
 
 } // namespace
 

@@ -32,7 +32,7 @@ TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
     lstYL->setAlternatingRowColors(true);
     lstYL->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstYL->setHeaderLabels({tr("物料类别"), tr("代码"), tr("名称/规格"), tr("颜色"), tr("长度"), tr("宽度"),
-                            tr("厚度"), tr("单价"), tr("当前库存"), QString()});
+                            tr("厚度"), tr("单价"), tr("当前库存"), QString(), tr("库位")});
     lstYL->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
                                         "border-bottom: 1px solid palette(mid); }"));
     lstYL->setColumnHidden(9, true); // the stock id
@@ -74,7 +74,7 @@ void TfrmYLSel::Fill(const QList<TStockItem>& items)
     for (const TStockItem& item : items) {
         auto* row =
             new QTreeWidgetItem(lstYL, {item.cateName, item.ylCode, item.ylName, item.color, item.length,
-                                        item.width, item.houdu, item.price, item.kcl, item.ylID});
+                                        item.width, item.houdu, item.price, item.kcl, item.ylID, item.place});
         row->setTextAlignment(8, Qt::AlignRight | Qt::AlignVCenter);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);

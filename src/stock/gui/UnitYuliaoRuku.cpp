@@ -16,7 +16,8 @@ TfrmYuliaoRuku::TfrmYuliaoRuku(QWidget* parent) : QDialog(parent)
     auto* fields = new QFormLayout(this);
     for (auto [edit, name, label] : {std::tuple{&Edit1, "Edit1", QT_TR_NOOP("长度：")},
                                      std::tuple{&Edit3, "Edit3", QT_TR_NOOP("宽度：")},
-                                     std::tuple{&Edit2, "Edit2", QT_TR_NOOP("数量：")}}) {
+                                     std::tuple{&Edit2, "Edit2", QT_TR_NOOP("数量：")},
+                                     std::tuple{&txtPlace, "txtPlace", QT_TR_NOOP("库位：")}}) {
         *edit = new QLineEdit;
         (*edit)->setObjectName(QLatin1String(name));
         fields->addRow(tr(label), *edit);
@@ -41,7 +42,7 @@ void TfrmYuliaoRuku::btnOKClick()
         IsBlank(Edit2, tr("请输入数量！")) || !IsNumber(Edit1) || !IsNumber(Edit2) || !IsNumber(Edit3))
         return;
     TStockCatalogue().BookOffcuts(ylID, StoredNumber(Edit1->text()), StoredNumber(Edit3->text()),
-                                  StoredNumber(Edit2->text()));
+                                  StoredNumber(Edit2->text()), txtPlace->text());
     isOk = true;
     accept();
 }

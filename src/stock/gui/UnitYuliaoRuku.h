@@ -15,7 +15,8 @@ public:
 
     QString ylID;
     bool isOk = false;
-    QLineEdit* Edit1 = nullptr; // length
-    QLineEdit* Edit3 = nullptr; // width
-    QLineEdit* Edit2 = nullptr; // count
+    QLineEdit* Edit1 = nullptr;    // length
+    QLineEdit* Edit3 = nullptr;    // width
+    QLineEdit* Edit2 = nullptr;    // count
+    QLineEdit* txtPlace = nullptr; // 库位
 };
