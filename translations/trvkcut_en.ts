@@ -1463,7 +1463,7 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>当前方案的余料都不是从库存原材切出的，没有可入库的余料。</source>
-        <translation>None of the scheme's offcuts were cut from stock sheets: there is nothing to book.</translation>
+        <translation>None of the scheme&apos;s offcuts were cut from stock sheets: there is nothing to book.</translation>
     </message>
     <message>
         <source>打印刚入库的 %1 块余料的标签吗？</source>
@@ -2997,10 +2997,6 @@ Add grid rows under Settings → Grids.</translation>
         <translation>In stock</translation>
     </message>
     <message>
-        <source>名称/规格：</source>
-        <translation>Name/spec:</translation>
-    </message>
-    <message>
         <source>全选</source>
         <translation>Select all</translation>
     </message>
@@ -3019,6 +3015,22 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>库位</source>
         <translation>Place</translation>
+    </message>
+    <message>
+        <source>余料优先</source>
+        <translation>Offcuts first</translation>
+    </message>
+    <message>
+        <source>勾选的余料排在原材前面并标为优先，计算时先用余料</source>
+        <translation>Ticked offcuts go before the sheets, marked preferred, so the calculation uses them first</translation>
+    </message>
+    <message>
+        <source>名称/规格/尺寸：</source>
+        <translation>Name/size:</translation>
+    </message>
+    <message>
+        <source>名称的一部分、扫描的余料条码（Y12-3），或最小尺寸（≥1200×600）</source>
+        <translation>Part of a name, a scanned offcut code (Y12-3), or the least size (≥1200×600)</translation>
     </message>
 </context>
 <context>

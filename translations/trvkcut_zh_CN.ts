@@ -2997,10 +2997,6 @@
         <translation>当前库存</translation>
     </message>
     <message>
-        <source>名称/规格：</source>
-        <translation>名称/规格：</translation>
-    </message>
-    <message>
         <source>全选</source>
         <translation>全选</translation>
     </message>
@@ -3019,6 +3015,22 @@
     <message>
         <source>库位</source>
         <translation>库位</translation>
+    </message>
+    <message>
+        <source>余料优先</source>
+        <translation>余料优先</translation>
+    </message>
+    <message>
+        <source>勾选的余料排在原材前面并标为优先，计算时先用余料</source>
+        <translation>勾选的余料排在原材前面并标为优先，计算时先用余料</translation>
+    </message>
+    <message>
+        <source>名称/规格/尺寸：</source>
+        <translation>名称/规格/尺寸：</translation>
+    </message>
+    <message>
+        <source>名称的一部分、扫描的余料条码（Y12-3），或最小尺寸（≥1200×600）</source>
+        <translation>名称的一部分、扫描的余料条码（Y12-3），或最小尺寸（≥1200×600）</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
+#include "platform/CellWords.h"
 #include "platform/NumberText.h"
 #include "stock/StockPosting.h"
 #include "store/UnitBLL.h"
@@ -32,6 +35,18 @@ std::optional<qlonglong> OffcutCode(const QString& key)
     return match.captured(1).toLongLong();
 }
 
+// A size the stock must hold at least, either way round ("≥ 1200×600", ">=1200x600",
+// "1200*600"), if the key is one.
+std::optional<std::pair<double, double>> SizeAtLeast(const QString& key)
+{
+    static const QRegularExpression size(
+        QStringLiteral("^(?:≥|>=|>)?\\s*(\\d+(?:\\.\\d+)?)\\s*[×xX*]\\s*(\\d+(?:\\.\\d+)?)$"));
+    const QRegularExpressionMatch match = size.match(key.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair{match.captured(1).toDouble(), match.captured(2).toDouble()};
+}
+
 } // namespace
 
 QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
@@ -41,12 +56,19 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
         QStringLiteral("SELECT ylID,ylCode,ylName,length,width,houdu,price,kcl,cateName,color,offcutID,place "
                        "FROM %1 v ");
     const std::optional<qlonglong> scanned = OffcutCode(key);
+    const std::optional<std::pair<double, double>> size = SizeAtLeast(key);
+    const QString view = rawOnly ? QStringLiteral("vYuanliao") : QStringLiteral("vYCKC");
     QSqlQuery query =
-        scanned
-            ? data.OpenQuery(QStringLiteral("SELECT * FROM (") + columns.arg(QStringLiteral("vYCKC")) +
-                                 QStringLiteral(") WHERE offcutID=:id"),
-                             {{QStringLiteral(":id"), *scanned}})
-            : data.OpenQuery(columns.arg(rawOnly ? QStringLiteral("vYuanliao") : QStringLiteral("vYCKC")) +
+        scanned ? data.OpenQuery(QStringLiteral("SELECT * FROM (") + columns.arg(QStringLiteral("vYCKC")) +
+                                     QStringLiteral(") WHERE offcutID=:id"),
+                                 {{QStringLiteral(":id"), *scanned}})
+        : size
+            ? data.OpenQuery(
+                  columns.arg(view) +
+                      QStringLiteral("WHERE (length>=:l AND width>=:w) OR (length>=:w AND width>=:l) "
+                                     "ORDER BY YI,length*width,length"),
+                  {{QStringLiteral(":l"), size->first}, {QStringLiteral(":w"), size->second}})
+            : data.OpenQuery(columns.arg(view) +
                                  QStringLiteral("WHERE ylName LIKE :key ESCAPE '\\' ORDER BY YI,length DESC"),
                              {{QStringLiteral(":key"), LikePattern(key)}});
     QList<TStockItem> items;
@@ -74,10 +96,17 @@ QString MaterialText(const TStockItem& item)
     return parts.join(QLatin1Char(' '));
 }
 
-int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
+bool IsOffcut(const TStockItem& item)
 {
+    return TStockRef::Of(item.stockID).kind == TStockRef::TKind::Offcut;
+}
+
+int FillSheetGrid(TStringGrid& grid, int row, QList<TStockItem> items, bool offcutsFirst)
+{
+    if (offcutsFirst)
+        std::ranges::stable_partition(items, IsOffcut);
     int dropped = 0;
-    for (const TStockItem& item : items) {
+    for (const TStockItem& item : std::as_const(items)) {
         if (row >= grid.RowCount()) {
             ++dropped;
             continue;
@@ -89,6 +118,8 @@ int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items)
         grid.SetCell(SheetColumn::Count, row, item.kcl.isEmpty() ? Unlimited : TypedNumber(item.kcl));
         grid.SetCell(SheetColumn::StockID, row, item.stockID);
         grid.SetCell(SheetColumn::Material, row, MaterialText(item));
+        if (offcutsFirst)
+            grid.SetCell(SheetColumn::Prio, row, IsOffcut(item) ? PreferredWord() : NormalWord());
         ++row;
     }
     return dropped;

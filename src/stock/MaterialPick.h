@@ -25,12 +25,14 @@ struct TStockItem
 
 // The stock whose name holds `key` (blanks around it dropped, taken literally: % and _
 // are no wildcards), raw materials only or with their offcuts, preferred ones first and
-// the longest first; an offcut label's code scanned in ("Y12-3") finds its stock row.
+// the longest first; an offcut label's code scanned in ("Y12-3") finds its stock row, a
+// size ("≥ 1200×600", ">=1200x600") the rows at least that large either way round, raw
+// materials first, then the smallest.
 QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data = TsysData::Instance());
 
 // The sheet grid's columns the picker writes.
 namespace SheetColumn {
-constexpr int Name = 2, Length = 3, Width = 4, Price = 5, Count = 6, StockID = 8, Material = 9;
+constexpr int Prio = 1, Name = 2, Length = 3, Width = 4, Price = 5, Count = 6, StockID = 8, Material = 9;
 }
 
 // The material a sheet picked from the item is of: its name, thickness and colour
@@ -39,6 +41,10 @@ QString MaterialText(const TStockItem& item);
 
 // The items into the sheet grid's rows from `row` down (name, length, width, price, count
 // — "9999999" for an empty count —, stock id naming the raw material or offcut row,
-// material); the
-// other columns stay. Items past the last row are dropped: returns how many.
-int FillSheetGrid(TStringGrid& grid, int row, const QList<TStockItem>& items);
+// material); the other columns stay. `offcutsFirst` (余料优先): the offcuts come first,
+// marked 优先 so the search cuts them first, the raw materials after them marked 正常.
+// Items past the last row are dropped: returns how many.
+int FillSheetGrid(TStringGrid& grid, int row, QList<TStockItem> items, bool offcutsFirst = false);
+
+// Whether the item is a row of the offcut stock.
+bool IsOffcut(const TStockItem& item);

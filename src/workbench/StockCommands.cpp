@@ -5,6 +5,8 @@
 #include "stock/StockPosting.h"
 #include "stock/gui/UnitBookOffcuts.h"
 #include "stock/gui/UnitWuLiao.h"
+#include <QCheckBox>
+
 #include "stock/gui/UnitYLSel.h"
 #include "workbench/InputGrid.h"
 
@@ -113,8 +115,9 @@ void TStockCommands::ToolButton2Click()
         return;
     const QList<TStockItem> ticked = picker.Ticked();
     int dropped = 0;
-    sheets.Change(tr("选择原材"),
-                  [&](TStringGrid& grid) { dropped = FillSheetGrid(grid, std::max(grid.Row(), 1), ticked); });
+    sheets.Change(tr("选择原材"), [&](TStringGrid& grid) {
+        dropped = FillSheetGrid(grid, std::max(grid.Row(), 1), ticked, picker.chkOffcutsFirst->isChecked());
+    });
     if (dropped > 0)
         Dialogs().InfoBox(tr("有 %1 种原料超出表格，未能填入。\n"
                              "请在“参数设置”的“设置数据表格”中增加表格行数。")

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -23,6 +25,7 @@
 #include "stock/gui/UnitBookOffcuts.h"
 #include "stock/gui/UnitWuLiao.h"
 #include "stock/gui/UnitYLSel.h"
+#include "store/UnitBLL.h"
 #include "workbench/GridHistory.h"
 #include "workbench/InputGrid.h"
 #include "workbench/ResultView.h"
@@ -197,6 +200,49 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("SELECT SUM(kcl) FROM fxYuliao WHERE ylID=2")), QStringLiteral("7"));
     }
 
+    // 余料优先: the offcuts ticked come into the sheet grid first and 优先, the raw sheets
+    // after them 正常; the search box finds stock by the least size it must have.
+    void offcutsFirstAndTheSizeSearch()
+    {
+        TWindowFixture fixture;
+        Stock();
+        TfrmMain window;
+        TStringGrid& grid = window.RawGrid()->Grid();
+        grid.SetRow(1);
+        QStringList found;
+        OnModal<TfrmYLSel>([&found](TfrmYLSel& picker) {
+            const auto listed = [&picker] {
+                QStringList rows;
+                for (int i = 0; i < picker.lstYL->topLevelItemCount(); ++i)
+                    rows << picker.lstYL->topLevelItem(i)->text(2) + QLatin1Char(' ') +
+                                picker.lstYL->topLevelItem(i)->text(4) + QLatin1Char('x') +
+                                picker.lstYL->topLevelItem(i)->text(5);
+                return rows;
+            };
+            picker.txtKey->setText(QStringLiteral("≥ 600×400"));
+            found << listed().join(QLatin1Char(','));
+            picker.txtKey->setText(QStringLiteral(">=300x500")); // either way round
+            found << listed().join(QLatin1Char(','));
+            picker.txtKey->setText(QStringLiteral("灰"));
+            for (int i = 0; i < picker.lstYL->topLevelItemCount(); ++i)
+                picker.lstYL->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            picker.chkOffcutsFirst->setChecked(true);
+            picker.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        Trigger(window, "ToolButton2");
+        QCOMPARE(found, (QStringList{"白玻 2440x1220,灰玻 2440x1220",
+                                     "白玻 2440x1220,灰玻 2440x1220,灰玻 500x300"}));
+        QCOMPARE((QStringList{grid.Cell(1, 1), grid.Cell(3, 1), grid.Cell(8, 1)}),
+                 (QStringList{"优先", "500", "Y1"}));
+        QCOMPARE((QStringList{grid.Cell(1, 2), grid.Cell(3, 2), grid.Cell(8, 2)}),
+                 (QStringList{"正常", "2440", "2"}));
+        TD2RRawArr raws;
+        TD2REleArr eles;
+        TBLL().InitArr(grid, window.EleGrid()->Grid(), raws, eles);
+        QCOMPARE(raws.first().Prio, 1);
+        QCOMPARE(raws.last().Prio, 0);
+    }
+
     // 余料入库 lists the offcuts to book: the crumb unticked stays out, each size goes to
     // the place typed (remembered for its material), and one answer prints the labels of
     // exactly what was booked, with their codes and places.
@@ -231,8 +277,9 @@ private slots:
         });
         fixture.dialogs.confirmations = {true};
         Trigger(window, "N21");
-        QCOMPARE(sizes, (QStringList{QStringLiteral("500×300 灰玻 3"), // the hand-typed sheet's: none
-                                     GeneralText(400.5, LocaleDecimalPoint()) + QStringLiteral("×300 灰玻 2")}));
+        QCOMPARE(sizes,
+                 (QStringList{QStringLiteral("500×300 灰玻 3"), // the hand-typed sheet's: none
+                              GeneralText(400.5, LocaleDecimalPoint()) + QStringLiteral("×300 灰玻 2")}));
         QCOMPARE(fixture.dialogs.Texts(QStringLiteral("confirm")).last(),
                  QStringLiteral("打印刚入库的 3 块余料的标签吗？"));
         QCOMPARE(

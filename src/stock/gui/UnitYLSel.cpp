@@ -20,6 +20,9 @@ TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
     CheckBox1 = new QCheckBox(tr("仅显示原材"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::clicked, this, &TfrmYLSel::txtKeyChange);
+    chkOffcutsFirst = new QCheckBox(tr("余料优先"));
+    chkOffcutsFirst->setObjectName(QStringLiteral("chkOffcutsFirst"));
+    chkOffcutsFirst->setToolTip(tr("勾选的余料排在原材前面并标为优先，计算时先用余料"));
     const auto button = [this](const char* name, const QString& caption, void (TfrmYLSel::*slot)()) {
         auto* b = new QPushButton(caption);
         b->setObjectName(QLatin1String(name));
@@ -41,9 +44,12 @@ TfrmYLSel::TfrmYLSel(QWidget* parent) : QDialog(parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("名称/规格：")));
+    auto* keyLabel = new QLabel(tr("名称/规格/尺寸："));
+    keyLabel->setToolTip(tr("名称的一部分、扫描的余料条码（Y12-3），或最小尺寸（≥1200×600）"));
+    top->addWidget(keyLabel);
     top->addWidget(txtKey, 1);
     top->addWidget(CheckBox1);
+    top->addWidget(chkOffcutsFirst);
     top->addWidget(button("Button1", tr("全选"), &TfrmYLSel::Button1Click));
     top->addWidget(button("BitBtn2", tr("反选"), &TfrmYLSel::BitBtn2Click));
     top->addWidget(button("BitBtn1", tr("确定(&O)"), &TfrmYLSel::BitBtn1Click));

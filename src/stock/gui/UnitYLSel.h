@@ -28,6 +28,7 @@ public:
     bool isOk = false;
     QLineEdit* txtKey = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* chkOffcutsFirst = nullptr; // 余料优先
     QTreeWidget* lstYL = nullptr;
     QLabel* StatusBar1 = nullptr;
 
