@@ -6,6 +6,7 @@
 #include "SchemeCheck.h"
 #include "optimizer/CutTree.h"
 #include "optimizer/D2RectThread.h"
+#include "optimizer/SchemeBound.h"
 #include "optimizer/SchemeFinisher.h"
 #include "optimizer/SchemeScore.h"
 
@@ -25,14 +26,6 @@ TSolved Solve(const TRandomJob& job, bool keepOffcuts, std::uint64_t seed)
     run.SetThreads(1);
     run.Execute();
     return {run.BestSchame, run.rawArr};
-}
-
-double SheetArea(const TD2RSchame& scheme)
-{
-    double area = 0;
-    for (const TD2RGene& gene : scheme)
-        area += gene.RawCount * gene.RawLength * gene.RawWidth;
-    return area;
 }
 
 double Largest(const TD2RSchame& scheme, const TBin& bin)
@@ -96,7 +89,7 @@ private slots:
             const TSchemeScore b = ScoreOf(on.scheme);
             switch (job.prm.Priority) {
             case TD2RPriority::Uti:
-                QVERIFY2(SheetArea(on.scheme) <= SheetArea(off.scheme) * (1 + 1e-12), qPrintable(where));
+                QVERIFY2(SheetAreaOf(on.scheme) <= SheetAreaOf(off.scheme) * (1 + 1e-12), qPrintable(where));
                 QVERIFY2(SheetsOf(on.scheme) <= SheetsOf(off.scheme), qPrintable(where));
                 break;
             case TD2RPriority::Cut:

@@ -84,6 +84,15 @@ TD2RSchame PostedScheme()
             SheetLayout(2, {Placed(4, QStringLiteral("背板"), 0, 0, 800, 450)})};
 }
 
+// The posted scheme saved as a project file of the fixture's folder, its sheets typed as 灰玻.
+QString PostedFile(TWindowFixture& fixture)
+{
+    const QString path = fixture.Path(QStringLiteral("posted.FTC"));
+    TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, PostedParts(), TD2RPrm(),
+                         PostedScheme(), path, DefaultFileKey);
+    return path;
+}
+
 } // namespace
 
 class TestStockCommands : public QObject
@@ -140,11 +149,8 @@ private slots:
     {
         TWindowFixture fixture;
         Stock();
-        const QString path = fixture.Path(QStringLiteral("posted.FTC"));
-        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, PostedParts(), TD2RPrm(),
-                             PostedScheme(), path, DefaultFileKey);
         TfrmMain window;
-        window.OpenProject(path, true);
+        window.OpenProject(PostedFile(fixture), true);
         TScriptedDialogs& dialogs = fixture.dialogs;
         dialogs.shown.clear();
 
@@ -250,11 +256,8 @@ private slots:
     {
         TWindowFixture fixture;
         Stock();
-        const QString path = fixture.Path(QStringLiteral("posted.FTC"));
-        TD2File().SaveToFile({Sheet(1000, 500, 10, 0, 1, QStringLiteral("灰玻"))}, PostedParts(), TD2RPrm(),
-                             PostedScheme(), path, DefaultFileKey);
         TfrmMain window;
-        window.OpenProject(path, true);
+        window.OpenProject(PostedFile(fixture), true);
         QStringList sizes;
         QStringList labels;
         OnModal<TfrmBookOffcuts>([&sizes, &labels](TfrmBookOffcuts& list) {
