@@ -1,7 +1,6 @@
 #include "optimizer/D2RectThread.h"
 
 #include <QCoreApplication>
-
 #include <QElapsedTimer>
 
 #include <algorithm>
