@@ -349,6 +349,10 @@
         <source>备注</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>导入原料</source>
+        <translation>imported</translation>
+    </message>
 </context>
 <context>
     <name>MaterialResults</name>
@@ -703,6 +707,76 @@
     <message>
         <source>（另有 %1 件放不进任何原材）</source>
         <translation> (%1 more pieces fit no sheet)</translation>
+    </message>
+</context>
+<context>
+    <name>StockCatalogue</name>
+    <message>
+        <source>新增原料</source>
+        <translation>material added</translation>
+    </message>
+    <message>
+        <source>修改原料</source>
+        <translation>material edited</translation>
+    </message>
+    <message>
+        <source>删除原料</source>
+        <translation>material deleted</translation>
+    </message>
+    <message>
+        <source>余料入库</source>
+        <translation>offcuts booked</translation>
+    </message>
+    <message>
+        <source>修改余料库存</source>
+        <translation>offcut stock edited</translation>
+    </message>
+    <message>
+        <source>删除余料</source>
+        <translation>offcut deleted</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedger</name>
+    <message>
+        <source> 余料</source>
+        <translation> offcut</translation>
+    </message>
+    <message>
+        <source>库存流水</source>
+        <translation>Stock ledger</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>工作站</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>变动前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>变动后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>变动</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1543,18 @@ Add grid rows under Settings → Grids.</translation>
         <source>打印刚入库的 %1 块余料的标签吗？</source>
         <translation>Print the labels of the %1 offcuts just booked?</translation>
     </message>
+    <message>
+        <source>冲减库存：%1</source>
+        <translation>stock deducted: %1</translation>
+    </message>
+    <message>
+        <source>余料入库：%1</source>
+        <translation>offcuts booked: %1</translation>
+    </message>
+    <message>
+        <source>未保存的方案</source>
+        <translation>unsaved scheme</translation>
+    </message>
 </context>
 <context>
     <name>TbOpt</name>
@@ -1959,6 +2045,73 @@ Print anyway?</translation>
     <message>
         <source>打印刚入库余料的标签</source>
         <translation>Labels of the offcuts just booked</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLedger</name>
+    <message>
+        <source>库存流水</source>
+        <translation>Stock ledger</translation>
+    </message>
+    <message>
+        <source>全部物料</source>
+        <translation>all items</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>工作站</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>变动前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>变动后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>变动</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>物料：</source>
+        <translation>Item:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Excel文件|*.xls</source>
+        <translation>Excel file|*.xls</translation>
+    </message>
+    <message>
+        <source>库存流水.xls</source>
+        <translation>stock-ledger.xls</translation>
+    </message>
+    <message>
+        <source>导出完毕!</source>
+        <translation>Export finished!</translation>
     </message>
 </context>
 <context>
@@ -2948,6 +3101,10 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>库位</source>
         <translation>Place</translation>
+    </message>
+    <message>
+        <source>库存流水</source>
+        <translation>Stock ledger</translation>
     </message>
 </context>
 <context>

@@ -349,6 +349,10 @@
         <source>备注</source>
         <translation>备注</translation>
     </message>
+    <message>
+        <source>导入原料</source>
+        <translation>导入原料</translation>
+    </message>
 </context>
 <context>
     <name>MaterialResults</name>
@@ -703,6 +707,76 @@
     <message>
         <source>（另有 %1 件放不进任何原材）</source>
         <translation>（另有 %1 件放不进任何原材）</translation>
+    </message>
+</context>
+<context>
+    <name>StockCatalogue</name>
+    <message>
+        <source>新增原料</source>
+        <translation>新增原料</translation>
+    </message>
+    <message>
+        <source>修改原料</source>
+        <translation>修改原料</translation>
+    </message>
+    <message>
+        <source>删除原料</source>
+        <translation>删除原料</translation>
+    </message>
+    <message>
+        <source>余料入库</source>
+        <translation>余料入库</translation>
+    </message>
+    <message>
+        <source>修改余料库存</source>
+        <translation>修改余料库存</translation>
+    </message>
+    <message>
+        <source>删除余料</source>
+        <translation>删除余料</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedger</name>
+    <message>
+        <source> 余料</source>
+        <translation> 余料</translation>
+    </message>
+    <message>
+        <source>库存流水</source>
+        <translation>库存流水</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>工作站</source>
+        <translation>工作站</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>物料</translation>
+    </message>
+    <message>
+        <source>变动前</source>
+        <translation>变动前</translation>
+    </message>
+    <message>
+        <source>变动后</source>
+        <translation>变动后</translation>
+    </message>
+    <message>
+        <source>变动</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>原因</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1543,18 @@
         <source>打印刚入库的 %1 块余料的标签吗？</source>
         <translation>打印刚入库的 %1 块余料的标签吗？</translation>
     </message>
+    <message>
+        <source>冲减库存：%1</source>
+        <translation>冲减库存：%1</translation>
+    </message>
+    <message>
+        <source>余料入库：%1</source>
+        <translation>余料入库：%1</translation>
+    </message>
+    <message>
+        <source>未保存的方案</source>
+        <translation>未保存的方案</translation>
+    </message>
 </context>
 <context>
     <name>TbOpt</name>
@@ -1959,6 +2045,73 @@
     <message>
         <source>打印刚入库余料的标签</source>
         <translation>打印刚入库余料的标签</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLedger</name>
+    <message>
+        <source>库存流水</source>
+        <translation>库存流水</translation>
+    </message>
+    <message>
+        <source>全部物料</source>
+        <translation>全部物料</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>工作站</source>
+        <translation>工作站</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>物料</translation>
+    </message>
+    <message>
+        <source>变动前</source>
+        <translation>变动前</translation>
+    </message>
+    <message>
+        <source>变动后</source>
+        <translation>变动后</translation>
+    </message>
+    <message>
+        <source>变动</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>物料：</source>
+        <translation>物料：</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Excel文件|*.xls</source>
+        <translation>Excel文件|*.xls</translation>
+    </message>
+    <message>
+        <source>库存流水.xls</source>
+        <translation>库存流水.xls</translation>
+    </message>
+    <message>
+        <source>导出完毕!</source>
+        <translation>导出完毕!</translation>
     </message>
 </context>
 <context>
@@ -2948,6 +3101,10 @@
     <message>
         <source>库位</source>
         <translation>库位</translation>
+    </message>
+    <message>
+        <source>库存流水</source>
+        <translation>库存流水</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "stock/StockLedger.h"
 #include "store/UnitBLL.h"
 
 TSheetTexts ImportPreview(const TSheetTexts& sheet, bool skipHeader, QList<int>* rowNumbers)
@@ -170,6 +171,7 @@ void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const
             data.SetParam(QStringLiteral("price"), number(mapping.price));
             try {
                 data.ExecSql();
+                RecordAddedMaterial(QCoreApplication::translate("MaterialImport", "导入原料"), data);
             } catch (const TDataError& e) {
                 throw TDataError(QCoreApplication::translate("MaterialImport", "第 %1 行：%2")
                                      .arg(r + 1)

@@ -1,6 +1,9 @@
 #include "stock/StockCatalogue.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+
+#include "stock/StockLedger.h"
 
 namespace {
 
@@ -82,27 +85,57 @@ void TStockCatalogue::BindMaterial(const TMaterial& m)
 
 bool TStockCatalogue::AddMaterial(const TMaterial& material)
 {
-    data.SetSql(QStringLiteral(
-        "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,kcl,color,bz,isComUse,width,houdu,price) "
-        "VALUES(:cateID,:ylCode,:ylName,:length,:kcl,:color,:bz,:isComUse,:width,:houdu,:price)"));
-    BindMaterial(material);
-    return data.ExecSql();
+    bool added = false;
+    data.RunAtomically([&] {
+        data.SetSql(QStringLiteral(
+            "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,kcl,color,bz,isComUse,width,houdu,price) "
+            "VALUES(:cateID,:ylCode,:ylName,:length,:kcl,:color,:bz,:isComUse,:width,:houdu,:price)"));
+        BindMaterial(material);
+        added = data.ExecSql();
+        if (added)
+            RecordAddedMaterial(QCoreApplication::translate("StockCatalogue", "新增原料"), data);
+    });
+    return added;
 }
 
 bool TStockCatalogue::UpdateMaterial(const TMaterial& material)
 {
-    data.SetSql(
-        QStringLiteral("UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
-                       "kcl=:kcl,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
-                       "price=:price WHERE ylID=:ylID"));
-    BindMaterial(material);
-    data.SetParam(QStringLiteral("ylID"), material.ylID);
-    return data.ExecSql();
+    bool updated = false;
+    data.RunAtomically([&] {
+        const qlonglong key = material.ylID.toLongLong();
+        const std::optional<double> before = StockCountOf(false, key, data);
+        data.SetSql(
+            QStringLiteral("UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
+                           "kcl=:kcl,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
+                           "price=:price WHERE ylID=:ylID"));
+        BindMaterial(material);
+        data.SetParam(QStringLiteral("ylID"), material.ylID);
+        updated = data.ExecSql();
+        if (updated && before)
+            RecordMovement({false, key, *before, StockCountOf(false, key, data).value_or(0),
+                            QCoreApplication::translate("StockCatalogue", "修改原料")},
+                           data);
+    });
+    return updated;
 }
 
 bool TStockCatalogue::DeleteMaterial(const QString& ylID)
 {
-    return Run(QStringLiteral("DELETE FROM fxYlinfo WHERE ylID=:ylID"), {{QStringLiteral("ylID"), ylID}});
+    return DeleteRow(false, ylID, QCoreApplication::translate("StockCatalogue", "删除原料"));
+}
+
+bool TStockCatalogue::DeleteRow(bool offcut, const QString& key, const QString& reason)
+{
+    bool deleted = false;
+    data.RunAtomically([&] {
+        if (const std::optional<double> before = StockCountOf(offcut, key.toLongLong(), data))
+            RecordMovement({offcut, key.toLongLong(), *before, 0, reason},
+                           data); // while the row is there to name
+        deleted = Run(offcut ? QStringLiteral("DELETE FROM fxYuliao WHERE ID=:key")
+                             : QStringLiteral("DELETE FROM fxYlinfo WHERE ylID=:key"),
+                      {{QStringLiteral("key"), key}});
+    });
+    return deleted;
 }
 
 void TStockCatalogue::BookOffcuts(const QString& ylID, const QString& length, const QString& width,
@@ -123,42 +156,52 @@ QString StoredPlace(const QString& place)
 } // namespace
 
 qlonglong TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
-                                      const QVariant& count, const QString& place)
+                                      const QVariant& count, const QString& place, const QString& reason)
 {
-    const QList<std::pair<QString, QVariant>> params{{QStringLiteral("ylID"), ylID},
-                                                     {QStringLiteral("kcl"), count},
-                                                     {QStringLiteral("length"), length},
-                                                     {QStringLiteral("width"), width},
-                                                     {QStringLiteral("place"), StoredPlace(place)}};
-    if (!Run(QStringLiteral("UPDATE fxYuliao SET kcl=kcl+:kcl WHERE ylID=:ylID AND length=:length AND "
-                            "width=:width AND place=:place"),
-             params))
-        Run(QStringLiteral("INSERT INTO fxYuliao(ylID,kcl,length,width,place) "
-                           "VALUES(:ylID,:kcl,:length,:width,:place)"),
-            params);
-    QSqlQuery row =
-        data.OpenQuery(QStringLiteral("SELECT MIN(ID) FROM fxYuliao WHERE ylID=:ylID AND length=:length "
-                                      "AND width=:width AND place=:place"),
-                       {{QStringLiteral(":ylID"), ylID},
-                        {QStringLiteral(":length"), length},
-                        {QStringLiteral(":width"), width},
-                        {QStringLiteral(":place"), StoredPlace(place)}});
-    return row.next() ? row.value(0).toLongLong() : 0;
-}
-
-bool TStockCatalogue::SetOffcutPlace(const QString& id, const QString& place)
-{
-    return Run(QStringLiteral("UPDATE fxYuliao SET place=:place WHERE ID=:ID"),
-               {{QStringLiteral("place"), StoredPlace(place)}, {QStringLiteral("ID"), id}});
+    const auto rowOfSize = [&]() -> std::optional<qlonglong> {
+        QSqlQuery row =
+            data.OpenQuery(QStringLiteral("SELECT MIN(ID) FROM fxYuliao WHERE ylID=:ylID AND length=:length "
+                                          "AND width=:width AND place=:place"),
+                           {{QStringLiteral(":ylID"), ylID},
+                            {QStringLiteral(":length"), length},
+                            {QStringLiteral(":width"), width},
+                            {QStringLiteral(":place"), StoredPlace(place)}});
+        return row.next() && !row.isNull(0) ? std::optional(row.value(0).toLongLong()) : std::nullopt;
+    };
+    const QString why = reason.isEmpty() ? QCoreApplication::translate("StockCatalogue", "余料入库") : reason;
+    if (const std::optional<qlonglong> id = rowOfSize()) {
+        ChangeStockCount(true, *id, count.toDouble(), why, data);
+        return *id;
+    }
+    Run(QStringLiteral(
+            "INSERT INTO fxYuliao(ylID,kcl,length,width,place) VALUES(:ylID,:kcl,:length,:width,:place)"),
+        {{QStringLiteral("ylID"), ylID},
+         {QStringLiteral("kcl"), count},
+         {QStringLiteral("length"), length},
+         {QStringLiteral("width"), width},
+         {QStringLiteral("place"), StoredPlace(place)}});
+    const qlonglong id = rowOfSize().value_or(0);
+    RecordMovement({true, id, 0, StockCountOf(true, id, data).value_or(0), why}, data);
+    return id;
 }
 
 bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count)
 {
-    return Run(QStringLiteral("UPDATE fxYuliao SET kcl=:kcl WHERE ID=:ID"),
-               {{QStringLiteral("kcl"), count}, {QStringLiteral("ID"), id}});
+    bool set = false;
+    data.RunAtomically([&] {
+        const std::optional<double> before = StockCountOf(true, id.toLongLong(), data);
+        set = Run(QStringLiteral("UPDATE fxYuliao SET kcl=:kcl WHERE ID=:ID"),
+                  {{QStringLiteral("kcl"), count}, {QStringLiteral("ID"), id}});
+        if (set && before)
+            RecordMovement({true, id.toLongLong(), *before,
+                            StockCountOf(true, id.toLongLong(), data).value_or(0),
+                            QCoreApplication::translate("StockCatalogue", "修改余料库存")},
+                           data);
+    });
+    return set;
 }
 
 bool TStockCatalogue::DeleteOffcut(const QString& id)
 {
-    return Run(QStringLiteral("DELETE FROM fxYuliao WHERE ID=:ID"), {{QStringLiteral("ID"), id}});
+    return DeleteRow(true, id, QCoreApplication::translate("StockCatalogue", "删除余料"));
 }

@@ -52,13 +52,16 @@ public:
                      const QString& place = QString());
     // The same statements inside a command that runs several as one; values are texts as
     // typed or numbers. Returns the id of the stock row that holds them.
+    // Every change of a count is written to the stock ledger (StockLedger.h), `reason` giving
+    // why ("余料入库" when empty).
     qlonglong AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
-                         const QVariant& count, const QString& place = QString());
-    bool SetOffcutPlace(const QString& id, const QString& place); // where the offcut row is kept
+                         const QVariant& count, const QString& place = QString(),
+                         const QString& reason = QString());
     bool SetOffcutCount(const QString& id, const QString& count);
     bool DeleteOffcut(const QString& id);
 
 private:
+    bool DeleteRow(bool offcut, const QString& key, const QString& reason);
     bool Run(const QString& sql, const QList<std::pair<QString, QVariant>>& params);
     void BindMaterial(const TMaterial& material);
 

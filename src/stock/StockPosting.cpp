@@ -4,6 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "stock/StockCatalogue.h"
+#include "stock/StockLedger.h"
 
 namespace {
 
@@ -52,23 +53,19 @@ QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data)
     return shortfalls;
 }
 
-void DeductStock(const QList<TStockUse>& uses, TsysData& data)
+void DeductStock(const QList<TStockUse>& uses, const QString& reason, TsysData& data)
 {
     data.RunAtomically([&] {
         for (const TStockUse& use : uses) {
-            data.SetSql(use.ref.kind == TStockRef::TKind::Material
-                            ? QStringLiteral("UPDATE fxYlinfo SET kcl=kcl-:kcl WHERE ylID=:id")
-                            : QStringLiteral("UPDATE fxYuliao SET kcl=kcl-:kcl WHERE ID=:id"));
-            data.SetParam(QStringLiteral("kcl"), use.count);
-            data.SetParam(QStringLiteral("id"), use.ref.id);
-            if (!data.ExecSql())
+            if (!ChangeStockCount(use.ref.kind == TStockRef::TKind::Offcut, use.ref.id, -use.count, reason,
+                                  data))
                 throw TDataError(Missing(use));
         }
     });
 }
 
 QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, const QList<TOffcutBooking>& bookings,
-                              TsysData& data)
+                              const QString& reason, TsysData& data)
 {
     TStockCatalogue catalogue(data);
     QStringList stockIDs;
@@ -88,7 +85,7 @@ QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, const QList<TOffcutBoo
                     QCoreApplication::translate("StockPosting", "%1：它的原材已不在库存中，余料无法入库")
                         .arg(offcut.rawName));
             stockIDs << TStockRef::OffcutStockID(catalogue.AddOffcuts(
-                cutFrom->materialID, offcut.length, offcut.width, offcut.count, booking.place));
+                cutFrom->materialID, offcut.length, offcut.width, offcut.count, booking.place, reason));
         }
     });
     return stockIDs;

@@ -27,8 +27,9 @@ QList<TStockUse> StockUses(const TD2RSchame& schame);
 QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
 
 // Takes the sheets off the rows they came from (raw materials or offcut stock), all as
-// one: a row no longer in the catalogue throws TDataError naming it, and nothing is taken.
-void DeductStock(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
+// one, each less what it holds now, each change into the stock ledger with `reason`: a row
+// no longer in the catalogue throws TDataError naming it, and nothing is taken.
+void DeductStock(const QList<TStockUse>& uses, const QString& reason, TsysData& data = TsysData::Instance());
 
 // How one offcut size of a scheme is booked: where it is put, or not at all (a crumb).
 struct TOffcutBooking
@@ -41,10 +42,6 @@ struct TOffcutBooking
 // as one, each with its place (`bookings`: one per offcut size; none given: every one,
 // without a place); offcuts of sheets not from stock and those not to be booked are left
 // out. Returns, for each offcut size, the stock id of the row that took it ("Y12"; empty
-// for one left out).
+// for one left out). Each change goes into the stock ledger with `reason`.
 QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, const QList<TOffcutBooking>& bookings,
-                              TsysData& data = TsysData::Instance());
-inline QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, TsysData& data = TsysData::Instance())
-{
-    return BookSchemeOffcuts(offcuts, {}, data);
-}
+                              const QString& reason, TsysData& data = TsysData::Instance());

@@ -125,6 +125,15 @@ QString ShowSetTable()
 
 } // namespace
 
+QString LedgerTable()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS fxLedger (ID INTEGER PRIMARY KEY, at TEXT NOT NULL, "
+                          "station TEXT NOT NULL DEFAULT '', userName TEXT NOT NULL DEFAULT '', "
+                          "offcut INTEGER NOT NULL DEFAULT 0, stockKey INTEGER NOT NULL DEFAULT 0, "
+                          "item TEXT NOT NULL DEFAULT '', before REAL NOT NULL DEFAULT 0, "
+                          "after REAL NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '') STRICT");
+}
+
 QString RememberedTable()
 {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS fxRemembered (name TEXT PRIMARY KEY, value TEXT NOT "
@@ -214,6 +223,7 @@ QStringList DatabaseSchema()
     };
     schema << StockViews();
     schema << QStringList{
+        LedgerTable(),
         RememberedTable(),
         QStringLiteral("INSERT INTO DispSet DEFAULT VALUES"),
         QStringLiteral("INSERT INTO fxPrm DEFAULT VALUES"),

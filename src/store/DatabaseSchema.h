@@ -10,6 +10,10 @@ QStringList DatabaseSchema();
 // and the views that show it.
 QStringList StockPlaceUpgrade();
 
+// The stock ledger (库存流水, stock/StockLedger.h); a database made before it has it made
+// when opened.
+QString LedgerTable();
+
 // What the windows remember of their last use (an import's columns, a panel's width), by
 // name; a database made before it has it made when first needed.
 QString RememberedTable();

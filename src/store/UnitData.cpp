@@ -144,10 +144,15 @@ TsysData::TTables TsysData::CheckTables(const QSqlDatabase& db)
 
 bool TsysData::Upgrade(QSqlDatabase& db)
 {
-    if (db.record(QStringLiteral("fxYuliao")).contains(QStringLiteral("place")))
+    QStringList statements;
+    if (!db.record(QStringLiteral("fxYuliao")).contains(QStringLiteral("place")))
+        statements << StockPlaceUpgrade();
+    if (!db.tables().contains(QStringLiteral("fxLedger")))
+        statements << LedgerTable();
+    if (statements.isEmpty())
         return true;
     db.transaction();
-    for (const QString& statement : StockPlaceUpgrade()) {
+    for (const QString& statement : std::as_const(statements)) {
         QSqlQuery query(db);
         if (!query.exec(statement)) {
             const QString reason = query.lastError().text().trimmed();

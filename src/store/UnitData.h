@@ -92,7 +92,8 @@ private:
     enum class TTables { Ours, Foreign, Busy };
 
     bool EnsureOpen();
-    // Gives a database made by an older version what this one needs (the offcuts' place).
+    // Gives a database made by an older version what this one needs (the offcuts' place, the
+    // stock ledger).
     bool Upgrade(QSqlDatabase& db);
     void RequireOpen(); // throws TDataError when the database cannot be opened
     bool CreateDatabase(QSqlDatabase& db);

@@ -6,6 +6,7 @@
 #include "stock/gui/UnitBookOffcuts.h"
 #include "stock/gui/UnitWuLiao.h"
 #include <QCheckBox>
+#include <QFileInfo>
 
 #include "stock/gui/UnitYLSel.h"
 #include "workbench/InputGrid.h"
@@ -41,7 +42,7 @@ void TStockCommands::N17Click()
         return;
     }
     try {
-        DeductStock(uses);
+        DeductStock(uses, tr("冲减库存：%1").arg(JobName()));
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
@@ -72,7 +73,7 @@ void TStockCommands::N21Click()
     const QList<TOffcutBooking> bookings = list.Bookings();
     QStringList stockIDs;
     try {
-        stockIDs = BookSchemeOffcuts(offcuts, bookings);
+        stockIDs = BookSchemeOffcuts(offcuts, bookings, tr("余料入库：%1").arg(JobName()));
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;
@@ -90,6 +91,11 @@ void TStockCommands::N21Click()
     if (pieces > 0 && TsysData::ConfirmBox(tr("打印刚入库的 %1 块余料的标签吗？").arg(pieces)))
         TfrmLabelPrint(window, job.Schame, job.eleArr, job.SchamePrm.Bin, BookedOffcuts(offcuts), true)
             .exec();
+}
+
+QString TStockCommands::JobName() const
+{
+    return job.curFileName.isEmpty() ? tr("未保存的方案") : QFileInfo(job.curFileName).fileName();
 }
 
 QList<TBookedOffcut> TStockCommands::BookedOffcuts(const TBinSizeArr& offcuts) const

@@ -27,6 +27,8 @@ public:
     QList<TBookedOffcut> BookedOffcuts(const TBinSizeArr& offcuts) const;
 
 private:
+    QString JobName() const; // the job's file as the stock ledger names it
+
     const TJobState& job;
     TInputGrid& sheets;
     QWidget* window;

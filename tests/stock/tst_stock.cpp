@@ -1,3 +1,4 @@
+#include <QSysInfo>
 #include <QTest>
 
 #include "JobMaking.h"
@@ -7,6 +8,7 @@
 #include "stock/MaterialImport.h"
 #include "stock/MaterialPick.h"
 #include "stock/StockCatalogue.h"
+#include "stock/StockLedger.h"
 #include "stock/StockPosting.h"
 
 namespace {
@@ -88,6 +90,7 @@ private slots:
         same.ylID = QStringLiteral("1");
         same.price = QStringLiteral("35.5");
         same.isComUse = true;
+        same.kcl = QStringLiteral("18");
         QVERIFY(f.catalogue.UpdateMaterial(same));
         QCOMPARE(f.Query(QStringLiteral("SELECT price,isComUse FROM fxYlinfo WHERE ylID=1")).first(),
                  (QStringList{"35.5", "1"}));
@@ -98,6 +101,13 @@ private slots:
         QCOMPARE(f.Offcuts().size(), 1); // the offcuts of a deleted material stay
         QCOMPARE(f.Query(MaterialsSql(QString())).size(), 1);
         QVERIFY(!f.catalogue.DeleteMaterial(QStringLiteral("1")));
+        // the ledger names every change of a count, the deleted material too
+        QCOMPARE(f.Query(QStringLiteral("SELECT item,before,after,reason FROM fxLedger ORDER BY ID")),
+                 (Rows{{"白玻 2440×1220", "0", "20", "新增原料"},
+                       {"灰玻 1830×1220", "0", "5", "新增原料"},
+                       {"白玻 2440×1220", "20", "18", "修改原料"},
+                       {"白玻 余料 500×300", "0", "2", "余料入库"},
+                       {"白玻 2440×1220", "18", "0", "删除原料"}}));
         QVERIFY(f.catalogue.DeleteCategory(QStringLiteral("1")));
         QVERIFY(f.catalogue.Categories().isEmpty());
     }
@@ -135,7 +145,7 @@ private slots:
         QCOMPARE(uses[0].count, 5.0);
         QCOMPARE(uses[1].count, 4.0);
         QCOMPARE(StockShortfalls(uses, f.data), QStringList());
-        DeductStock(uses, f.data);
+        DeductStock(uses, QStringLiteral("冲减库存：柜子.FTC"), f.data);
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo ORDER BY ylID")), (Rows{{"20"}, {"0"}}));
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "1"}}));
 
@@ -143,9 +153,29 @@ private slots:
         QCOMPARE(BookSchemeOffcuts({{"2", "灰玻", 500, 300, 4, {}},
                                     {"Y1", "灰玻", 400, 301.5, 1, {}},
                                     {"-1", "白板", 800, 600, 6, {}}},
-                                   f.data),
+                                   {}, QStringLiteral("余料入库：柜子.FTC"), f.data),
                  (QStringList{"Y1", "Y2", ""}));
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "5"}, {"2", "400", "301.5", "1"}}));
+
+        // every change in the ledger, in order, with what the row held before and after
+        QCOMPARE(f.Query(QStringLiteral("SELECT item,before,after,reason FROM fxLedger ORDER BY ID")),
+                 (Rows{{"白玻 2440×1220", "0", "20", "新增原料"},
+                       {"灰玻 1830×1220", "0", "5", "新增原料"},
+                       {"灰玻 余料 500×300", "0", "5", "余料入库"},
+                       {"灰玻 1830×1220", "5", "0", "冲减库存：柜子.FTC"},
+                       {"灰玻 余料 500×300", "5", "1", "冲减库存：柜子.FTC"},
+                       {"灰玻 余料 500×300", "1", "5", "余料入库：柜子.FTC"},
+                       {"灰玻 余料 400×301.5", "0", "1", "余料入库：柜子.FTC"}}));
+        const QList<TLedgerRow> ledger =
+            LedgerRows(QStringLiteral("余料 500"), QDate::currentDate(), QDate::currentDate(), f.data);
+        QCOMPARE(ledger.size(), 3);
+        QCOMPARE(ledger.first().station, QSysInfo::machineHostName());
+        QVERIFY(
+            LedgerRows(QString(), QDate::currentDate().addDays(1), QDate::currentDate().addDays(2), f.data)
+                .isEmpty());
+        const TWorksheet sheet = LedgerSheet(ledger);
+        QCOMPARE(sheet.Cells().at({1, 7}).text, QStringLiteral("变动"));
+        QCOMPARE(sheet.Cells().at({3, 7}).value, -4.0); // 5 to 1
     }
 
     void shortfallsAreNamedRowByRow()
@@ -172,10 +202,13 @@ private slots:
                               "茶玻 500.5×400：库存中已没有这一项"}));
         const Rows before =
             f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao"));
-        QVERIFY_THROWS_EXCEPTION(TDataError, DeductStock(uses, f.data)); // a row is gone: nothing taken
+        const Rows ledgerBefore = f.Query(QStringLiteral("SELECT * FROM fxLedger"));
+        QVERIFY_THROWS_EXCEPTION(
+            TDataError, DeductStock(uses, QStringLiteral("x"), f.data)); // a row is gone: nothing taken
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao")),
                  before);
-        DeductStock(uses.mid(0, 2), f.data); // below zero when the user says so
+        QCOMPARE(f.Query(QStringLiteral("SELECT * FROM fxLedger")), ledgerBefore); // nor written down
+        DeductStock(uses.mid(0, 2), QStringLiteral("x"), f.data); // below zero when the user says so
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), (Rows{{"-1"}}));
         QCOMPARE(f.Offcuts(), (Rows{{"1", "800", "600", "-1"}}));
     }
@@ -186,7 +219,8 @@ private slots:
         f.Fill();
         const Rows before = f.Offcuts();
         try {
-            BookSchemeOffcuts({{"1", "白玻", 500, 300, 4, {}}, {"Y9", "白玻", 500, 200, 1, {}}}, f.data);
+            BookSchemeOffcuts({{"1", "白玻", 500, 300, 4, {}}, {"Y9", "白玻", 500, 200, 1, {}}}, {},
+                              QString(), f.data);
             QFAIL("booked");
         } catch (const TDataError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("全部修改均已撤销")), e.what());
@@ -235,11 +269,14 @@ private slots:
 
         TStockFixture f;
         f.Fill();
-        ImportMaterials(QStringLiteral("1"), MappingOf({F::Ignore, F::Name, F::Length, F::Width}),
-                        {{"X", " 茶玻 ", "1000", "500.5"}}, f.data);
+        ImportMaterials(QStringLiteral("1"), MappingOf({F::Ignore, F::Name, F::Length, F::Width, F::Count}),
+                        {{"X", " 茶玻 ", "1000", "500.5", "7"}}, f.data);
         QCOMPARE(f.Query(QStringLiteral(
                      "SELECT cateID,ylCode,ylName,length,width,kcl FROM fxYlinfo WHERE ylID=3")),
-                 (Rows{{"1", "", "茶玻", "1000", "500.5", "0"}}));
+                 (Rows{{"1", "", "茶玻", "1000", "500.5", "7"}}));
+        QCOMPARE(
+            f.Query(QStringLiteral("SELECT item,before,after,reason FROM fxLedger WHERE reason='导入原料'")),
+            (Rows{{"茶玻 1000×500.5", "0", "7", "导入原料"}}));
     }
 
     void pickingFromStock()

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "stock/gui/UnitCateAdd.h"
 #include "stock/gui/UnitEditYlKcl.h"
 #include "stock/gui/UnitImportYl.h"
+#include "stock/gui/UnitLedger.h"
 #include "stock/gui/UnitWuLiao.h"
 #include "stock/gui/UnitYLSel.h"
 #include "stock/gui/UnitYlAdd.h"
@@ -285,6 +287,35 @@ private slots:
         fixture.dialogs.confirmations = {true};
         Trigger(window, "ToolButton2");
         QCOMPARE(Shown(window.DBGrid2), (Rows{{"C1", "白玻", "500", "301", "9", ""}}));
+
+        // 库存流水: every change above, of the material selected, and as a workbook
+        QTemporaryDir dir;
+        const QString workbook = dir.filePath(QStringLiteral("ledger.xlsx"));
+        fixture.dialogs.fileNames = {workbook};
+        QStringList reasons;
+        int grey = -1;
+        OnModal<TfrmLedger>([&](TfrmLedger& ledger) {
+            QCOMPARE(ledger.txtItem->text(), QStringLiteral("白玻"));
+            for (int r = 0; r < ledger.lstLedger->rowCount(); ++r)
+                reasons << ledger.lstLedger->item(r, 7)->text() + QLatin1Char(' ') +
+                               ledger.lstLedger->item(r, 6)->text();
+            Click(ledger, "btnExport");
+            ledger.txtItem->setText(QStringLiteral("灰玻"));
+            grey = ledger.lstLedger->rowCount();
+            ledger.dtFrom->setDate(QDate::currentDate().addDays(1));
+            QCOMPARE(ledger.lstLedger->rowCount(), 0);
+            ledger.reject();
+        });
+        Trigger(window, "btnLedger");
+        QCOMPARE(reasons, (QStringList{"新增原料 20", "余料入库 2", "余料入库 3", "余料入库 1", "余料入库 1",
+                                       "删除余料 -1", "修改余料库存 8", "删除余料 -5"}));
+        QCOMPARE(grey, 1);
+        const TReadBack back = ReadBackIndependently(workbook);
+        QVERIFY(back.ok);
+        QCOMPARE(back.rows.size(), 1 + reasons.size());
+        QCOMPARE(back.rows[0].toArray()[3].toString(), QStringLiteral("物料"));
+        QCOMPARE(back.rows[1].toArray()[4].toDouble(), 0.0);
+        QCOMPARE(back.rows[1].toArray()[5].toDouble(), 20.0);
     }
 
     void gridsAsWorkbooks()

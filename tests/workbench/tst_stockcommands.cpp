@@ -160,6 +160,9 @@ private slots:
         Trigger(window, "mnuDeductStock");
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), QStringLiteral("3"));
         QCOMPARE(Scalar(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=1")), QStringLiteral("20"));
+        QCOMPARE(
+            Scalar(QStringLiteral("SELECT before||' '||after||' '||reason FROM fxLedger ORDER BY ID DESC")),
+            QStringLiteral("8.0 3.0 冲减库存：posted.FTC")); // into the stock ledger, naming the file
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(),
                  QStringLiteral("库存冲减完毕！请勿重复操作！"));
         QCOMPARE(dialogs.Texts(QStringLiteral("confirm")),

@@ -21,6 +21,7 @@
 #include "stock/gui/UnitCateAdd.h"
 #include "stock/gui/UnitEditYlKcl.h"
 #include "stock/gui/UnitImportYl.h"
+#include "stock/gui/UnitLedger.h"
 #include "stock/gui/UnitYlAdd.h"
 #include "stock/gui/UnitYlEdit.h"
 #include "stock/gui/UnitYuliaoRuku.h"
@@ -105,6 +106,8 @@ TfrmWuLiao::TfrmWuLiao(QWidget* parent) : QDialog(parent)
     bar->addSeparator();
     Command(bar, "btnImportYl", tr("导出原料"), &TfrmWuLiao::btnImportYlClick);
     Command(bar, "btnDRyl", tr("导入原料"), &TfrmWuLiao::btnDRylClick);
+    bar->addSeparator();
+    Command(bar, "btnLedger", tr("库存流水"), &TfrmWuLiao::btnLedgerClick);
 
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(BuildMaterialGrid());
@@ -360,6 +363,11 @@ void TfrmWuLiao::ExportGrid(const QTableView* grid)
 void TfrmWuLiao::btnImportYlClick()
 {
     ExportGrid(DBGrid1);
+}
+
+void TfrmWuLiao::btnLedgerClick()
+{
+    TfrmLedger(Field(DBGrid1, "ylName"), this).exec();
 }
 
 void TfrmWuLiao::btnDRylClick()

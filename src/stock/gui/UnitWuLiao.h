@@ -35,6 +35,7 @@ public:
     void btnYlDelClick();
     void btnImportYlClick(); // 导出原料
     void btnDRylClick();     // 导入原料
+    void btnLedgerClick();   // 库存流水: the selected material's movements
     void ToolButton5Click(); // 余料: 新增
     void ToolButton3Click(); // 修改库存
     void ToolButton2Click(); // 删除余料
