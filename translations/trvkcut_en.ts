@@ -793,6 +793,12 @@
         <source>%1：它的原材已不在库存中，余料无法入库</source>
         <translation>%1: its stock sheet is no longer in stock; the offcuts cannot be booked</translation>
     </message>
+    <message>
+        <source>库存已不够这个方案使用：
+%1</source>
+        <translation>The stock no longer holds what this scheme takes:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SummaryText</name>

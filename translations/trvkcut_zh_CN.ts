@@ -793,6 +793,12 @@
         <source>%1：它的原材已不在库存中，余料无法入库</source>
         <translation>%1：它的原材已不在库存中，余料无法入库</translation>
     </message>
+    <message>
+        <source>库存已不够这个方案使用：
+%1</source>
+        <translation>库存已不够这个方案使用：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SummaryText</name>

@@ -53,9 +53,13 @@ QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data)
     return shortfalls;
 }
 
-void DeductStock(const QList<TStockUse>& uses, const QString& reason, TsysData& data)
+void DeductStock(const QList<TStockUse>& uses, const QString& reason, bool belowZero, TsysData& data)
 {
     data.RunAtomically([&] {
+        // what is stored now, not what a window read before: another station may have been first
+        if (const QStringList shortfalls = StockShortfalls(uses, data); !belowZero && !shortfalls.isEmpty())
+            throw TDataError(QCoreApplication::translate("StockPosting", "库存已不够这个方案使用：\n%1")
+                                 .arg(shortfalls.join(QLatin1Char('\n'))));
         for (const TStockUse& use : uses) {
             if (!ChangeStockCount(use.ref.kind == TStockRef::TKind::Offcut, use.ref.id, -use.count, reason,
                                   data))

@@ -27,9 +27,12 @@ QList<TStockUse> StockUses(const TD2RSchame& schame);
 QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data = TsysData::Instance());
 
 // Takes the sheets off the rows they came from (raw materials or offcut stock), all as
-// one, each less what it holds now, each change into the stock ledger with `reason`: a row
-// no longer in the catalogue throws TDataError naming it, and nothing is taken.
-void DeductStock(const QList<TStockUse>& uses, const QString& reason, TsysData& data = TsysData::Instance());
+// one, each less what it holds now, each change into the stock ledger with `reason`. A row
+// no longer in the catalogue, or (unless `belowZero`) a row that holds fewer sheets than
+// the scheme takes by the time the command runs, throws TDataError naming the rows, and
+// nothing is taken.
+void DeductStock(const QList<TStockUse>& uses, const QString& reason, bool belowZero,
+                 TsysData& data = TsysData::Instance());
 
 // How one offcut size of a scheme is booked: where it is put, or not at all (a crumb).
 struct TOffcutBooking

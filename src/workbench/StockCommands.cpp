@@ -32,7 +32,8 @@ void TStockCommands::N17Click()
         return;
     }
     const bool again = deducted.contains(job.Schame);
-    if (const QStringList shortfalls = StockShortfalls(uses); !shortfalls.isEmpty()) {
+    const QStringList shortfalls = StockShortfalls(uses);
+    if (!shortfalls.isEmpty()) {
         const QString question =
             tr("库存不足：\n%1\n仍要冲减吗？冲减后库存将小于零。").arg(shortfalls.join(QLatin1Char('\n')));
         if (Dialogs().QuestionBox(question, false, TDialogs::TAnswer::No) != TDialogs::TAnswer::Yes)
@@ -42,7 +43,7 @@ void TStockCommands::N17Click()
         return;
     }
     try {
-        DeductStock(uses, tr("冲减库存：%1").arg(JobName()));
+        DeductStock(uses, tr("冲减库存：%1").arg(JobName()), !shortfalls.isEmpty());
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));
         return;

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(uses[0].count, 5.0);
         QCOMPARE(uses[1].count, 4.0);
         QCOMPARE(StockShortfalls(uses, f.data), QStringList());
-        DeductStock(uses, QStringLiteral("冲减库存：柜子.FTC"), f.data);
+        DeductStock(uses, QStringLiteral("冲减库存：柜子.FTC"), false, f.data);
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo ORDER BY ylID")), (Rows{{"20"}, {"0"}}));
         QCOMPARE(f.Offcuts(), (Rows{{"2", "500", "300", "1"}}));
 
@@ -204,11 +204,24 @@ private slots:
             f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao"));
         const Rows ledgerBefore = f.Query(QStringLiteral("SELECT * FROM fxLedger"));
         QVERIFY_THROWS_EXCEPTION(
-            TDataError, DeductStock(uses, QStringLiteral("x"), f.data)); // a row is gone: nothing taken
+            TDataError, DeductStock(uses, QStringLiteral("x"), true, f.data)); // a row is gone: nothing taken
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao")),
                  before);
         QCOMPARE(f.Query(QStringLiteral("SELECT * FROM fxLedger")), ledgerBefore); // nor written down
-        DeductStock(uses.mid(0, 2), QStringLiteral("x"), f.data); // below zero when the user says so
+        // stock that fell short by the time the command runs (another station was first): the
+        // rows named, nothing taken
+        try {
+            DeductStock(uses.mid(0, 2), QStringLiteral("x"), false, f.data);
+            QFAIL("taken");
+        } catch (const TDataError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(
+                         QStringLiteral("库存已不够这个方案使用：\n灰玻 1830×1220：需要 6 张，库存 5 "
+                                        "张\n白玻 800×600：需要 3 张，库存 2 张")),
+                     e.what());
+        }
+        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo UNION ALL SELECT kcl FROM fxYuliao")),
+                 before);
+        DeductStock(uses.mid(0, 2), QStringLiteral("x"), true, f.data); // below zero when the user says so
         QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=2")), (Rows{{"-1"}}));
         QCOMPARE(f.Offcuts(), (Rows{{"1", "800", "600", "-1"}}));
     }
