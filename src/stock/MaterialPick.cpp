@@ -15,16 +15,6 @@ namespace {
 
 const QString Unlimited = QStringLiteral("9999999");
 
-// The text for LIKE ... ESCAPE '\': the key's own wildcards match themselves.
-QString LikePattern(const QString& key)
-{
-    QString escaped = key.trimmed();
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 // The stock row an offcut label's code names ("Y12-3": row 12, its third piece), if any.
 std::optional<qlonglong> OffcutCode(const QString& key)
 {
@@ -70,7 +60,7 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
                   {{QStringLiteral(":l"), size->first}, {QStringLiteral(":w"), size->second}})
             : data.OpenQuery(columns.arg(view) +
                                  QStringLiteral("WHERE ylName LIKE :key ESCAPE '\\' ORDER BY YI,length DESC"),
-                             {{QStringLiteral(":key"), LikePattern(key)}});
+                             {{QStringLiteral(":key"), LikeAnywhere(key)}});
     QList<TStockItem> items;
     while (query.next()) {
         const auto text = [&query](int col) { return query.value(col).toString(); };

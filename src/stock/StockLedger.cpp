@@ -47,15 +47,6 @@ QString ItemOf(bool offcut, qlonglong key, TsysData& data)
     return item;
 }
 
-QString LikePattern(const QString& text)
-{
-    QString escaped = text.trimmed();
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 } // namespace
 
 std::optional<double> StockCountOf(bool offcut, qlonglong key, TsysData& data)
@@ -113,7 +104,7 @@ QList<TLedgerRow> LedgerRows(const QString& item, const QDate& from, const QDate
     QSqlQuery query = data.OpenQuery(
         QStringLiteral("SELECT at,station,userName,item,before,after,reason FROM fxLedger "
                        "WHERE item LIKE :item ESCAPE '\\' AND at>=:from AND at<:to ORDER BY at,ID"),
-        {{QStringLiteral(":item"), LikePattern(item)},
+        {{QStringLiteral(":item"), LikeAnywhere(item)},
          {QStringLiteral(":from"), from.startOfDay().toString(Qt::ISODate)},
          {QStringLiteral(":to"), to.addDays(1).startOfDay().toString(Qt::ISODate)}});
     QList<TLedgerRow> rows;

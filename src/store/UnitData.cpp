@@ -15,6 +15,15 @@
 #include "platform/TDialogs.h"
 #include "store/DatabaseSchema.h"
 
+QString LikeAnywhere(const QString& text)
+{
+    QString escaped = text.trimmed();
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
 namespace {
 
 TsysData* current = nullptr;

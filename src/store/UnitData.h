@@ -22,6 +22,10 @@ public:
     const bool busy;
 };
 
+// The pattern of `LIKE … ESCAPE '\'` that finds `text` (blanks around it dropped) anywhere,
+// its own % and _ taken literally.
+QString LikeAnywhere(const QString& text);
+
 // The program's database file, in DataDir().
 inline const QString DatabaseName = QStringLiteral("TRVKDB.mdb");
 
