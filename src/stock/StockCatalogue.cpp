@@ -102,40 +102,40 @@ bool TStockCatalogue::UpdateMaterial(const TMaterial& material)
 {
     bool updated = false;
     data.RunAtomically([&] {
-        const qlonglong key = material.ylID.toLongLong();
-        const std::optional<double> before = StockCountOf(false, key, data);
-        data.SetSql(
-            QStringLiteral("UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
-                           "kcl=:kcl,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
-                           "price=:price WHERE ylID=:ylID"));
-        BindMaterial(material);
-        data.SetParam(QStringLiteral("ylID"), material.ylID);
-        updated = data.ExecSql();
-        if (updated && before)
-            RecordMovement({false, key, *before, StockCountOf(false, key, data).value_or(0),
-                            QCoreApplication::translate("StockCatalogue", "修改原料")},
-                           data);
+        updated = WriteRecorded(
+            {TStockRef::TKind::Material, material.ylID.toLongLong()},
+            QCoreApplication::translate("StockCatalogue", "修改原料"),
+            [&] {
+                data.SetSql(QStringLiteral(
+                    "UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
+                    "kcl=:kcl,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
+                    "price=:price WHERE ylID=:ylID"));
+                BindMaterial(material);
+                data.SetParam(QStringLiteral("ylID"), material.ylID);
+                return data.ExecSql();
+            },
+            data);
     });
     return updated;
 }
 
 bool TStockCatalogue::DeleteMaterial(const QString& ylID)
 {
-    return DeleteRow(false, ylID, QCoreApplication::translate("StockCatalogue", "删除原料"));
+    return WriteAndRecord({TStockRef::TKind::Material, ylID.toLongLong()},
+                          QCoreApplication::translate("StockCatalogue", "删除原料"),
+                          QStringLiteral("DELETE FROM fxYlinfo WHERE ylID=:key"),
+                          {{QStringLiteral("key"), ylID}});
 }
 
-bool TStockCatalogue::DeleteRow(bool offcut, const QString& key, const QString& reason)
+bool TStockCatalogue::WriteAndRecord(const TStockRef& ref, const QString& reason, const QString& sql,
+                                     const QList<std::pair<QString, QVariant>>& params)
 {
-    bool deleted = false;
+    bool written = false;
     data.RunAtomically([&] {
-        if (const std::optional<double> before = StockCountOf(offcut, key.toLongLong(), data))
-            RecordMovement({offcut, key.toLongLong(), *before, 0, reason},
-                           data); // while the row is there to name
-        deleted = Run(offcut ? QStringLiteral("DELETE FROM fxYuliao WHERE ID=:key")
-                             : QStringLiteral("DELETE FROM fxYlinfo WHERE ylID=:key"),
-                      {{QStringLiteral("key"), key}});
+        written = WriteRecorded(
+            ref, reason, [&] { return Run(sql, params); }, data);
     });
-    return deleted;
+    return written;
 }
 
 void TStockCatalogue::BookOffcuts(const QString& ylID, const QString& length, const QString& width,
@@ -170,7 +170,7 @@ qlonglong TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& leng
     };
     const QString why = reason.isEmpty() ? QCoreApplication::translate("StockCatalogue", "余料入库") : reason;
     if (const std::optional<qlonglong> id = rowOfSize()) {
-        ChangeStockCount(true, *id, count.toDouble(), why, data);
+        ChangeStockCount({TStockRef::TKind::Offcut, *id}, count.toDouble(), why, data);
         return *id;
     }
     Run(QStringLiteral(
@@ -181,27 +181,22 @@ qlonglong TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& leng
          {QStringLiteral("width"), width},
          {QStringLiteral("place"), StoredPlace(place)}});
     const qlonglong id = rowOfSize().value_or(0);
-    RecordMovement({true, id, 0, StockCountOf(true, id, data).value_or(0), why}, data);
+    RecordNewRow({TStockRef::TKind::Offcut, id}, why, data);
     return id;
 }
 
 bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count)
 {
-    bool set = false;
-    data.RunAtomically([&] {
-        const std::optional<double> before = StockCountOf(true, id.toLongLong(), data);
-        set = Run(QStringLiteral("UPDATE fxYuliao SET kcl=:kcl WHERE ID=:ID"),
-                  {{QStringLiteral("kcl"), count}, {QStringLiteral("ID"), id}});
-        if (set && before)
-            RecordMovement({true, id.toLongLong(), *before,
-                            StockCountOf(true, id.toLongLong(), data).value_or(0),
-                            QCoreApplication::translate("StockCatalogue", "修改余料库存")},
-                           data);
-    });
-    return set;
+    return WriteAndRecord({TStockRef::TKind::Offcut, id.toLongLong()},
+                          QCoreApplication::translate("StockCatalogue", "修改余料库存"),
+                          QStringLiteral("UPDATE fxYuliao SET kcl=:kcl WHERE ID=:ID"),
+                          {{QStringLiteral("kcl"), count}, {QStringLiteral("ID"), id}});
 }
 
 bool TStockCatalogue::DeleteOffcut(const QString& id)
 {
-    return DeleteRow(true, id, QCoreApplication::translate("StockCatalogue", "删除余料"));
+    return WriteAndRecord({TStockRef::TKind::Offcut, id.toLongLong()},
+                          QCoreApplication::translate("StockCatalogue", "删除余料"),
+                          QStringLiteral("DELETE FROM fxYuliao WHERE ID=:key"),
+                          {{QStringLiteral("key"), id}});
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "stock/StockRef.h"
 #include "store/UnitData.h"
 
 // A category of the material catalogue.
@@ -61,7 +62,9 @@ public:
     bool DeleteOffcut(const QString& id);
 
 private:
-    bool DeleteRow(bool offcut, const QString& key, const QString& reason);
+    // One statement on a stock row, its change of count into the ledger, as one command.
+    bool WriteAndRecord(const TStockRef& ref, const QString& reason, const QString& sql,
+                        const QList<std::pair<QString, QVariant>>& params);
     bool Run(const QString& sql, const QList<std::pair<QString, QVariant>>& params);
     void BindMaterial(const TMaterial& material);
 

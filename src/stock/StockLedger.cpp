@@ -27,15 +27,16 @@ QString SizeText(const QVariant& length, const QVariant& width)
 }
 
 // What the row is, as the ledger names it.
-QString ItemOf(bool offcut, qlonglong key, TsysData& data)
+QString ItemOf(const TStockRef& ref, TsysData& data)
 {
+    const bool offcut = ref.kind == TStockRef::TKind::Offcut;
     QSqlQuery row =
         offcut
             ? data.OpenQuery(QStringLiteral("SELECT i.ylName, y.length, y.width, y.place FROM fxYuliao y "
                                             "LEFT JOIN fxYlinfo i ON y.ylID = i.ylID WHERE y.ID=:key"),
-                             {{QStringLiteral(":key"), key}})
+                             {{QStringLiteral(":key"), ref.id}})
             : data.OpenQuery(QStringLiteral("SELECT ylName, length, width, '' FROM fxYlinfo WHERE ylID=:key"),
-                             {{QStringLiteral(":key"), key}});
+                             {{QStringLiteral(":key"), ref.id}});
     if (!row.next())
         return QString();
     QString item = row.value(0).toString();
@@ -47,19 +48,10 @@ QString ItemOf(bool offcut, qlonglong key, TsysData& data)
     return item;
 }
 
-} // namespace
-
-std::optional<double> StockCountOf(bool offcut, qlonglong key, TsysData& data)
+void Record(const TStockRef& ref, const QString& item, double before, double after, const QString& reason,
+            TsysData& data)
 {
-    QSqlQuery row = data.OpenQuery(offcut ? QStringLiteral("SELECT kcl FROM fxYuliao WHERE ID=:key")
-                                          : QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=:key"),
-                                   {{QStringLiteral(":key"), key}});
-    return row.next() ? std::optional(row.value(0).toDouble()) : std::nullopt;
-}
-
-void RecordMovement(const TStockMovement& m, TsysData& data)
-{
-    if (m.before == m.after)
+    if (before == after)
         return;
     data.SetSql(
         QStringLiteral("INSERT INTO fxLedger(at,station,userName,offcut,stockKey,item,before,after,reason) "
@@ -67,36 +59,56 @@ void RecordMovement(const TStockMovement& m, TsysData& data)
     data.SetParam(QStringLiteral("at"), QDateTime::currentDateTime().toString(Qt::ISODate));
     data.SetParam(QStringLiteral("station"), Text(QSysInfo::machineHostName()));
     data.SetParam(QStringLiteral("userName"), UserName());
-    data.SetParam(QStringLiteral("offcut"), m.offcut ? 1 : 0);
-    data.SetParam(QStringLiteral("stockKey"), m.stockKey);
-    data.SetParam(QStringLiteral("item"), Text(ItemOf(m.offcut, m.stockKey, data)));
-    data.SetParam(QStringLiteral("before"), m.before);
-    data.SetParam(QStringLiteral("after"), m.after);
-    data.SetParam(QStringLiteral("reason"), Text(m.reason));
+    data.SetParam(QStringLiteral("offcut"), ref.kind == TStockRef::TKind::Offcut ? 1 : 0);
+    data.SetParam(QStringLiteral("stockKey"), ref.id);
+    data.SetParam(QStringLiteral("item"), Text(item));
+    data.SetParam(QStringLiteral("before"), before);
+    data.SetParam(QStringLiteral("after"), after);
+    data.SetParam(QStringLiteral("reason"), Text(reason));
     data.ExecSql(); // a failure throws, and the command's transaction is undone
+}
+
+} // namespace
+
+bool WriteRecorded(const TStockRef& ref, const QString& reason, const std::function<bool()>& write,
+                   TsysData& data)
+{
+    const std::optional<TStockRow> before = FindStockRow(ref, data);
+    const QString item = ItemOf(ref, data); // while the row is there to name
+    const bool written = write();
+    if (written && before) {
+        const std::optional<TStockRow> after = FindStockRow(ref, data);
+        Record(ref, item, before->count, after ? after->count : 0, reason, data);
+    }
+    return written;
+}
+
+void RecordNewRow(const TStockRef& ref, const QString& reason, TsysData& data)
+{
+    if (const std::optional<TStockRow> row = FindStockRow(ref, data))
+        Record(ref, ItemOf(ref, data), 0, row->count, reason, data);
 }
 
 void RecordAddedMaterial(const QString& reason, TsysData& data)
 {
-    QSqlQuery row = data.OpenQuery(
-        QStringLiteral("SELECT ylID, kcl FROM fxYlinfo WHERE ylID=(SELECT MAX(ylID) FROM fxYlinfo)"));
+    QSqlQuery row = data.OpenQuery(QStringLiteral("SELECT MAX(ylID) FROM fxYlinfo"));
     if (row.next())
-        RecordMovement({false, row.value(0).toLongLong(), 0, row.value(1).toDouble(), reason}, data);
+        RecordNewRow({TStockRef::TKind::Material, row.value(0).toLongLong()}, reason, data);
 }
 
-bool ChangeStockCount(bool offcut, qlonglong key, double change, const QString& reason, TsysData& data)
+bool ChangeStockCount(const TStockRef& ref, double change, const QString& reason, TsysData& data)
 {
-    const std::optional<double> before = StockCountOf(offcut, key, data);
-    if (!before)
-        return false;
-    data.SetSql(offcut ? QStringLiteral("UPDATE fxYuliao SET kcl=kcl+:change WHERE ID=:key")
-                       : QStringLiteral("UPDATE fxYlinfo SET kcl=kcl+:change WHERE ylID=:key"));
-    data.SetParam(QStringLiteral("change"), change);
-    data.SetParam(QStringLiteral("key"), key);
-    if (!data.ExecSql())
-        return false;
-    RecordMovement({offcut, key, *before, *StockCountOf(offcut, key, data), reason}, data);
-    return true;
+    return WriteRecorded(
+        ref, reason,
+        [&] {
+            data.SetSql(ref.kind == TStockRef::TKind::Offcut
+                            ? QStringLiteral("UPDATE fxYuliao SET kcl=kcl+:change WHERE ID=:key")
+                            : QStringLiteral("UPDATE fxYlinfo SET kcl=kcl+:change WHERE ylID=:key"));
+            data.SetParam(QStringLiteral("change"), change);
+            data.SetParam(QStringLiteral("key"), ref.id);
+            return data.ExecSql();
+        },
+        data);
 }
 
 QList<TLedgerRow> LedgerRows(const QString& item, const QDate& from, const QDate& to, TsysData& data)

@@ -1,40 +1,35 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include "spreadsheet/Workbook.h"
+#include "stock/StockRef.h"
 #include "store/UnitData.h"
 
 // 库存流水: every change of what a stock row holds, written in the transaction that makes
 // it, so that the shelf and the program can be reconciled afterwards.
-struct TStockMovement
-{
-    bool offcut = false;    // a row of the offcut stock, else a raw material
-    qlonglong stockKey = 0; // its ylID, or its ID in fxYuliao
-    double before = 0;
-    double after = 0;
-    QString reason; // "冲减库存：柜子.FTC", "余料入库：柜子.FTC", "修改原料", …
-};
+// A line of the ledger is written with the time, this computer's name and the user's, and
+// what the row is ("白玻 2440×1220", "白玻 余料 500×300 A-1"), unless the count stayed the
+// same; always inside the command's transaction. `reason`: "冲减库存：柜子.FTC",
+// "余料入库：柜子.FTC", "修改原料", …
 
-// The count a stock row holds now; nothing when the row is not there.
-std::optional<double> StockCountOf(bool offcut, qlonglong key, TsysData& data);
+// Runs `write` on the stock row and records what the row held before it and holds after it
+// (0 when it is gone), named as it was before; returns what `write` returned.
+bool WriteRecorded(const TStockRef& ref, const QString& reason, const std::function<bool()>& write,
+                   TsysData& data);
 
-// Writes the movement with the time, this computer's name and the user's, and what the row
-// is ("白玻 2440×1220", "白玻 余料 500×300 A-1"), unless the count stayed the same. Call it
-// inside the command's transaction, and for a row about to be deleted before the delete.
-void RecordMovement(const TStockMovement& movement, TsysData& data);
-
-// The raw material added last into the ledger, from nothing to what it holds (inside the
-// command that added it).
+// A row just made, from nothing to what it holds.
+void RecordNewRow(const TStockRef& ref, const QString& reason, TsysData& data);
+// The raw material added last, from nothing to what it holds.
 void RecordAddedMaterial(const QString& reason, TsysData& data);
 
 // Changes a stock row's count by `change` relative to what it holds now (so that a change
 // made meanwhile elsewhere is not overwritten) and records it; false when the row is gone.
-bool ChangeStockCount(bool offcut, qlonglong key, double change, const QString& reason, TsysData& data);
+bool ChangeStockCount(const TStockRef& ref, double change, const QString& reason, TsysData& data);
 
 struct TLedgerRow
 {

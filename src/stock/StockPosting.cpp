@@ -57,12 +57,12 @@ void DeductStock(const QList<TStockUse>& uses, const QString& reason, bool below
 {
     data.RunAtomically([&] {
         // what is stored now, not what a window read before: another station may have been first
-        if (const QStringList shortfalls = StockShortfalls(uses, data); !belowZero && !shortfalls.isEmpty())
+        if (const QStringList shortfalls = belowZero ? QStringList() : StockShortfalls(uses, data);
+            !shortfalls.isEmpty())
             throw TDataError(QCoreApplication::translate("StockPosting", "库存已不够这个方案使用：\n%1")
                                  .arg(shortfalls.join(QLatin1Char('\n'))));
         for (const TStockUse& use : uses) {
-            if (!ChangeStockCount(use.ref.kind == TStockRef::TKind::Offcut, use.ref.id, -use.count, reason,
-                                  data))
+            if (!ChangeStockCount(use.ref, -use.count, reason, data))
                 throw TDataError(Missing(use));
         }
     });
