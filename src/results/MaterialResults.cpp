@@ -6,13 +6,19 @@
 #include "results/ResultTexts.h"
 #include "results/UnitD2RectDisp.h"
 
-QList<TMaterialResult> MaterialResults(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr& eles)
+QStringList SchemeMaterials(const TD2RSchame& schame)
 {
     QStringList materials;
     for (const TD2RGene& gene : schame) {
         if (!materials.contains(gene.RawMaterial))
             materials.append(gene.RawMaterial);
     }
+    return materials;
+}
+
+QList<TMaterialResult> MaterialResults(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr& eles)
+{
+    const QStringList materials = SchemeMaterials(schame);
     if (materials.size() == 1 && materials.first().isEmpty())
         return {};
     QList<TMaterialResult> results;

@@ -15,6 +15,9 @@ struct TMaterialResult
     TD2Rslt result;
 };
 
+// The materials of the scheme's sheets, each once, in the order its patterns bring them.
+QStringList SchemeMaterials(const TD2RSchame& schame);
+
 // The figures material by material, in the order the scheme's patterns bring them; none
 // when no sheet of the scheme names a material. eles: the job's part list in job order.
 QList<TMaterialResult> MaterialResults(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr& eles);

@@ -13,11 +13,7 @@ TMaterialFilter::TMaterialFilter(QWidget* parent) : QComboBox(parent)
 
 void TMaterialFilter::SetScheme(const TD2RSchame& schame)
 {
-    QStringList materials;
-    for (const TD2RGene& gene : schame) {
-        if (!materials.contains(gene.RawMaterial))
-            materials.append(gene.RawMaterial);
-    }
+    const QStringList materials = SchemeMaterials(schame);
     const QSignalBlocker blocker(this);
     clear();
     addItem(tr("全部材料"));
