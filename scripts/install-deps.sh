@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-multimedia-dev libgl-dev qt6-translations-l10n
     qt6-tools-dev qt6-l10n-tools
     libssl-dev
     libxlsxwriter-dev libzip-dev libgsf-1-dev libfreexl-dev libdxflib-dev qt6-svg-dev libglpk-dev libzint-dev

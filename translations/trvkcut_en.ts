@@ -1109,6 +1109,13 @@
     </message>
 </context>
 <context>
+    <name>TDatabaseChoice</name>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>错误</source>
@@ -1479,6 +1486,21 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>方案与当前下料单不一致，请重新计算</source>
         <translation>The scheme does not fit the lists as they are now: calculate again</translation>
+    </message>
+</context>
+<context>
+    <name>TServerAddress</name>
+    <message>
+        <source>不是 postgresql://用户@主机/数据库 形式的地址</source>
+        <translation>is not an address of the form postgresql://user@host/database</translation>
+    </message>
+    <message>
+        <source>地址中没有数据库名</source>
+        <translation>the address names no database</translation>
+    </message>
+    <message>
+        <source>地址中没有用户名</source>
+        <translation>the address names no user</translation>
     </message>
 </context>
 <context>
@@ -3376,6 +3398,40 @@ The operation was not completed; all its changes were undone.</translation>
     <message>
         <source>数据库 %1 无法升级（%2），程序使用默认设置。</source>
         <translation>The database %1 cannot be upgraded (%2); the program uses its default settings.</translation>
+    </message>
+    <message>
+        <source>共享数据库 %1</source>
+        <translation>shared database %1</translation>
+    </message>
+    <message>
+        <source>与%1的连接中断（%2）</source>
+        <translation>The connection to %1 was lost (%2)</translation>
+    </message>
+    <message>
+        <source>%1与其他工作站的操作冲突（%2）</source>
+        <translation>%1: the operation collided with another workstation's (%2)</translation>
+    </message>
+    <message>
+        <source>%1没有在规定时间内完成操作（%2）</source>
+        <translation>%1 did not finish the operation in time (%2)</translation>
+    </message>
+    <message>
+        <source>无法访问%1：%2</source>
+        <translation>Cannot access %1: %2</translation>
+    </message>
+    <message>
+        <source>无法连接%1：%2</source>
+        <translation>Cannot connect to %1: %2</translation>
+    </message>
+    <message>
+        <source>
+选“重试”再次连接，选“取消”改用本机数据库。</source>
+        <translation>
+Choose Retry to connect again, Cancel to use the local database.</translation>
+    </message>
+    <message>
+        <source> 不是本程序的数据库。程序使用默认设置，不改动这个数据库。</source>
+        <translation> is not a database of this program. The program uses its default settings and leaves this database unchanged.</translation>
     </message>
 </context>
 <context>

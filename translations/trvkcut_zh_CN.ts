@@ -1109,6 +1109,13 @@
     </message>
 </context>
 <context>
+    <name>TDatabaseChoice</name>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>错误</source>
@@ -1479,6 +1486,21 @@
     <message>
         <source>方案与当前下料单不一致，请重新计算</source>
         <translation>方案与当前下料单不一致，请重新计算</translation>
+    </message>
+</context>
+<context>
+    <name>TServerAddress</name>
+    <message>
+        <source>不是 postgresql://用户@主机/数据库 形式的地址</source>
+        <translation>不是 postgresql://用户@主机/数据库 形式的地址</translation>
+    </message>
+    <message>
+        <source>地址中没有数据库名</source>
+        <translation>地址中没有数据库名</translation>
+    </message>
+    <message>
+        <source>地址中没有用户名</source>
+        <translation>地址中没有用户名</translation>
     </message>
 </context>
 <context>
@@ -3376,6 +3398,40 @@
     <message>
         <source>数据库 %1 无法升级（%2），程序使用默认设置。</source>
         <translation>数据库 %1 无法升级（%2），程序使用默认设置。</translation>
+    </message>
+    <message>
+        <source>共享数据库 %1</source>
+        <translation>共享数据库 %1</translation>
+    </message>
+    <message>
+        <source>与%1的连接中断（%2）</source>
+        <translation>与%1的连接中断（%2）</translation>
+    </message>
+    <message>
+        <source>%1与其他工作站的操作冲突（%2）</source>
+        <translation>%1与其他工作站的操作冲突（%2）</translation>
+    </message>
+    <message>
+        <source>%1没有在规定时间内完成操作（%2）</source>
+        <translation>%1没有在规定时间内完成操作（%2）</translation>
+    </message>
+    <message>
+        <source>无法访问%1：%2</source>
+        <translation>无法访问%1：%2</translation>
+    </message>
+    <message>
+        <source>无法连接%1：%2</source>
+        <translation>无法连接%1：%2</translation>
+    </message>
+    <message>
+        <source>
+选“重试”再次连接，选“取消”改用本机数据库。</source>
+        <translation>
+选“重试”再次连接，选“取消”改用本机数据库。</translation>
+    </message>
+    <message>
+        <source> 不是本程序的数据库。程序使用默认设置，不改动这个数据库。</source>
+        <translation> 不是本程序的数据库。程序使用默认设置，不改动这个数据库。</translation>
     </message>
 </context>
 <context>

@@ -156,9 +156,7 @@ QString TLabelStore::AddTemplate(const QString& name)
 {
     data.SetSql(QStringLiteral("INSERT INTO labmdal(mdName) VALUES(:mdName)"));
     data.SetParam(QStringLiteral("mdName"), name);
-    data.ExecSql();
-    QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT MAX(mdID) FROM labmdal"));
-    return query.next() ? query.value(0).toString() : QString();
+    return QString::number(data.ExecInsert(QStringLiteral("mdID")));
 }
 
 bool TLabelStore::RenameTemplate(const QString& mdID, const QString& name)

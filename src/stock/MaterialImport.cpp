@@ -170,12 +170,13 @@ void ImportMaterials(const QString& cateID, const TImportMapping& mapping, const
             data.SetParam(QStringLiteral("houdu"), number(mapping.houdu));
             data.SetParam(QStringLiteral("price"), number(mapping.price));
             try {
-                data.ExecSql();
-                RecordAddedMaterial(QCoreApplication::translate("MaterialImport", "导入原料"), data);
+                RecordNewRow({TStockRef::TKind::Material, data.ExecInsert(QStringLiteral("ylID"))},
+                             QCoreApplication::translate("MaterialImport", "导入原料"), data);
             } catch (const TDataError& e) {
                 throw TDataError(QCoreApplication::translate("MaterialImport", "第 %1 行：%2")
                                      .arg(r + 1)
-                                     .arg(QString::fromUtf8(e.what())));
+                                     .arg(QString::fromUtf8(e.what())),
+                                 e.cause);
             }
         }
     });

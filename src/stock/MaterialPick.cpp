@@ -50,7 +50,7 @@ QList<TStockItem> StockItems(const QString& key, bool rawOnly, TsysData& data)
     const QString view = rawOnly ? QStringLiteral("vYuanliao") : QStringLiteral("vYCKC");
     QSqlQuery query =
         scanned ? data.OpenQuery(QStringLiteral("SELECT * FROM (") + columns.arg(QStringLiteral("vYCKC")) +
-                                     QStringLiteral(") WHERE offcutID=:id"),
+                                     QStringLiteral(") AS s WHERE offcutID=:id"),
                                  {{QStringLiteral(":id"), *scanned}})
         : size
             ? data.OpenQuery(

@@ -11,6 +11,26 @@ const QString MaterialsSelect = QStringLiteral(
     "SELECT ylID,ylCode,ylName,length,width,houdu,color,kcl,bz,isComUse,fxYlinfo.cateID,cateName,price "
     "FROM fxYlinfo,fxYlCate WHERE fxYlinfo.cateID=fxYlCate.cateID");
 
+// How an edit sets a count: "kcl=kcl+:change" when it started from a count shown (what was
+// booked or taken meanwhile stays), "kcl=:kcl" otherwise; the parameter and its value.
+struct TCountChange
+{
+    QString sql;
+    QString param;
+    QVariant value;
+};
+
+TCountChange CountChange(const QString& count, const QString& shownCount)
+{
+    bool typed = false;
+    bool shown = false;
+    const double change = count.toDouble(&typed) - shownCount.toDouble(&shown);
+    if (typed && shown)
+        return {QStringLiteral("kcl=kcl+:change"), QStringLiteral("change"), change};
+    return {QStringLiteral("kcl=:kcl"), QStringLiteral("kcl"),
+            count}; // the database refuses what is no number
+}
+
 // A key read back from the database: spliced into statements only as a whole number.
 QString KeyText(const QString& key)
 {
@@ -70,11 +90,16 @@ bool TStockCatalogue::DeleteCategory(const QString& cateID)
 
 void TStockCatalogue::BindMaterial(const TMaterial& m)
 {
+    data.SetParam(QStringLiteral("kcl"), m.kcl);
+    BindMaterialParams(m);
+}
+
+void TStockCatalogue::BindMaterialParams(const TMaterial& m)
+{
     data.SetParam(QStringLiteral("cateID"), m.cateID);
     data.SetParam(QStringLiteral("ylCode"), m.ylCode);
     data.SetParam(QStringLiteral("ylName"), m.ylName);
     data.SetParam(QStringLiteral("length"), m.length);
-    data.SetParam(QStringLiteral("kcl"), m.kcl);
     data.SetParam(QStringLiteral("color"), m.color);
     data.SetParam(QStringLiteral("bz"), m.bz);
     data.SetParam(QStringLiteral("isComUse"), m.isComUse ? QStringLiteral("1") : QStringLiteral("0"));
@@ -91,9 +116,9 @@ bool TStockCatalogue::AddMaterial(const TMaterial& material)
             "INSERT INTO fxYlinfo(cateID,ylCode,ylName,length,kcl,color,bz,isComUse,width,houdu,price) "
             "VALUES(:cateID,:ylCode,:ylName,:length,:kcl,:color,:bz,:isComUse,:width,:houdu,:price)"));
         BindMaterial(material);
-        added = data.ExecSql();
-        if (added)
-            RecordAddedMaterial(QCoreApplication::translate("StockCatalogue", "新增原料"), data);
+        RecordNewRow({TStockRef::TKind::Material, data.ExecInsert(QStringLiteral("ylID"))},
+                     QCoreApplication::translate("StockCatalogue", "新增原料"), data);
+        added = true;
     });
     return added;
 }
@@ -106,11 +131,15 @@ bool TStockCatalogue::UpdateMaterial(const TMaterial& material)
             {TStockRef::TKind::Material, material.ylID.toLongLong()},
             QCoreApplication::translate("StockCatalogue", "修改原料"),
             [&] {
-                data.SetSql(QStringLiteral(
-                    "UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
-                    "kcl=:kcl,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
-                    "price=:price WHERE ylID=:ylID"));
-                BindMaterial(material);
+                const TCountChange count = CountChange(material.kcl, material.kclShown);
+                data.SetSql(
+                    QStringLiteral(
+                        "UPDATE fxYlinfo SET cateID=:cateID,ylCode=:ylCode,ylName=:ylName,length=:length,"
+                        "%1,color=:color,bz=:bz,isComUse=:isComUse,width=:width,houdu=:houdu,"
+                        "price=:price WHERE ylID=:ylID")
+                        .arg(count.sql));
+                data.SetParam(count.param, count.value);
+                BindMaterialParams(material);
                 data.SetParam(QStringLiteral("ylID"), material.ylID);
                 return data.ExecSql();
             },
@@ -173,24 +202,25 @@ qlonglong TStockCatalogue::AddOffcuts(const QVariant& ylID, const QVariant& leng
         ChangeStockCount({TStockRef::TKind::Offcut, *id}, count.toDouble(), why, data);
         return *id;
     }
-    Run(QStringLiteral(
-            "INSERT INTO fxYuliao(ylID,kcl,length,width,place) VALUES(:ylID,:kcl,:length,:width,:place)"),
-        {{QStringLiteral("ylID"), ylID},
-         {QStringLiteral("kcl"), count},
-         {QStringLiteral("length"), length},
-         {QStringLiteral("width"), width},
-         {QStringLiteral("place"), StoredPlace(place)}});
-    const qlonglong id = rowOfSize().value_or(0);
+    data.SetSql(QStringLiteral(
+        "INSERT INTO fxYuliao(ylID,kcl,length,width,place) VALUES(:ylID,:kcl,:length,:width,:place)"));
+    data.SetParam(QStringLiteral("ylID"), ylID);
+    data.SetParam(QStringLiteral("kcl"), count);
+    data.SetParam(QStringLiteral("length"), length);
+    data.SetParam(QStringLiteral("width"), width);
+    data.SetParam(QStringLiteral("place"), StoredPlace(place));
+    const qlonglong id = data.ExecInsert(QStringLiteral("ID"));
     RecordNewRow({TStockRef::TKind::Offcut, id}, why, data);
     return id;
 }
 
-bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count)
+bool TStockCatalogue::SetOffcutCount(const QString& id, const QString& count, const QString& shownCount)
 {
+    const TCountChange change = CountChange(count, shownCount);
     return WriteAndRecord({TStockRef::TKind::Offcut, id.toLongLong()},
                           QCoreApplication::translate("StockCatalogue", "修改余料库存"),
-                          QStringLiteral("UPDATE fxYuliao SET kcl=:kcl WHERE ID=:ID"),
-                          {{QStringLiteral("kcl"), count}, {QStringLiteral("ID"), id}});
+                          QStringLiteral("UPDATE fxYuliao SET %1 WHERE ID=:ID").arg(change.sql),
+                          {{change.param, change.value}, {QStringLiteral("ID"), id}});
 }
 
 bool TStockCatalogue::DeleteOffcut(const QString& id)

@@ -25,6 +25,7 @@ struct TMaterial
     QString houdu;
     QString color;
     QString kcl;
+    QString kclShown; // the count an edit started from: the edit changes what is stored by the difference
     QString bz;
     bool isComUse = false;
     QString price; // empty: 0
@@ -58,7 +59,9 @@ public:
     qlonglong AddOffcuts(const QVariant& ylID, const QVariant& length, const QVariant& width,
                          const QVariant& count, const QString& place = QString(),
                          const QString& reason = QString());
-    bool SetOffcutCount(const QString& id, const QString& count);
+    // The count changes by `count` − `shownCount` (what the window showed), so that what another
+    // station booked or took meanwhile is kept.
+    bool SetOffcutCount(const QString& id, const QString& count, const QString& shownCount);
     bool DeleteOffcut(const QString& id);
 
 private:
@@ -67,6 +70,7 @@ private:
                         const QList<std::pair<QString, QVariant>>& params);
     bool Run(const QString& sql, const QList<std::pair<QString, QVariant>>& params);
     void BindMaterial(const TMaterial& material);
+    void BindMaterialParams(const TMaterial& material);
 
     TsysData& data;
 };

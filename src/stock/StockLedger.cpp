@@ -89,13 +89,6 @@ void RecordNewRow(const TStockRef& ref, const QString& reason, TsysData& data)
         Record(ref, ItemOf(ref, data), 0, row->count, reason, data);
 }
 
-void RecordAddedMaterial(const QString& reason, TsysData& data)
-{
-    QSqlQuery row = data.OpenQuery(QStringLiteral("SELECT MAX(ylID) FROM fxYlinfo"));
-    if (row.next())
-        RecordNewRow({TStockRef::TKind::Material, row.value(0).toLongLong()}, reason, data);
-}
-
 bool ChangeStockCount(const TStockRef& ref, double change, const QString& reason, TsysData& data)
 {
     return WriteRecorded(

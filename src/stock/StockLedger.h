@@ -24,8 +24,6 @@ bool WriteRecorded(const TStockRef& ref, const QString& reason, const std::funct
 
 // A row just made, from nothing to what it holds.
 void RecordNewRow(const TStockRef& ref, const QString& reason, TsysData& data);
-// The raw material added last, from nothing to what it holds.
-void RecordAddedMaterial(const QString& reason, TsysData& data);
 
 // Changes a stock row's count by `change` relative to what it holds now (so that a change
 // made meanwhile elsewhere is not overwritten) and records it; false when the row is gone.

@@ -55,15 +55,20 @@ QStringList StockShortfalls(const QList<TStockUse>& uses, TsysData& data)
 
 void DeductStock(const QList<TStockUse>& uses, const QString& reason, bool belowZero, TsysData& data)
 {
+    // rows locked in one order on every station: two postings never wait on each other
+    QList<TStockUse> ordered = uses;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TStockUse& a, const TStockUse& b) { return a.ref < b.ref; });
     data.RunAtomically([&] {
         // what is stored now, not what a window read before: another station may have been first
-        if (const QStringList shortfalls = belowZero ? QStringList() : StockShortfalls(uses, data);
+        if (const QStringList shortfalls = belowZero ? QStringList() : StockShortfalls(ordered, data);
             !shortfalls.isEmpty())
             throw TDataError(QCoreApplication::translate("StockPosting", "库存已不够这个方案使用：\n%1")
-                                 .arg(shortfalls.join(QLatin1Char('\n'))));
-        for (const TStockUse& use : uses) {
+                                 .arg(shortfalls.join(QLatin1Char('\n'))),
+                             TDataError::TCause::Conflict);
+        for (const TStockUse& use : ordered) {
             if (!ChangeStockCount(use.ref, -use.count, reason, data))
-                throw TDataError(Missing(use));
+                throw TDataError(Missing(use), TDataError::TCause::Conflict);
         }
     });
 }
@@ -87,7 +92,8 @@ QStringList BookSchemeOffcuts(const TBinSizeArr& offcuts, const QList<TOffcutBoo
             if (!cutFrom)
                 throw TDataError(
                     QCoreApplication::translate("StockPosting", "%1：它的原材已不在库存中，余料无法入库")
-                        .arg(offcut.rawName));
+                        .arg(offcut.rawName),
+                    TDataError::TCause::Conflict);
             stockIDs << TStockRef::OffcutStockID(catalogue.AddOffcuts(
                 cutFrom->materialID, offcut.length, offcut.width, offcut.count, booking.place, reason));
         }

@@ -28,9 +28,11 @@ std::optional<TStockRow> FindStockRow(const TStockRef& ref, TsysData& data)
 {
     if (!ref.FromStock())
         return std::nullopt;
-    QSqlQuery query = data.OpenQuery(ref.kind == TStockRef::TKind::Material
-                                         ? QStringLiteral("SELECT ylID,kcl FROM fxYlinfo WHERE ylID=:id")
-                                         : QStringLiteral("SELECT ylID,kcl FROM fxYuliao WHERE ID=:id"),
+    // locked until the command ends: what it decides from the count stays true
+    QSqlQuery query = data.OpenQuery((ref.kind == TStockRef::TKind::Material
+                                          ? QStringLiteral("SELECT ylID,kcl FROM fxYlinfo WHERE ylID=:id")
+                                          : QStringLiteral("SELECT ylID,kcl FROM fxYuliao WHERE ID=:id")) +
+                                         data.ForUpdate(),
                                      {{QStringLiteral(":id"), ref.id}});
     if (!query.next())
         return std::nullopt;

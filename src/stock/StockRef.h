@@ -30,5 +30,6 @@ struct TStockRow
     double count = 0;
 };
 
-// The row a reference names; nothing when it is not (or no longer) in the catalogue.
+// The row a reference names; nothing when it is not (or no longer) in the catalogue. On
+// the shared database the row stays locked until the command ends.
 std::optional<TStockRow> FindStockRow(const TStockRef& ref, TsysData& data);

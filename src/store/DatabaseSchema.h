@@ -18,6 +18,11 @@ QString LedgerTable();
 // name; a database made before it has it made when first needed.
 QString RememberedTable();
 
+// A statement of the schema above as PostgreSQL takes it: keys from an identity sequence
+// (what SQLite's INTEGER PRIMARY KEY gives), REAL as DOUBLE PRECISION (PostgreSQL's REAL
+// has 24 bits), no STRICT (PostgreSQL's columns always are).
+QString ServerStatement(QString statement);
+
 // What a label template's stored values may be: the label window's own bounds.
 namespace LabelLimits {
 constexpr int MaxRowsOrColumns = 20;

@@ -372,12 +372,6 @@ void TBLL::SetPanelWidth(int _w) const
 QString TBLL::Remembered(const QString& name) const
 {
     TsysData& data = TsysData::Instance();
-    try {
-        data.SetSql(RememberedTable());
-        data.ExecSql();
-    } catch (const TDataError&) {
-        return QString();
-    }
     QSqlQuery query = data.OpenQuery(QStringLiteral("SELECT value FROM fxRemembered WHERE name=:name"),
                                      {{QStringLiteral(":name"), name}});
     return query.next() ? query.value(0).toString() : QString();
@@ -387,9 +381,8 @@ void TBLL::Remember(const QString& name, const QString& value) const
 {
     TsysData& data = TsysData::Instance();
     try { // what is not remembered is chosen again next time, nothing more
-        data.SetSql(RememberedTable());
-        data.ExecSql();
-        data.SetSql(QStringLiteral("INSERT OR REPLACE INTO fxRemembered(name,value) VALUES(:name,:value)"));
+        data.SetSql(QStringLiteral("INSERT INTO fxRemembered(name,value) VALUES(:name,:value) "
+                                   "ON CONFLICT(name) DO UPDATE SET value=excluded.value"));
         data.SetParam(QStringLiteral("name"), name);
         data.SetParam(QStringLiteral("value"), value);
         data.ExecSql();

@@ -34,8 +34,15 @@ QString UnreadableDatabase()
     return QCoreApplication::translate("TsysData", "无法正常访问数据库文件，请检查是否被禁止访问？");
 }
 
-constexpr int ProgramBusyTimeout = 4000; // ms
+constexpr int ProgramBusyTimeout = 4000;       // ms
+constexpr int ProgramStatementTimeout = 60000; // ms, on the server
 int busyTimeout = 0;
+int statementTimeout = 0;
+
+int BusyTimeout()
+{
+    return busyTimeout > 0 ? busyTimeout : ProgramBusyTimeout;
+}
 
 // SQLITE_BUSY and SQLITE_LOCKED: another connection holds the database.
 bool IsBusy(const QSqlError& error)
@@ -44,15 +51,42 @@ bool IsBusy(const QSqlError& error)
     return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
+// The tables a database of this program holds, whatever else it has.
+const QStringList& NeededTables()
+{
+    static const QStringList needed{QStringLiteral("DispSet"),  QStringLiteral("fxPrm"),
+                                    QStringLiteral("ShowSet"),  QStringLiteral("fxYlCate"),
+                                    QStringLiteral("fxYlinfo"), QStringLiteral("fxYuliao"),
+                                    QStringLiteral("labmdal"),  QStringLiteral("lblmx")};
+    return needed;
+}
+
+bool HasTable(const QStringList& tables, const QString& table)
+{
+    return tables.contains(table, Qt::CaseInsensitive);
+}
+
 } // namespace
+
+std::unique_ptr<TsysData> ChosenDatabase()
+{
+    const TDatabaseChoice choice = TDatabaseChoice::Load();
+    return choice.shared ? std::make_unique<TsysData>(choice.server) : std::make_unique<TsysData>();
+}
 
 TsysData::TsysData() : TsysData(DataDir() + DatabaseName) {}
 
 TsysData::TsysData(const QString& databaseFile)
     : fileName(databaseFile), connectionName(QStringLiteral("TRVKDB-%1").arg(++connections))
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(fileName);
+    AddConnection();
+    current = this;
+}
+
+TsysData::TsysData(const TServerAddress& shared)
+    : server(shared), connectionName(QStringLiteral("TRVKDB-%1").arg(++connections))
+{
+    AddConnection();
     current = this;
 }
 
@@ -62,6 +96,32 @@ TsysData::~TsysData()
         current = nullptr;
     QSqlDatabase::database(connectionName, false).close();
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+void TsysData::AddConnection()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                connectionName);
+    if (server) {
+        db.setHostName(server->host);
+        db.setPort(server->port);
+        db.setDatabaseName(server->name);
+        db.setUserName(server->user);
+        db.setPassword(server->password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=TRVKCut"));
+    } else {
+        db.setDatabaseName(fileName);
+    }
+    foreign = false;
+}
+
+void TsysData::SwitchTo(const std::optional<TServerAddress>& shared)
+{
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
+    server = shared;
+    fileName = shared ? QString() : DataDir() + DatabaseName;
+    AddConnection();
 }
 
 TsysData& TsysData::Instance()
@@ -75,15 +135,25 @@ QSqlDatabase TsysData::myCon() const
     return QSqlDatabase::database(connectionName, false);
 }
 
+QString TsysData::Shown() const
+{
+    return server ? QCoreApplication::translate("TsysData", "共享数据库 %1").arg(server->Shown())
+                  : QDir::toNativeSeparators(fileName);
+}
+
 void TsysData::SetBusyTimeoutForTesting(int milliseconds)
 {
     busyTimeout = milliseconds;
 }
 
+void TsysData::SetStatementTimeoutForTesting(int milliseconds)
+{
+    statementTimeout = milliseconds;
+}
+
 QString TsysData::BusyText() const
 {
-    return QCoreApplication::translate("TsysData", "数据库正被其他程序使用：%1")
-        .arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("TsysData", "数据库正被其他程序使用：%1").arg(Shown());
 }
 
 bool TsysData::AskRetry()
@@ -93,12 +163,55 @@ bool TsysData::AskRetry()
     return !declined;
 }
 
-void TsysData::Fail(const QSqlError& error) const
+TDataError::TCause TsysData::CauseOf(const QSqlError& error)
 {
-    if (IsBusy(error))
-        throw TDataError(BusyText(), true);
-    throw TDataError(QCoreApplication::translate("TsysData", "数据库操作失败：%1（%2）")
-                         .arg(QDir::toNativeSeparators(fileName), error.text().trimmed()));
+    using TCause = TDataError::TCause;
+    if (!server)
+        return IsBusy(error) ? TCause::Busy : TCause::Refused;
+    // SQLSTATE: 55P03 lock not available, 40001 serialization failure, 40P01 deadlock,
+    // class 08 connection exception, 57P01-57P03 the server going down
+    const QString state = error.nativeErrorCode();
+    if (state == QLatin1String("55P03"))
+        return TCause::Busy;
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01"))
+        return TCause::Collided;
+    const bool down = state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0"));
+    if (down || (state.isEmpty() && !QSqlQuery(myCon()).exec(QStringLiteral("SELECT 1")))) {
+        myCon().close(); // the next statement connects again
+        return TCause::Lost;
+    }
+    return TCause::Refused;
+}
+
+void TsysData::Fail(const QSqlError& error)
+{
+    using TCause = TDataError::TCause;
+    const TCause cause = CauseOf(error);
+    const QString reason = error.text().trimmed();
+    switch (cause) {
+    case TCause::Busy:
+        throw TDataError(BusyText(), cause);
+    case TCause::Lost:
+        throw TDataError(QCoreApplication::translate("TsysData", "与%1的连接中断（%2）").arg(Shown(), reason),
+                         cause);
+    case TCause::Collided:
+        throw TDataError(
+            QCoreApplication::translate("TsysData", "%1与其他工作站的操作冲突（%2）").arg(Shown(), reason),
+            cause);
+    default:
+        if (error.nativeErrorCode() == QLatin1String("57014"))
+            throw TDataError(QCoreApplication::translate("TsysData", "%1没有在规定时间内完成操作（%2）")
+                                 .arg(Shown(), reason));
+        throw TDataError(
+            QCoreApplication::translate("TsysData", "数据库操作失败：%1（%2）").arg(Shown(), reason));
+    }
+}
+
+QString TsysData::UnreadableText(const QSqlError& error) const
+{
+    if (!server)
+        return UnreadableDatabase();
+    return QCoreApplication::translate("TsysData", "无法访问%1：%2").arg(Shown(), error.text().trimmed());
 }
 
 bool TsysData::EnsureOpen()
@@ -108,30 +221,76 @@ bool TsysData::EnsureOpen()
         return true;
     if (foreign)
         return false;
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout > 0 ? busyTimeout : ProgramBusyTimeout));
+    return server ? OpenServer(db) : OpenFile(db);
+}
+
+bool TsysData::OpenServer(QSqlDatabase& db)
+{
+    while (!db.open()) {
+        const QString reason = db.lastError().text().trimmed();
+        const QString message =
+            QCoreApplication::translate("TsysData", "无法连接%1：%2").arg(Shown(), reason);
+        if (!offerLocal) {
+            declined = !Dialogs().RetryBox(message);
+            if (declined)
+                return false;
+            continue;
+        }
+        if (Dialogs().RetryBox(message + QCoreApplication::translate(
+                                             "TsysData", "\n选“重试”再次连接，选“取消”改用本机数据库。")))
+            continue;
+        SwitchTo(std::nullopt);
+        QSqlDatabase local = myCon();
+        return OpenFile(local);
+    }
+    QSqlQuery session(db);
+    // a lock held by another station is waited for as long as the local file's; no statement
+    // may hang the window for ever
+    if (!session.exec(QStringLiteral("SET lock_timeout = %1").arg(BusyTimeout())) ||
+        !session.exec(QStringLiteral("SET statement_timeout = %1")
+                          .arg(statementTimeout > 0 ? statementTimeout : ProgramStatementTimeout)) ||
+        !session.exec(QStringLiteral("SET client_min_messages = warning"))) {
+        db.close();
+        return false;
+    }
+    const TTables tables = CheckServerTables(db);
+    if (tables != TTables::Foreign)
+        return Prepare(db, tables); // two stations making it at once: the second tries again next time
+    db.close();
+    foreign = true;
+    InfoBox(Shown() + QCoreApplication::translate(
+                          "TsysData", " 不是本程序的数据库。程序使用默认设置，不改动这个数据库。"));
+    return false;
+}
+
+bool TsysData::OpenFile(QSqlDatabase& db)
+{
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeout()));
     for (;;) {
         const QFileInfo file(fileName);
         const bool missing = !file.exists() || file.size() == 0; // an empty file is a database not made yet
         if (!db.open())
             return false;
-        if (missing)
-            return CreateDatabase(db);
-        const TTables tables = CheckTables(db);
-        if (tables == TTables::Ours)
-            return Upgrade(db);
+        const TTables tables = missing ? TTables::None : CheckTables(db);
+        if (tables == TTables::Ours || tables == TTables::None) {
+            if (Prepare(db, tables))
+                return true;
+            if (tables == TTables::None)
+                QFile::remove(fileName); // the next start tries again
+            return false;
+        }
         db.close();
         if (tables == TTables::Busy) { // never taken for a foreign file
             if (AskRetry())
                 continue;
             return false;
         }
-        foreign = true;
-        InfoBox(QDir::toNativeSeparators(fileName) +
-                QCoreApplication::translate("TsysData",
-                                            " 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
-        return false;
+        break;
     }
+    foreign = true;
+    InfoBox(Shown() + QCoreApplication::translate(
+                          "TsysData", " 不是本程序的数据库文件。程序使用默认设置，不改动这个文件。"));
+    return false;
 }
 
 TsysData::TTables TsysData::CheckTables(const QSqlDatabase& db)
@@ -142,47 +301,58 @@ TsysData::TTables TsysData::CheckTables(const QSqlDatabase& db)
     QStringList tables;
     while (query.next())
         tables << query.value(0).toString();
-    const QStringList needed{QStringLiteral("DispSet"),  QStringLiteral("fxPrm"),
-                             QStringLiteral("ShowSet"),  QStringLiteral("fxYlCate"),
-                             QStringLiteral("fxYlinfo"), QStringLiteral("fxYuliao"),
-                             QStringLiteral("labmdal"),  QStringLiteral("lblmx")};
-    return std::all_of(needed.begin(), needed.end(), [&](const QString& t) { return tables.contains(t); })
+    return std::all_of(NeededTables().begin(), NeededTables().end(),
+                       [&](const QString& t) { return HasTable(tables, t); })
                ? TTables::Ours
                : TTables::Foreign;
 }
 
-bool TsysData::Upgrade(QSqlDatabase& db)
+TsysData::TTables TsysData::CheckServerTables(const QSqlDatabase& db)
 {
-    QStringList statements;
-    if (!db.record(QStringLiteral("fxYuliao")).contains(QStringLiteral("place")))
-        statements << StockPlaceUpgrade();
-    if (!db.tables().contains(QStringLiteral("fxLedger")))
-        statements << LedgerTable();
-    if (statements.isEmpty())
-        return true;
-    db.transaction();
-    for (const QString& statement : std::as_const(statements)) {
-        QSqlQuery query(db);
-        if (!query.exec(statement)) {
-            const QString reason = query.lastError().text().trimmed();
-            db.rollback();
-            db.close();
-            InfoBox(QCoreApplication::translate("TsysData", "数据库 %1 无法升级（%2），程序使用默认设置。")
-                        .arg(QDir::toNativeSeparators(fileName), reason));
-            return false;
-        }
-    }
-    return db.commit();
+    const QStringList tables = db.tables(QSql::Tables);
+    if (tables.isEmpty())
+        return TTables::None;
+    return std::all_of(NeededTables().begin(), NeededTables().end(),
+                       [&](const QString& t) { return HasTable(tables, t); })
+               ? TTables::Ours
+               : TTables::Foreign;
 }
 
-bool TsysData::CreateDatabase(QSqlDatabase& db)
+// A database made now gets the whole schema; one made by an older version what this one
+// needs (the offcuts' place, the stock ledger, what the windows remember).
+bool TsysData::Prepare(QSqlDatabase& db, TTables tables)
+{
+    QStringList statements;
+    if (tables == TTables::None) {
+        statements = DatabaseSchema();
+    } else {
+        if (!db.record(QStringLiteral("fxYuliao")).contains(QStringLiteral("place")))
+            statements << StockPlaceUpgrade();
+        if (!HasTable(db.tables(), QStringLiteral("fxLedger")))
+            statements << LedgerTable();
+        if (!HasTable(db.tables(), QStringLiteral("fxRemembered")))
+            statements << RememberedTable();
+    }
+    if (statements.isEmpty())
+        return true;
+    QString reason;
+    if (RunSchema(db, statements, &reason))
+        return true;
+    db.close();
+    if (tables != TTables::None)
+        InfoBox(QCoreApplication::translate("TsysData", "数据库 %1 无法升级（%2），程序使用默认设置。")
+                    .arg(Shown(), reason));
+    return false;
+}
+
+bool TsysData::RunSchema(QSqlDatabase& db, const QStringList& statements, QString* reason)
 {
     db.transaction();
-    for (const QString& statement : DatabaseSchema()) {
-        if (!QSqlQuery(db).exec(statement)) {
+    for (const QString& statement : statements) {
+        QSqlQuery query(db);
+        if (!query.exec(server ? ServerStatement(statement) : statement)) {
+            *reason = query.lastError().text().trimmed();
             db.rollback();
-            db.close();
-            QFile::remove(fileName); // the next start tries again
             return false;
         }
     }
@@ -197,6 +367,8 @@ QSqlQuery TsysData::OpenQuery(const QString& sql)
 QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
 {
     declined = false;
+    bool reconnected = false;
+    QSqlError error;
     while (EnsureOpen()) {
         QSqlQuery query(myCon());
         query.setForwardOnly(true);
@@ -205,13 +377,19 @@ QSqlQuery TsysData::OpenQuery(const QString& sql, const TBindings& bindings)
             query.bindValue(name, value);
         if (ok && query.exec())
             return query;
-        if (!IsBusy(query.lastError()))
-            break;
-        if (!AskRetry())
+        error = query.lastError();
+        if (inTransaction) // a command must not go on from a read that failed
+            Fail(error);
+        const TDataError::TCause cause = CauseOf(error);
+        if (cause == TDataError::TCause::Lost && !reconnected) {
+            reconnected = true; // the server restarted since the last statement: once more
+            continue;
+        }
+        if (cause != TDataError::TCause::Busy || !AskRetry())
             break;
     }
     if (!foreign && !declined) // said already
-        InfoBox(UnreadableDatabase());
+        InfoBox(UnreadableText(error.isValid() ? error : myCon().lastError()));
     return QSqlQuery(myCon());
 }
 
@@ -224,9 +402,12 @@ bool TsysData::OpenModel(QSqlQueryModel& model, const QString& sql)
         if (!model.lastError().isValid())
             return true;
     }
+    const QSqlError error = model.lastError().isValid() ? model.lastError() : myCon().lastError();
     model.clear();
-    if (!foreign)
-        InfoBox(UnreadableDatabase());
+    if (!foreign) {
+        CauseOf(error); // a lost connection is made again by the next statement
+        InfoBox(UnreadableText(error));
+    }
     return false;
 }
 
@@ -248,32 +429,60 @@ void TsysData::RequireOpen()
     declined = false;
     if (EnsureOpen())
         return;
-    if (declined)
-        throw TDataError(BusyText(), true);
-    throw TDataError(UnreadableDatabase() + QLatin1Char(' ') + myCon().lastError().text().trimmed());
+    if (declined && !server)
+        throw TDataError(BusyText(), TDataError::TCause::Busy);
+    const QString reason = myCon().lastError().text().trimmed();
+    if (server)
+        throw TDataError(QCoreApplication::translate("TsysData", "无法连接%1：%2").arg(Shown(), reason),
+                         TDataError::TCause::Lost);
+    throw TDataError(UnreadableDatabase() + QLatin1Char(' ') + reason);
 }
 
-bool TsysData::ExecSql()
+QSqlQuery TsysData::RunCommon(const QString& sql)
 {
     RequireOpen();
     for (;;) {
         QSqlQuery query(myCon());
-        if (!query.prepare(commonSql))
+        if (!query.prepare(sql))
             Fail(query.lastError());
         for (const auto& [name, value] : commonParams)
             query.bindValue(name, value);
         if (query.exec())
-            return query.numRowsAffected() > 0;
+            return query;
         // inside a command of several statements the command as a whole is tried again
-        if (!IsBusy(query.lastError()) || inTransaction || !AskRetry())
-            Fail(query.lastError());
+        const QSqlError error = query.lastError();
+        const TDataError::TCause cause = inTransaction ? TDataError::TCause::Refused : CauseOf(error);
+        if (cause == TDataError::TCause::Collided)
+            continue;
+        if (cause != TDataError::TCause::Busy || !AskRetry())
+            Fail(error);
     }
+}
+
+bool TsysData::ExecSql()
+{
+    return RunCommon(commonSql).numRowsAffected() > 0;
+}
+
+qlonglong TsysData::ExecInsert(const QString& keyColumn)
+{
+    QSqlQuery query = RunCommon(commonSql + QStringLiteral(" RETURNING ") + keyColumn);
+    if (!query.next())
+        Fail(query.lastError());
+    return query.value(0).toLongLong();
+}
+
+QString TsysData::ForUpdate() const
+{
+    return server ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
 void TsysData::RunAtomically(const std::function<void()>& work)
 {
+    using TCause = TDataError::TCause;
     RequireOpen();
     QSqlDatabase db = myCon();
+    int collisions = 0;
     for (;;) {
         try {
             if (!db.transaction())
@@ -286,12 +495,14 @@ void TsysData::RunAtomically(const std::function<void()>& work)
             return;
         } catch (const TDataError& e) {
             db.rollback();
-            if (e.busy && AskRetry())
+            if (e.cause == TCause::Collided && ++collisions < 5)
+                continue; // the server undid it for another station's: the command again
+            if (e.cause == TCause::Busy && AskRetry())
                 continue;
             throw TDataError(
                 QString::fromUtf8(e.what()) +
                     QCoreApplication::translate("TsysData", "\n操作未完成，本次的全部修改均已撤销。"),
-                e.busy);
+                e.cause);
         } catch (...) {
             db.rollback();
             throw;
@@ -306,7 +517,7 @@ void TsysData::Close()
 
 void TsysData::CloseSettled()
 {
-    if (EnsureOpen()) // opening rolls a hot journal back
+    if (!server && EnsureOpen()) // opening rolls a hot journal back
         QSqlQuery(myCon()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     Close();
 }

@@ -1,6 +1,7 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include "BackEnds.h"
 #include "JobMaking.h"
 #include "QueryRows.h"
 #include "ScriptedDialogs.h"
@@ -15,12 +16,19 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-// A fresh database in a temporary program folder.
+// A fresh database on the back end of the test's global row.
+std::unique_ptr<TsysData> RowDatabase()
+{
+    QFETCH_GLOBAL(bool, shared);
+    return NewDatabase(shared);
+}
+
 struct TStockFixture
 {
     TTempAppDir folder;
     TScriptedDialogs dialogs;
-    TsysData data;
+    std::unique_ptr<TsysData> made = RowDatabase();
+    TsysData& data = *made;
     TStockCatalogue catalogue{data};
 
     Rows Query(const QString& sql) { return QueryRows(data, sql); }
@@ -73,6 +81,10 @@ class TestStock : public QObject
     Q_OBJECT
 
 private slots:
+    // Every test on both back ends.
+    void initTestCase_data() { AddBackEndRows(); }
+    void cleanupTestCase() { StopServer(); }
+
     void categoriesAndMaterials()
     {
         TStockFixture f;
@@ -123,11 +135,34 @@ private slots:
         f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("301"),
                                 QStringLiteral("1"));
         QCOMPARE(f.Offcuts(), (Rows{{"1", "500", "300", "5"}, {"1", "500", "301", "1"}}));
-        QVERIFY(f.catalogue.SetOffcutCount(QStringLiteral("2"), QStringLiteral("7")));
+        QVERIFY(f.catalogue.SetOffcutCount(QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("1")));
         QVERIFY(f.catalogue.DeleteOffcut(QStringLiteral("1")));
         QCOMPARE(f.Offcuts(), (Rows{{"1", "500", "301", "7"}}));
         QCOMPARE(f.Query(OffcutsSql(QStringLiteral("1"))),
                  (Rows{{"2", "C-白玻", "白玻", "500", "301", "7", ""}}));
+    }
+
+    // An edit changes a count by what the user changed in the window, so that what another
+    // station took or booked since the window read it stays taken or booked.
+    void editsKeepWhatOthersChangedMeanwhile()
+    {
+        TStockFixture f;
+        f.Fill();
+        f.catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("300"),
+                                QStringLiteral("4"));
+        TMaterial edited =
+            TStockFixture::Material(QStringLiteral("白玻"), QStringLiteral("2440"), QStringLiteral("22"));
+        edited.ylID = QStringLiteral("1");
+        edited.kclShown = QStringLiteral("20"); // the window showed 20; meanwhile 5 were taken
+        DeductStock({{{TStockRef::TKind::Material, 1}, QStringLiteral("白玻"), 2440, 1220, 5}},
+                    QStringLiteral("冲减库存：别处.FTC"), false, f.data);
+        QVERIFY(f.catalogue.UpdateMaterial(edited));
+        QVERIFY(f.catalogue.SetOffcutCount(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")));
+        QCOMPARE(f.Query(QStringLiteral("SELECT kcl FROM fxYlinfo WHERE ylID=1")), (Rows{{"17"}}));
+        QCOMPARE(f.Offcuts(), (Rows{{"1", "500", "300", "2"}}));
+        QCOMPARE(
+            f.Query(QStringLiteral("SELECT before,after,reason FROM fxLedger WHERE ID>3 ORDER BY ID")),
+            (Rows{{"20", "15", "冲减库存：别处.FTC"}, {"15", "17", "修改原料"}, {"4", "2", "修改余料库存"}}));
     }
 
     // Sheets come off the row they were picked from: a raw material, or an offcut stock

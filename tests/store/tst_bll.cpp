@@ -1,6 +1,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "BackEnds.h"
 #include "JobMaking.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
@@ -29,6 +30,8 @@ class TestBLL : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { StopServer(); }
+
     void sheetRows_data()
     {
         QTest::addColumn<Rows>("rows");
@@ -227,11 +230,14 @@ private slots:
         QVERIFY(bll.ComparePrm(prm, layout));
     }
 
+    void settingsRoundTrip_data() { AddBackEndRows(); }
     void settingsRoundTrip()
     {
+        QFETCH(bool, shared);
         TTempAppDir folder;
         TScriptedDialogs dialogs;
-        TsysData data;
+        const std::unique_ptr<TsysData> made = NewDatabase(shared);
+        TsysData& data = *made;
         TBLL bll;
         QCOMPARE(bll.GetConfig(), TConfig());
         QCOMPARE(bll.GetPrm(), TD2RPrm());

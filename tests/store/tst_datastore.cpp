@@ -328,7 +328,7 @@ private slots:
             atomically ? data.RunAtomically(write) : write();
             QFAIL("written while held");
         } catch (const TDataError& e) {
-            QVERIFY(e.busy);
+            QCOMPARE(e.cause, TDataError::TCause::Busy);
             QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("数据库正被其他程序使用：")),
                      e.what());
         }

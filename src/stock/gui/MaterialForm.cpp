@@ -142,6 +142,7 @@ TMaterial TfrmMaterialForm::Fields() const
     m.houdu = StoredNumber(txtHoudu->text());
     m.color = txtColor->text();
     m.kcl = StoredNumber(txtKcl->text());
+    m.kclShown = shownKcl;
     m.bz = txtBz->text();
     m.isComUse = chkCY->isChecked();
     m.price = StoredNumber(txtPrice->text());
@@ -158,6 +159,7 @@ void TfrmMaterialForm::SetFields(const TMaterial& m, const QString& cateName)
     txtHoudu->setText(TypedNumber(m.houdu));
     txtColor->setText(m.color);
     txtKcl->setText(TypedNumber(m.kcl));
+    shownKcl = m.kcl;
     txtBz->setText(m.bz);
     chkCY->setChecked(m.isComUse);
     txtPrice->setText(TypedNumber(m.price));

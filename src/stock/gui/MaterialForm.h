@@ -51,4 +51,5 @@ protected:
 private:
     QStringList cbCateID; // the ids beside the names
     QString chosenID;
+    QString shownKcl; // the count the form was filled with
 };

@@ -9,7 +9,7 @@
 #include "store/gui/EditChecks.h"
 
 TfrmEditYlKcl::TfrmEditYlKcl(QWidget* parent, const QString& id, const QString& count)
-    : QDialog(parent), ID(id)
+    : QDialog(parent), ID(id), shownCount(count)
 {
     setObjectName(QStringLiteral("frmEditYlKcl"));
     setWindowTitle(tr("修改余料库存量"));
@@ -29,7 +29,7 @@ void TfrmEditYlKcl::btnOKClick()
 {
     if (IsBlank(txtKcl, tr("请输入库存量！")) || !IsNumber(txtKcl))
         return;
-    if (TStockCatalogue().SetOffcutCount(ID, StoredNumber(txtKcl->text()))) {
+    if (TStockCatalogue().SetOffcutCount(ID, StoredNumber(txtKcl->text()), shownCount)) {
         isOk = true;
         accept();
     }

@@ -14,6 +14,7 @@ public:
     void btnOKClick();
 
     QString ID;
+    QString shownCount;
     bool isOk = false;
     QLineEdit* txtKcl = nullptr;
 };
