@@ -578,6 +578,10 @@
         <source>: more than any project file holds (at most %1 MB)</source>
         <translation>: more than any project file holds (at most %1 MB)</translation>
     </message>
+    <message>
+        <source>STOCK: &quot;%1&quot; is no catalogue key (12) or offcut code (Y12)</source>
+        <translation>STOCK: &quot;%1&quot; is no catalogue key (12) or offcut code (Y12)</translation>
+    </message>
 </context>
 <context>
     <name>ResultSheets</name>
@@ -3409,7 +3413,7 @@ The operation was not completed; all its changes were undone.</translation>
     </message>
     <message>
         <source>%1与其他工作站的操作冲突（%2）</source>
-        <translation>%1: the operation collided with another workstation's (%2)</translation>
+        <translation>%1: the operation collided with another workstation&apos;s (%2)</translation>
     </message>
     <message>
         <source>%1没有在规定时间内完成操作（%2）</source>
@@ -3948,6 +3952,80 @@ options:
     <message>
         <source>of equally good schemes take the one with fewer, larger offcuts, and pack sparse single sheets into a corner</source>
         <translation>of equally good schemes take the one with fewer, larger offcuts, and pack sparse single sheets into a corner</translation>
+    </message>
+    <message>
+        <source>the stock of the database: list, post a scheme, book its offcuts, the ledger</source>
+        <translation>the stock of the database: list, post a scheme, book its offcuts, the ledger</translation>
+    </message>
+    <message>
+        <source>: a project file (.FTC) with a scheme is needed</source>
+        <translation>: a project file (.FTC) with a scheme is needed</translation>
+    </message>
+    <message>
+        <source>: the file holds no scheme</source>
+        <translation>: the file holds no scheme</translation>
+    </message>
+    <message>
+        <source>the stock cannot be read</source>
+        <translation>the stock cannot be read</translation>
+    </message>
+    <message>
+        <source>: the scheme takes no sheet from stock</source>
+        <translation>: the scheme takes no sheet from stock</translation>
+    </message>
+    <message>
+        <source>: the scheme has no offcuts of sheets from stock</source>
+        <translation>: the scheme has no offcuts of sheets from stock</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is no date (yyyy-mm-dd)</source>
+        <translation>--%1: &quot;%2&quot; is no date (yyyy-mm-dd)</translation>
+    </message>
+    <message>
+        <source>usage: trvkcut stock [--db DATABASE] COMMAND [options]
+the stock of the database: this computer&apos;s, or DATABASE (a database file, or
+postgresql://user@host[:port]/name; the environment variable TRVKCUT_DB names one too)
+
+commands:
+  list [--json]                         materials and offcuts with their keys and counts
+  post FILE.FTC [--allow-negative]      take the scheme&apos;s sheets off the stock
+  book FILE.FTC [--place PLACE]         put the scheme&apos;s offcuts into stock, printing their codes
+  ledger [--json] [--from DATE] [--to DATE] [--item TEXT]   the stock ledger
+  --key KEY                             the key of an enciphered project file
+
+exit codes: 0 done, 1 failed, 2 bad input, 3 refused: the stock is no longer what the
+scheme needs (another station was first); nothing was changed.
+</source>
+        <translation>usage: trvkcut stock [--db DATABASE] COMMAND [options]
+the stock of the database: this computer's, or DATABASE (a database file, or
+postgresql://user@host[:port]/name; the environment variable TRVKCUT_DB names one too)
+
+commands:
+  list [--json]                         materials and offcuts with their keys and counts
+  post FILE.FTC [--allow-negative]      take the scheme's sheets off the stock
+  book FILE.FTC [--place PLACE]         put the scheme's offcuts into stock, printing their codes
+  ledger [--json] [--from DATE] [--to DATE] [--item TEXT]   the stock ledger
+  --key KEY                             the key of an enciphered project file
+
+exit codes: 0 done, 1 failed, 2 bad input, 3 refused: the stock is no longer what the
+scheme needs (another station was first); nothing was changed.
+</translation>
+    </message>
+    <message>
+        <source>no stock command given (list, post, book or ledger)</source>
+        <translation>no stock command given (list, post, book or ledger)</translation>
+    </message>
+    <message>
+        <source>unknown stock command &quot;%1&quot;</source>
+        <translation>unknown stock command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>stock %1 needs one project file</source>
+        <translation>stock %1 needs one project file</translation>
+    </message>
+    <message>
+        <source>stock %1 takes no file</source>
+        <translation>stock %1 takes no file</translation>
     </message>
 </context>
 </TS>

@@ -578,6 +578,10 @@
         <source>: more than any project file holds (at most %1 MB)</source>
         <translation>：超过项目文件的上限（至多 %1 MB）</translation>
     </message>
+    <message>
+        <source>STOCK: &quot;%1&quot; is no catalogue key (12) or offcut code (Y12)</source>
+        <translation>STOCK：“%1”不是原料编号（12）或余料编号（Y12）</translation>
+    </message>
 </context>
 <context>
     <name>ResultSheets</name>
@@ -3948,6 +3952,80 @@ options:
     <message>
         <source>of equally good schemes take the one with fewer, larger offcuts, and pack sparse single sheets into a corner</source>
         <translation>同样好的方案中取余料块数少、单块大的，利用率低的单张原材把零件排向一角</translation>
+    </message>
+    <message>
+        <source>the stock of the database: list, post a scheme, book its offcuts, the ledger</source>
+        <translation>数据库中的库存：列出、按方案冲减、余料入库、库存流水</translation>
+    </message>
+    <message>
+        <source>: a project file (.FTC) with a scheme is needed</source>
+        <translation>：需要含切割方案的方案文件（.FTC）</translation>
+    </message>
+    <message>
+        <source>: the file holds no scheme</source>
+        <translation>：文件中没有切割方案</translation>
+    </message>
+    <message>
+        <source>the stock cannot be read</source>
+        <translation>无法读取库存</translation>
+    </message>
+    <message>
+        <source>: the scheme takes no sheet from stock</source>
+        <translation>：方案所用的原材都不是从库存中选择的</translation>
+    </message>
+    <message>
+        <source>: the scheme has no offcuts of sheets from stock</source>
+        <translation>：方案没有从库存原材切出的余料</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is no date (yyyy-mm-dd)</source>
+        <translation>--%1：“%2”不是日期（yyyy-mm-dd）</translation>
+    </message>
+    <message>
+        <source>usage: trvkcut stock [--db DATABASE] COMMAND [options]
+the stock of the database: this computer&apos;s, or DATABASE (a database file, or
+postgresql://user@host[:port]/name; the environment variable TRVKCUT_DB names one too)
+
+commands:
+  list [--json]                         materials and offcuts with their keys and counts
+  post FILE.FTC [--allow-negative]      take the scheme&apos;s sheets off the stock
+  book FILE.FTC [--place PLACE]         put the scheme&apos;s offcuts into stock, printing their codes
+  ledger [--json] [--from DATE] [--to DATE] [--item TEXT]   the stock ledger
+  --key KEY                             the key of an enciphered project file
+
+exit codes: 0 done, 1 failed, 2 bad input, 3 refused: the stock is no longer what the
+scheme needs (another station was first); nothing was changed.
+</source>
+        <translation>用法：trvkcut stock [--db 数据库] 命令 [选项]
+数据库中的库存：本机选定的数据库，或“数据库”（数据库文件，或
+postgresql://用户@主机[:端口]/数据库名；环境变量 TRVKCUT_DB 也可指定）
+
+命令：
+  list [--json]                         原料和余料及其编号、数量
+  post 方案.FTC [--allow-negative]      按方案冲减库存
+  book 方案.FTC [--place 库位]          方案的余料入库，并打印余料编号
+  ledger [--json] [--from 日期] [--to 日期] [--item 文字]   库存流水
+  --key 密钥                            加密方案文件的密钥
+
+退出码：0 完成，1 失败，2 输入有误，3 被拒绝：库存已不是方案所需的数量
+（其他工作站先操作了）；没有做任何修改。
+</translation>
+    </message>
+    <message>
+        <source>no stock command given (list, post, book or ledger)</source>
+        <translation>没有给出库存命令（list、post、book 或 ledger）</translation>
+    </message>
+    <message>
+        <source>unknown stock command &quot;%1&quot;</source>
+        <translation>未知的库存命令“%1”</translation>
+    </message>
+    <message>
+        <source>stock %1 needs one project file</source>
+        <translation>stock %1 需要一个方案文件</translation>
+    </message>
+    <message>
+        <source>stock %1 takes no file</source>
+        <translation>stock %1 不带文件</translation>
     </message>
 </context>
 </TS>

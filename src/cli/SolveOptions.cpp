@@ -239,6 +239,11 @@ const TCommandSpec Commands[] = {
      "FILE.FTC",
      QT_TRANSLATE_NOOP("trvkcut", "print the labels to a PDF of A4 label sheets"),
      {"pdf", "template", "offcuts", "db", "key"}},
+    {"stock",
+     "list|post|book|ledger",
+     QT_TRANSLATE_NOOP("trvkcut",
+                       "the stock of the database: list, post a scheme, book its offcuts, the ledger"),
+     {}},
 };
 
 const TCommandSpec* CommandOf(const QString& name)

@@ -15,6 +15,7 @@
 
 #include "cli/SchemeJson.h"
 #include "cli/SolveOptions.h"
+#include "cli/StockCommands.h"
 #include "cli/SummaryText.h"
 #include "labels/print/LabelPages.h"
 #include "optimizer/CutTree.h"
@@ -360,6 +361,8 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
             << Qt::flush;
         return 0;
     }
+    if (first == QLatin1String("stock"))
+        return RunStockCommand(arguments, out, err);
     if (arguments.size() > 1 &&
         (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))) {
         out << CommandHelp(first) << Qt::flush;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "optimizer/JobLimits.h"
@@ -91,7 +92,7 @@ private:
 
 TD2RRaw ReadSheet(const RecordReader& r, int xh)
 {
-    r.ExpectAtMost(8);
+    r.ExpectAtMost(9);
     TD2RRaw raw;
     raw.XH = xh;
     raw.Length = r.Size(1, "LENGTH");
@@ -105,6 +106,15 @@ TD2RRaw ReadSheet(const RecordReader& r, int xh)
     raw.Name = r.Text(5);
     raw.Prio = r.Whole(6, "PRIO", false, 0, 1);
     raw.Material = MaterialKey(r.Text(7));
+    // the stock row it is taken from, so that a scheme solved from the file can be posted
+    static const QRegularExpression stockKey(QStringLiteral("^Y?[1-9][0-9]{0,17}$"));
+    if (const QString stock = r.Text(8); !stock.isEmpty()) {
+        if (!stockKey.match(stock).hasMatch())
+            r.Fail(QCoreApplication::translate("ProjectFile",
+                                               "STOCK: \"%1\" is no catalogue key (12) or offcut code (Y12)")
+                       .arg(Echo(stock)));
+        raw.DbID = stock;
+    }
     return raw;
 }
 
@@ -298,22 +308,31 @@ QString CsvLine(const QStringList& fields)
 
 QString JobCsvText(const TJob& job)
 {
-    const bool materials = UsesMaterials(job.raws, job.eles);
-    QString text = materials
-                       ? QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO,MATERIAL / "
-                                        "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3,MATERIAL\n")
-                       : QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO / "
-                                        "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3\n");
+    const auto fromStock = [](const TD2RRaw& r) {
+        return !r.DbID.isEmpty() && r.DbID != QLatin1String("-1");
+    };
+    const bool stock = std::any_of(job.raws.begin(), job.raws.end(), fromStock);
+    const bool materials = stock || UsesMaterials(job.raws, job.eles);
+    QString text = QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO%1 / "
+                                  "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3%2\n")
+                       .arg(QLatin1String(stock       ? ",MATERIAL,STOCK"
+                                          : materials ? ",MATERIAL"
+                                                      : ""),
+                            QLatin1String(materials ? ",MATERIAL" : ""));
     const auto withMaterial = [materials](QStringList fields, const QString& material) {
         if (materials)
             fields.append(material);
         return fields;
     };
-    for (const TD2RRaw& r : job.raws)
-        text += CsvLine(
+    for (const TD2RRaw& r : job.raws) {
+        QStringList fields =
             withMaterial({QStringLiteral("sheet"), GeneralText(r.Length), GeneralText(r.Width),
                           QString::number(r.Count), GeneralText(r.Price), r.Name, QString::number(r.Prio)},
-                         r.Material));
+                         r.Material);
+        if (stock)
+            fields.append(fromStock(r) ? r.DbID : QString());
+        text += CsvLine(fields);
+    }
     for (const TD2REle& e : job.eles)
         text += CsvLine(withMaterial({QStringLiteral("part"), GeneralText(e.Length), GeneralText(e.Width),
                                       QString::number(e.Count), QString::number(e.Rotation == 1 ? 1 : 0),

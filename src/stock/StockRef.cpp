@@ -24,6 +24,19 @@ QString TStockRef::OffcutStockID(qlonglong offcutID)
     return OffcutMark + QString::number(offcutID);
 }
 
+QString TStockRef::Text() const
+{
+    switch (kind) {
+    case TKind::Material:
+        return QString::number(id);
+    case TKind::Offcut:
+        return OffcutStockID(id);
+    case TKind::None:
+        break;
+    }
+    return QString();
+}
+
 std::optional<TStockRow> FindStockRow(const TStockRef& ref, TsysData& data)
 {
     if (!ref.FromStock())

@@ -18,6 +18,7 @@ struct TStockRef
 
     static TStockRef Of(const QString& stockID);
     static QString OffcutStockID(qlonglong offcutID);
+    QString Text() const; // "12", "Y5"; empty for none
 
     bool FromStock() const { return kind != TKind::None; }
     auto operator<=>(const TStockRef&) const = default;

@@ -326,7 +326,9 @@ bool TsysData::Prepare(QSqlDatabase& db, TTables tables)
     if (tables == TTables::None) {
         statements = DatabaseSchema();
     } else {
-        if (!db.record(QStringLiteral("fxYuliao")).contains(QStringLiteral("place")))
+        // a server folds the names of tables made without quotes to lower case
+        const QString offcuts = server ? QStringLiteral("fxyuliao") : QStringLiteral("fxYuliao");
+        if (!db.record(offcuts).contains(QStringLiteral("place")))
             statements << StockPlaceUpgrade();
         if (!HasTable(db.tables(), QStringLiteral("fxLedger")))
             statements << LedgerTable();

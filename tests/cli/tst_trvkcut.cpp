@@ -167,8 +167,11 @@ private slots:
                                           << "job.csv:1: COUNT: \"2.5\"";
         QTest::newRow("grain flag") << "part,600,300,2,7\n"
                                     << "job.csv:1: ROTATABLE: \"7\"";
-        QTest::newRow("too many fields") << "sheet,1,1,1,1,a,0,茶玻,x\n"
-                                         << "job.csv:1: 9 fields";
+        QTest::newRow("too many fields") << "sheet,1,1,1,1,a,0,茶玻,12,x\n"
+                                         << "job.csv:1: 10 fields";
+        QTest::newRow("stock row")
+            << "sheet,1,1,1,1,a,0,茶玻,Y0\n"
+            << "job.csv:1: STOCK: \"Y0\" is no catalogue key (12) or offcut code (Y12)";
         QTest::newRow("a field past the padding") << "sheet,2440,1220,5\npart,600,400,2,1,,,,,,x,,\n"
                                                   << "job.csv:2: 11 fields";
         QTest::newRow("comments and header count as lines")

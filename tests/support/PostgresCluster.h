@@ -95,8 +95,8 @@ public:
         return Address(name);
     }
 
-    // A statement run on the server's own database, as its superuser.
-    bool Admin(const QString& sql)
+    // A statement run on one of the server's databases, as its superuser.
+    bool Admin(const QString& sql, const QString& database = QStringLiteral("postgres"))
     {
         bool done = false;
         {
@@ -104,7 +104,7 @@ public:
                 QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("cluster admin"));
             db.setHostName(dir.path());
             db.setPort(Port);
-            db.setDatabaseName(QStringLiteral("postgres"));
+            db.setDatabaseName(database);
             db.setUserName(User());
             done = db.open() && QSqlQuery(db).exec(sql);
             if (!done)

@@ -563,6 +563,7 @@ private slots:
             for (int c = 0; c < partRows[r].size(); ++c)
                 parts.SetCell(c + 1, r + 1, partRows[r][c]);
         }
+        sheets.SetCell(8, 2, QStringLiteral("Y7")); // picked from the offcut stock
         TD2RRawArr raws;
         TD2REleArr eles;
         QVERIFY(TBLL().InitArr(sheets, parts, raws, eles));

@@ -1,0 +1,341 @@
+#include <thread>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "BackEnds.h"
+#include "QueryRows.h"
+#include "ScriptedDialogs.h"
+#include "TempAppDir.h"
+#include "stock/StockCatalogue.h"
+#include "stock/StockPosting.h"
+#include "store/UnitBLL.h"
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+struct TRunResult
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+TRunResult RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    TRunResult run;
+    if (!process.waitForFinished(180000))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TRunResult Trvkcut(const QStringList& arguments)
+{
+    return RunProgram(QStringLiteral(TRVKCUT_PROGRAM), arguments);
+}
+
+TPostgresCluster& Server()
+{
+    std::unique_ptr<TPostgresCluster>& cluster = TestServer();
+    if (!cluster)
+        cluster = std::make_unique<TPostgresCluster>();
+    return *cluster;
+}
+
+TMaterial Material(const QString& name, const QString& count)
+{
+    TMaterial m;
+    m.cateID = QStringLiteral("1");
+    m.ylName = name;
+    m.length = QStringLiteral("2440");
+    m.width = QStringLiteral("1220");
+    m.kcl = count;
+    return m;
+}
+
+// Every stock row's key and count, materials first.
+Rows Counts(TsysData& data)
+{
+    return QueryRows(data, QStringLiteral("SELECT 'm' || ylID, kcl FROM fxYlinfo UNION ALL "
+                                          "SELECT 'Y' || ID, kcl FROM fxYuliao ORDER BY 1"));
+}
+
+int LedgerLines(TsysData& data)
+{
+    return QueryRows(data, QStringLiteral("SELECT COUNT(*) FROM fxLedger")).value(0).value(0).toInt();
+}
+
+} // namespace
+
+class TestSharedStock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { StopServer(); }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("shown"); // empty: refused
+        QTest::addColumn<QString>("again"); // the URI made from it, without the password
+        QTest::newRow("plain") << "postgresql://trvk@saw-pc/stock"
+                               << "trvk@saw-pc:5432/stock"
+                               << "postgresql://trvk@saw-pc/stock";
+        QTest::newRow("port and password") << "postgres://trvk:geheim@10.0.0.5:5433/stock"
+                                           << "trvk@10.0.0.5:5433/stock"
+                                           << "postgresql://trvk@10.0.0.5:5433/stock";
+        QTest::newRow("socket folder") << "postgresql://trvk@/stock?host=/run/postgresql"
+                                       << "trvk@/run/postgresql:5432/stock"
+                                       << "postgresql://trvk@/stock?host=%2Frun%2Fpostgresql";
+        QTest::newRow("no user") << "postgresql://saw-pc/stock"
+                                 << ""
+                                 << "";
+        QTest::newRow("no database") << "postgresql://trvk@saw-pc/"
+                                     << ""
+                                     << "";
+        QTest::newRow("not a URI") << "mysql://trvk@saw-pc/stock"
+                                   << ""
+                                   << "";
+    }
+    void addresses()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, shown);
+        QFETCH(QString, again);
+        QString reason;
+        const std::optional<TServerAddress> address = TServerAddress::FromUri(uri, &reason);
+        QCOMPARE(address.has_value(), !shown.isEmpty());
+        if (!address) {
+            QVERIFY(!reason.isEmpty());
+            return;
+        }
+        QCOMPARE(address->Shown(), shown);
+        QCOMPARE(address->Uri(), again);
+        QCOMPARE(TServerAddress::FromUri(address->Uri())->Shown(), shown);
+    }
+
+    // The first connection to an empty database makes it as a first start makes the file;
+    // a database of something else is said so and left alone.
+    void firstConnectionMakesTheSchema()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY2(Server().Running(), qPrintable(Server().Error()));
+        const TServerAddress address = Server().NewDatabase();
+        {
+            TsysData first(address);
+            QCOMPARE(TBLL().GetPrm(), TD2RPrm());
+            QCOMPARE(QueryRows(first, QStringLiteral("SELECT mdName FROM labmdal")), (Rows{{"默认模板"}}));
+            TStockCatalogue(first).AddCategory(QStringLiteral("玻璃"));
+        }
+        TsysData second(address);
+        QCOMPARE(TStockCatalogue(second).Categories().size(), 1);
+        QVERIFY(dialogs.shown.isEmpty());
+
+        const TServerAddress foreign = Server().NewDatabase();
+        QVERIFY(Server().Admin(QStringLiteral("CREATE TABLE orders (id INTEGER)"), foreign.name));
+        TsysData elsewhere(foreign);
+        QCOMPARE(TBLL().GetPrm(), TD2RPrm()); // the defaults
+        QCOMPARE(TBLL().GetShowSet(), TShowSet());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(dialogs.shown[0].text.endsWith(
+            QStringLiteral(" 不是本程序的数据库。程序使用默认设置，不改动这个数据库。")));
+        QCOMPARE(QueryRows(elsewhere, QStringLiteral("SELECT 1")), Rows()); // never opened again
+    }
+
+    // The saw station's commands, on both back ends: a scheme solved from a job whose sheet
+    // rows name their stock rows is posted, refused once the stock fell short meanwhile,
+    // posted below zero when asked; its offcuts are booked with their codes; the ledger has
+    // every change.
+    void commandLineStock_data() { AddBackEndRows(); }
+    void commandLineStock()
+    {
+        QFETCH(bool, shared);
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        const std::unique_ptr<TsysData> made = NewDatabase(shared);
+        TsysData& data = *made;
+        TStockCatalogue catalogue(data);
+        catalogue.AddCategory(QStringLiteral("玻璃"));
+        catalogue.AddMaterial(Material(QStringLiteral("白玻"), QStringLiteral("6")));
+        catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("800"), QStringLiteral("600"),
+                              QStringLiteral("1"), QStringLiteral("A-1"));
+        const QString db = shared ? data.Server()->Uri() : data.DatabaseFile();
+        const QString job = folder.File(QStringLiteral("门.csv"));
+        QFile csv(job);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("sheet,2440,1220,6,0,白玻,0,,1\nsheet,800,600,1,0,白玻,1,,Y1\npart,700,500,9,1,门板\n");
+        csv.close();
+        const QString scheme = folder.File(QStringLiteral("门.FTC"));
+        const TRunResult solved =
+            Trvkcut({QStringLiteral("solve"), job, QStringLiteral("--passes"), QStringLiteral("1"),
+                     QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--out"), scheme});
+        QVERIFY2(solved.code == 0, qPrintable(solved.err));
+
+        const TRunResult listed = Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db,
+                                           QStringLiteral("list"), QStringLiteral("--json")});
+        QVERIFY2(listed.code == 0, qPrintable(listed.err));
+        const QJsonObject stock = QJsonDocument::fromJson(listed.out.toUtf8()).object();
+        QCOMPARE(stock[QStringLiteral("materials")].toArray().at(0)[QStringLiteral("count")].toDouble(), 6.0);
+        QCOMPARE(stock[QStringLiteral("offcuts")].toArray().at(0)[QStringLiteral("key")].toString(),
+                 QStringLiteral("Y1"));
+        QCOMPARE(stock[QStringLiteral("offcuts")].toArray().at(0)[QStringLiteral("place")].toString(),
+                 QStringLiteral("A-1"));
+
+        // what the scheme takes, as the command prints it: "1\t白玻\t2440×1220\t-4"
+        const TRunResult posted =
+            Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("post"), scheme});
+        QVERIFY2(posted.code == 0, qPrintable(posted.err));
+        QMap<QString, double> taken;
+        for (const QString& line : posted.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            taken[line.section(QLatin1Char('\t'), 0, 0)] = -line.section(QLatin1Char('\t'), 3, 3).toDouble();
+        QVERIFY(taken.value(QStringLiteral("1")) > 0);
+        QCOMPARE(QueryRows(data, QStringLiteral("SELECT kcl FROM fxYlinfo")),
+                 (Rows{{QString::number(6 - taken[QStringLiteral("1")])}}));
+        const Rows before = Counts(data);
+        const int lines = LedgerLines(data);
+
+        // another station took the rest of the sheets meanwhile
+        DeductStock({{{TStockRef::TKind::Material, 1},
+                      QStringLiteral("白玻"),
+                      2440,
+                      1220,
+                      6 - taken[QStringLiteral("1")]}},
+                    QStringLiteral("冲减库存：别处.FTC"), false, data);
+        const Rows emptied = Counts(data);
+        const TRunResult refused =
+            Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("post"), scheme});
+        QCOMPARE(refused.code, 3);
+        // the command line speaks the system's language: English here
+        QVERIFY2(refused.err.contains(QStringLiteral("白玻 2440×1220: %1 sheets needed, 0 in stock")
+                                          .arg(taken[QStringLiteral("1")])),
+                 qPrintable(refused.err));
+        QVERIFY(refused.err.contains(QStringLiteral("all its changes were undone")));
+        QCOMPARE(Counts(data), emptied);
+        QCOMPARE(LedgerLines(data), lines + 1);
+        QVERIFY(before != emptied);
+
+        const TRunResult negative =
+            Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("post"), scheme,
+                     QStringLiteral("--allow-negative")});
+        QCOMPARE(negative.code, 0);
+        QCOMPARE(QueryRows(data, QStringLiteral("SELECT kcl FROM fxYlinfo")),
+                 (Rows{{QString::number(-taken[QStringLiteral("1")])}}));
+
+        const TRunResult booked =
+            Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("book"), scheme,
+                     QStringLiteral("--place"), QStringLiteral("B-2")});
+        QVERIFY2(booked.code == 0, qPrintable(booked.err));
+        const QStringList codes = booked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!codes.isEmpty());
+        for (const QString& line : codes) {
+            const QString code = line.section(QLatin1Char('\t'), 0, 0);
+            QVERIFY2(QRegularExpression(QStringLiteral("^Y[0-9]+$")).match(code).hasMatch(),
+                     qPrintable(line));
+            QCOMPARE(
+                QueryRows(data, QStringLiteral("SELECT place FROM fxYuliao WHERE ID=%1").arg(code.mid(1))),
+                (Rows{{"B-2"}}));
+        }
+
+        const TRunResult ledger = Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db,
+                                           QStringLiteral("ledger"), QStringLiteral("--json")});
+        QCOMPARE(ledger.code, 0);
+        const QJsonArray movements = QJsonDocument::fromJson(ledger.out.toUtf8()).array();
+        QCOMPARE(movements.size(), LedgerLines(data));
+        QVERIFY(movements.last()[QStringLiteral("reason")].toString().endsWith(QStringLiteral("门.FTC")));
+
+        // bad input: exit 2, said
+        for (const QStringList& wrong :
+             {QStringList{QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("post")},
+              QStringList{QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("take"),
+                          scheme},
+              QStringList{QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("post"), job},
+              QStringList{QStringLiteral("stock"), QStringLiteral("--db"), QStringLiteral("postgresql://x"),
+                          QStringLiteral("list")}}) {
+            const TRunResult run = Trvkcut(wrong);
+            QCOMPARE(run.code, 2);
+            QVERIFY(run.err.startsWith(QStringLiteral("trvkcut: ")));
+        }
+    }
+
+    // Two stations post and book against one stock at the same time: no update is lost,
+    // no count goes below zero, every change has its one ledger line, every refusal is told.
+    void twoStationsNeverLoseAnUpdate()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY2(Server().Running(), qPrintable(Server().Error()));
+        const TServerAddress address = Server().NewDatabase();
+        TsysData data(address);
+        TStockCatalogue catalogue(data);
+        catalogue.AddCategory(QStringLiteral("玻璃"));
+        for (int m = 1; m <= 4; ++m)
+            catalogue.AddMaterial(Material(QStringLiteral("料%1").arg(m), QStringLiteral("40")));
+        for (int y = 1; y <= 6; ++y)
+            catalogue.BookOffcuts(QStringLiteral("2"), QString::number(500 + y), QStringLiteral("400"),
+                                  QStringLiteral("1"));
+        for (int y = 0; y < 4; ++y)
+            catalogue.BookOffcuts(QStringLiteral("1"), QString::number(300 + y), QStringLiteral("200"),
+                                  QStringLiteral("2"), QStringLiteral("H"));
+        QMap<QString, double> expected;
+        for (const QStringList& row : Counts(data))
+            expected[row[0]] = row[1].toDouble();
+        const int startLines = LedgerLines(data);
+
+        constexpr int Rounds = 500;
+        QProcess stations[2];
+        for (int s = 0; s < 2; ++s)
+            stations[s].start(QStringLiteral(STOCK_HAMMER),
+                              {address.Uri(), QString::number(11 + s), QString::number(Rounds)});
+        int changes = 0;
+        int posted = 0;
+        int refused = 0;
+        for (QProcess& station : stations) {
+            QVERIFY(station.waitForFinished(300000));
+            QCOMPARE(station.exitCode(), 0);
+            const QStringList lines = QString::fromUtf8(station.readAllStandardOutput())
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), Rounds);
+            for (const QString& line : lines) {
+                QVERIFY2(!line.startsWith(QStringLiteral("failed")), qPrintable(line));
+                if (line.startsWith(QStringLiteral("refused"))) {
+                    QVERIFY2(line.contains(QStringLiteral("库存已不够这个方案使用")), qPrintable(line));
+                    ++refused;
+                    continue;
+                }
+                const bool post = line.startsWith(QStringLiteral("post"));
+                posted += post;
+                for (const QString& change : line.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1)) {
+                    const QString ref = change.section(QLatin1Char(':'), 0, 0);
+                    const QString key = ref.startsWith(QLatin1Char('Y')) ? ref : QLatin1Char('m') + ref;
+                    expected[key] += (post ? -1 : 1) * change.section(QLatin1Char(':'), 1).toDouble();
+                    ++changes;
+                }
+            }
+        }
+        QVERIFY(posted > 0);
+        QVERIFY(refused > 0);
+        QMap<QString, double> counts;
+        for (const QStringList& row : Counts(data)) {
+            counts[row[0]] = row[1].toDouble();
+            QVERIFY2(row[1].toDouble() >= 0, qPrintable(row.join(QLatin1Char(' '))));
+        }
+        QCOMPARE(counts, expected);
+        QCOMPARE(LedgerLines(data), startLines + changes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSharedStock)
+#include "tst_sharedstock.moc"
