@@ -3408,18 +3408,6 @@ The operation was not completed; all its changes were undone.</translation>
         <translation>shared database %1</translation>
     </message>
     <message>
-        <source>与%1的连接中断（%2）</source>
-        <translation>The connection to %1 was lost (%2)</translation>
-    </message>
-    <message>
-        <source>%1与其他工作站的操作冲突（%2）</source>
-        <translation>%1: the operation collided with another workstation&apos;s (%2)</translation>
-    </message>
-    <message>
-        <source>%1没有在规定时间内完成操作（%2）</source>
-        <translation>%1 did not finish the operation in time (%2)</translation>
-    </message>
-    <message>
         <source>无法访问%1：%2</source>
         <translation>Cannot access %1: %2</translation>
     </message>
@@ -3436,6 +3424,18 @@ Choose Retry to connect again, Cancel to use the local database.</translation>
     <message>
         <source> 不是本程序的数据库。程序使用默认设置，不改动这个数据库。</source>
         <translation> is not a database of this program. The program uses its default settings and leaves this database unchanged.</translation>
+    </message>
+    <message>
+        <source>与%1 的连接中断（%2）</source>
+        <translation>The connection to %1 was lost (%2)</translation>
+    </message>
+    <message>
+        <source>%1 与其他工作站的操作冲突（%2）</source>
+        <translation>%1: the operation collided with another workstation's (%2)</translation>
+    </message>
+    <message>
+        <source>%1 没有在规定时间内完成操作（%2）</source>
+        <translation>%1 did not finish the operation in time (%2)</translation>
     </message>
 </context>
 <context>
@@ -3997,13 +3997,13 @@ exit codes: 0 done, 1 failed, 2 bad input, 3 refused: the stock is no longer wha
 scheme needs (another station was first); nothing was changed.
 </source>
         <translation>usage: trvkcut stock [--db DATABASE] COMMAND [options]
-the stock of the database: this computer's, or DATABASE (a database file, or
+the stock of the database: this computer&apos;s, or DATABASE (a database file, or
 postgresql://user@host[:port]/name; the environment variable TRVKCUT_DB names one too)
 
 commands:
   list [--json]                         materials and offcuts with their keys and counts
-  post FILE.FTC [--allow-negative]      take the scheme's sheets off the stock
-  book FILE.FTC [--place PLACE]         put the scheme's offcuts into stock, printing their codes
+  post FILE.FTC [--allow-negative]      take the scheme&apos;s sheets off the stock
+  book FILE.FTC [--place PLACE]         put the scheme&apos;s offcuts into stock, printing their codes
   ledger [--json] [--from DATE] [--to DATE] [--item TEXT]   the stock ledger
   --key KEY                             the key of an enciphered project file
 

@@ -3408,18 +3408,6 @@
         <translation>共享数据库 %1</translation>
     </message>
     <message>
-        <source>与%1的连接中断（%2）</source>
-        <translation>与%1的连接中断（%2）</translation>
-    </message>
-    <message>
-        <source>%1与其他工作站的操作冲突（%2）</source>
-        <translation>%1与其他工作站的操作冲突（%2）</translation>
-    </message>
-    <message>
-        <source>%1没有在规定时间内完成操作（%2）</source>
-        <translation>%1没有在规定时间内完成操作（%2）</translation>
-    </message>
-    <message>
         <source>无法访问%1：%2</source>
         <translation>无法访问%1：%2</translation>
     </message>
@@ -3436,6 +3424,18 @@
     <message>
         <source> 不是本程序的数据库。程序使用默认设置，不改动这个数据库。</source>
         <translation> 不是本程序的数据库。程序使用默认设置，不改动这个数据库。</translation>
+    </message>
+    <message>
+        <source>与%1 的连接中断（%2）</source>
+        <translation>与%1 的连接中断（%2）</translation>
+    </message>
+    <message>
+        <source>%1 与其他工作站的操作冲突（%2）</source>
+        <translation>%1 与其他工作站的操作冲突（%2）</translation>
+    </message>
+    <message>
+        <source>%1 没有在规定时间内完成操作（%2）</source>
+        <translation>%1 没有在规定时间内完成操作（%2）</translation>
     </message>
 </context>
 <context>

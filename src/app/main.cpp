@@ -36,8 +36,10 @@ std::optional<int> AnswerOnTheCommandLine(int argc, char* argv[])
     parser.parse(arguments); // Qt's options (-platform, -style …) are left to the application
     if (parser.isSet(version)) {
         const QCoreApplication core(argc, argv); // where the program is, for its data folder
+        const TDatabaseChoice choice = TDatabaseChoice::Load();
         std::printf("TRVKCut %s\ndatabase: %s\n", TrvkVersion,
-                    qPrintable(QDir::toNativeSeparators(DataDir() + DatabaseName)));
+                    qPrintable(choice.shared ? choice.server.Uri()
+                                             : QDir::toNativeSeparators(DataDir() + DatabaseName)));
         return 0;
     }
     if (parser.isSet(help)) {
@@ -65,7 +67,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(TQtCanvas::DrawingFont(9));
     TQtDialogs dialogs;
     InstallDialogs(&dialogs);
-    TsysData data;
+    const std::unique_ptr<TsysData> data = ChosenDatabase();
+    data->OfferLocalWhenServerDown(true); // the window opens either way
     // the language chosen in the settings; Qt's own dialogs and buttons speak it too
     const bool chinese = SpeaksChinese(TBLL().GetLanguage());
     InstallProgramTexts(chinese);

@@ -17,8 +17,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("关于"));
     auto* picture = new QLabel;
     picture->setPixmap(Picture());
-    auto* database =
-        new QLabel(tr("数据库：") + QDir::toNativeSeparators(TsysData::Instance().DatabaseFile()));
+    auto* database = new QLabel(tr("数据库：") + TsysData::Instance().Shown());
     database->setObjectName(QStringLiteral("lblDatabase"));
     database->setTextInteractionFlags(Qt::TextSelectableByMouse);
     database->setWordWrap(true);

@@ -354,9 +354,11 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
     if (first == QLatin1String("--version")) {
+        const TDatabaseChoice choice = TDatabaseChoice::Load();
         out << "trvkcut " << TrvkVersion << '\n'
             << QCoreApplication::translate("trvkcut", "database: %1")
-                   .arg(QDir::toNativeSeparators(DataDir() + DatabaseName))
+                   .arg(choice.shared ? choice.server.Uri()
+                                      : QDir::toNativeSeparators(DataDir() + DatabaseName))
             << '\n'
             << Qt::flush;
         return 0;

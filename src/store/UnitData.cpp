@@ -61,6 +61,13 @@ const QStringList& NeededTables()
     return needed;
 }
 
+// The database's own words when it gave some, else the driver's.
+QString ReasonOf(const QSqlError& error)
+{
+    const QString database = error.databaseText().trimmed();
+    return database.isEmpty() ? error.text().trimmed() : database;
+}
+
 bool HasTable(const QStringList& tables, const QString& table)
 {
     return tables.contains(table, Qt::CaseInsensitive);
@@ -187,20 +194,20 @@ void TsysData::Fail(const QSqlError& error)
 {
     using TCause = TDataError::TCause;
     const TCause cause = CauseOf(error);
-    const QString reason = error.text().trimmed();
+    const QString reason = ReasonOf(error);
     switch (cause) {
     case TCause::Busy:
         throw TDataError(BusyText(), cause);
     case TCause::Lost:
-        throw TDataError(QCoreApplication::translate("TsysData", "与%1的连接中断（%2）").arg(Shown(), reason),
-                         cause);
+        throw TDataError(
+            QCoreApplication::translate("TsysData", "与%1 的连接中断（%2）").arg(Shown(), reason), cause);
     case TCause::Collided:
         throw TDataError(
-            QCoreApplication::translate("TsysData", "%1与其他工作站的操作冲突（%2）").arg(Shown(), reason),
+            QCoreApplication::translate("TsysData", "%1 与其他工作站的操作冲突（%2）").arg(Shown(), reason),
             cause);
     default:
         if (error.nativeErrorCode() == QLatin1String("57014"))
-            throw TDataError(QCoreApplication::translate("TsysData", "%1没有在规定时间内完成操作（%2）")
+            throw TDataError(QCoreApplication::translate("TsysData", "%1 没有在规定时间内完成操作（%2）")
                                  .arg(Shown(), reason));
         throw TDataError(
             QCoreApplication::translate("TsysData", "数据库操作失败：%1（%2）").arg(Shown(), reason));
@@ -211,37 +218,42 @@ QString TsysData::UnreadableText(const QSqlError& error) const
 {
     if (!server)
         return UnreadableDatabase();
-    return QCoreApplication::translate("TsysData", "无法访问%1：%2").arg(Shown(), error.text().trimmed());
+    return QCoreApplication::translate("TsysData", "无法访问%1：%2").arg(Shown(), ReasonOf(error));
 }
 
 bool TsysData::EnsureOpen()
 {
-    QSqlDatabase db = myCon();
-    if (db.isOpen())
-        return true;
-    if (foreign)
-        return false;
-    return server ? OpenServer(db) : OpenFile(db);
+    {
+        QSqlDatabase db = myCon();
+        if (db.isOpen())
+            return true;
+        if (foreign)
+            return false;
+        if (!server)
+            return OpenFile(db);
+        const TServerOpening opening = OpenServer(db);
+        if (opening != TServerOpening::UseLocal)
+            return opening == TServerOpening::Opened;
+    } // no handle of the connection left: it can go
+    SwitchTo(std::nullopt);
+    QSqlDatabase local = myCon();
+    return OpenFile(local);
 }
 
-bool TsysData::OpenServer(QSqlDatabase& db)
+TsysData::TServerOpening TsysData::OpenServer(QSqlDatabase& db)
 {
     while (!db.open()) {
-        const QString reason = db.lastError().text().trimmed();
         const QString message =
-            QCoreApplication::translate("TsysData", "无法连接%1：%2").arg(Shown(), reason);
+            QCoreApplication::translate("TsysData", "无法连接%1：%2").arg(Shown(), ReasonOf(db.lastError()));
         if (!offerLocal) {
             declined = !Dialogs().RetryBox(message);
             if (declined)
-                return false;
+                return TServerOpening::Failed;
             continue;
         }
-        if (Dialogs().RetryBox(message + QCoreApplication::translate(
-                                             "TsysData", "\n选“重试”再次连接，选“取消”改用本机数据库。")))
-            continue;
-        SwitchTo(std::nullopt);
-        QSqlDatabase local = myCon();
-        return OpenFile(local);
+        if (!Dialogs().RetryBox(message + QCoreApplication::translate(
+                                              "TsysData", "\n选“重试”再次连接，选“取消”改用本机数据库。")))
+            return TServerOpening::UseLocal;
     }
     QSqlQuery session(db);
     // a lock held by another station is waited for as long as the local file's; no statement
@@ -251,16 +263,16 @@ bool TsysData::OpenServer(QSqlDatabase& db)
                           .arg(statementTimeout > 0 ? statementTimeout : ProgramStatementTimeout)) ||
         !session.exec(QStringLiteral("SET client_min_messages = warning"))) {
         db.close();
-        return false;
+        return TServerOpening::Failed;
     }
     const TTables tables = CheckServerTables(db);
-    if (tables != TTables::Foreign)
-        return Prepare(db, tables); // two stations making it at once: the second tries again next time
+    if (tables != TTables::Foreign) // two stations making it at once: the second tries again next time
+        return Prepare(db, tables) ? TServerOpening::Opened : TServerOpening::Failed;
     db.close();
     foreign = true;
     InfoBox(Shown() + QCoreApplication::translate(
                           "TsysData", " 不是本程序的数据库。程序使用默认设置，不改动这个数据库。"));
-    return false;
+    return TServerOpening::Failed;
 }
 
 bool TsysData::OpenFile(QSqlDatabase& db)
@@ -353,7 +365,7 @@ bool TsysData::RunSchema(QSqlDatabase& db, const QStringList& statements, QStrin
     for (const QString& statement : statements) {
         QSqlQuery query(db);
         if (!query.exec(server ? ServerStatement(statement) : statement)) {
-            *reason = query.lastError().text().trimmed();
+            *reason = ReasonOf(query.lastError());
             db.rollback();
             return false;
         }
@@ -433,7 +445,7 @@ void TsysData::RequireOpen()
         return;
     if (declined && !server)
         throw TDataError(BusyText(), TDataError::TCause::Busy);
-    const QString reason = myCon().lastError().text().trimmed();
+    const QString reason = ReasonOf(myCon().lastError());
     if (server)
         throw TDataError(QCoreApplication::translate("TsysData", "无法连接%1：%2").arg(Shown(), reason),
                          TDataError::TCause::Lost);

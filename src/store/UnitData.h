@@ -132,7 +132,8 @@ private:
 
     void AddConnection();
     bool EnsureOpen();
-    bool OpenServer(QSqlDatabase& db);
+    enum class TServerOpening { Opened, Failed, UseLocal };
+    TServerOpening OpenServer(QSqlDatabase& db);
     bool OpenFile(QSqlDatabase& db);
     bool Prepare(QSqlDatabase& db, TTables tables);
     bool RunSchema(QSqlDatabase& db, const QStringList& statements, QString* reason);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include <QJsonArray>
@@ -6,6 +7,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QTest>
 
 #include "BackEnds.h"
@@ -70,6 +73,38 @@ Rows Counts(TsysData& data)
     return QueryRows(data, QStringLiteral("SELECT 'm' || ylID, kcl FROM fxYlinfo UNION ALL "
                                           "SELECT 'Y' || ID, kcl FROM fxYuliao ORDER BY 1"));
 }
+
+// Another station holding rows: a transaction of its own, open while the object lives.
+class TRowHolder
+{
+public:
+    TRowHolder(const TServerAddress& address, const QString& lockingSql)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Name);
+        db.setHostName(address.host);
+        db.setPort(address.port);
+        db.setUserName(address.user);
+        db.setDatabaseName(address.name);
+        held = db.open() && db.transaction() && QSqlQuery(db).exec(lockingSql);
+        if (!held)
+            qWarning() << "not held:" << db.lastError().text();
+    }
+    ~TRowHolder()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(Name, false);
+            db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(Name);
+    }
+    TRowHolder(const TRowHolder&) = delete;
+    TRowHolder& operator=(const TRowHolder&) = delete;
+
+private:
+    static inline const QString Name = QStringLiteral("another station");
+    bool held = false;
+};
 
 int LedgerLines(TsysData& data)
 {
@@ -268,6 +303,138 @@ private slots:
             QCOMPARE(run.code, 2);
             QVERIFY(run.err.startsWith(QStringLiteral("trvkcut: ")));
         }
+    }
+
+    // A posting waits on a row another station holds; meanwhile the server goes down as in
+    // a power cut. The user is told the connection broke and nothing was booked; after the
+    // restart the stock and the ledger are as they were.
+    void serverStoppedDuringAPosting()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY2(Server().Running(), qPrintable(Server().Error()));
+        TsysData::SetBusyTimeoutForTesting(30000);
+        const auto restore = qScopeGuard([] { TsysData::SetBusyTimeoutForTesting(0); });
+        const TServerAddress address = Server().NewDatabase();
+        TsysData data(address);
+        TStockCatalogue(data).AddCategory(QStringLiteral("玻璃"));
+        TStockCatalogue(data).AddMaterial(Material(QStringLiteral("白玻"), QStringLiteral("10")));
+        const Rows before = Counts(data);
+        const int lines = LedgerLines(data);
+        {
+            TRowHolder holder(address, QStringLiteral("SELECT * FROM fxYlinfo WHERE ylID=1 FOR UPDATE"));
+            std::thread powerCut([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                Server().Stop(QStringLiteral("immediate"));
+            });
+            try {
+                DeductStock({{{TStockRef::TKind::Material, 1}, QStringLiteral("白玻"), 2440, 1220, 3}},
+                            QStringLiteral("冲减库存：门.FTC"), false, data);
+                powerCut.join();
+                QFAIL("posted");
+            } catch (const TDataError& e) {
+                powerCut.join();
+                QCOMPARE(e.cause, TDataError::TCause::Lost);
+                const QString message = QString::fromUtf8(e.what());
+                QVERIFY2(
+                    message.startsWith(QStringLiteral("与共享数据库 %1 的连接中断").arg(address.Shown())),
+                    qPrintable(message));
+                QVERIFY(message.endsWith(QStringLiteral("操作未完成，本次的全部修改均已撤销。")));
+            }
+        }
+        QVERIFY2(Server().Start(), qPrintable(Server().Error()));
+        QCOMPARE(Counts(data), before); // connected again by the next statement
+        QCOMPARE(LedgerLines(data), lines);
+        DeductStock({{{TStockRef::TKind::Material, 1}, QStringLiteral("白玻"), 2440, 1220, 3}},
+                    QStringLiteral("冲减库存：门.FTC"), false, data);
+        QCOMPARE(Counts(data), (Rows{{"m1", "7"}}));
+    }
+
+    // A row held longer than the wait: the user may wait again (here: the other station has
+    // finished by then) or give up; a statement the server did not finish in time is said so.
+    void heldRowsAndSlowStatements()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY2(Server().Running(), qPrintable(Server().Error()));
+        TsysData::SetBusyTimeoutForTesting(200);
+        const auto restore = qScopeGuard([] {
+            TsysData::SetBusyTimeoutForTesting(0);
+            TsysData::SetStatementTimeoutForTesting(0);
+        });
+        const TServerAddress address = Server().NewDatabase();
+        auto data = std::make_unique<TsysData>(address);
+        TStockCatalogue(*data).AddCategory(QStringLiteral("玻璃"));
+        TStockCatalogue(*data).AddMaterial(Material(QStringLiteral("白玻"), QStringLiteral("10")));
+        const QList<TStockUse> uses{{{TStockRef::TKind::Material, 1}, QStringLiteral("白玻"), 2440, 1220, 4}};
+        {
+            auto holder = std::make_unique<TRowHolder>(
+                address, QStringLiteral("SELECT * FROM fxYlinfo WHERE ylID=1 FOR UPDATE"));
+            dialogs.retries = {[&] {
+                holder.reset(); // the other station finishes
+                return true;
+            }};
+            DeductStock(uses, QStringLiteral("冲减库存：门.FTC"), false, *data);
+            QCOMPARE(
+                dialogs.Texts(QStringLiteral("retry")),
+                QStringList{QStringLiteral("数据库正被其他程序使用：共享数据库 %1\n请等待对方完成后重试。")
+                                .arg(address.Shown())});
+        }
+        QCOMPARE(Counts(*data), (Rows{{"m1", "6"}}));
+
+        TsysData::SetBusyTimeoutForTesting(30000);
+        TsysData::SetStatementTimeoutForTesting(300);
+        data = std::make_unique<TsysData>(address); // a session with these limits
+        TRowHolder holder(address, QStringLiteral("SELECT * FROM fxYlinfo WHERE ylID=1 FOR UPDATE"));
+        try {
+            DeductStock(uses, QStringLiteral("冲减库存：门.FTC"), false, *data);
+            QFAIL("posted");
+        } catch (const TDataError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(
+                         QStringLiteral("共享数据库 %1 没有在规定时间内完成操作").arg(address.Shown())),
+                     e.what());
+        }
+        QCOMPARE(Counts(*data), (Rows{{"m1", "6"}}));
+    }
+
+    // A server that refuses the user, or cannot be reached: the command line is told why;
+    // the window may go on with the local database.
+    void serverRefusedOrUnreachable()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY2(Server().Running(), qPrintable(Server().Error()));
+        TServerAddress stranger = Server().NewDatabase();
+        stranger.user = QStringLiteral("nobody");
+        TsysData refused(stranger);
+        dialogs.retries = {[] { return false; }};
+        try {
+            TStockCatalogue(refused).AddCategory(QStringLiteral("玻璃"));
+            QFAIL("written");
+        } catch (const TDataError& e) {
+            QCOMPARE(e.cause, TDataError::TCause::Lost);
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("\"nobody\"")), e.what());
+        }
+        QCOMPARE(dialogs.Texts(QStringLiteral("retry")).size(), 1);
+        QVERIFY(dialogs.Texts(QStringLiteral("retry"))
+                    .first()
+                    .startsWith(QStringLiteral("无法连接共享数据库 %1：").arg(stranger.Shown())));
+
+        TServerAddress nowhere = Server().Address(QStringLiteral("stock"));
+        nowhere.port = 9; // no server listens there
+        TsysData window(nowhere);
+        window.OfferLocalWhenServerDown(true);
+        int asked = 0;
+        dialogs.retries = {[&] { return ++asked < 2; }, [&] { return ++asked < 2; }};
+        QCOMPARE(TBLL().GetPrm(), TD2RPrm());
+        QCOMPARE(asked, 2); // 重试 once, then 取消: the local database
+        QVERIFY(dialogs.Texts(QStringLiteral("retry"))
+                    .last()
+                    .endsWith(QStringLiteral("\n选“重试”再次连接，选“取消”改用本机数据库。")));
+        QVERIFY(!window.IsShared());
+        TStockCatalogue(window).AddCategory(QStringLiteral("玻璃"));
+        QVERIFY(QFileInfo::exists(folder.File(DatabaseName)));
+        QCOMPARE(TStockCatalogue(window).Categories().size(), 1);
     }
 
     // Two stations post and book against one stock at the same time: no update is lost,
