@@ -300,6 +300,33 @@
     </message>
 </context>
 <context>
+    <name>LocalImport</name>
+    <message>
+        <source>表 %1 无法读取（%2）</source>
+        <translation>Table %1 cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>表 %1 第 %2 行：%3</source>
+        <translation>Table %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 无法导入：%2</source>
+        <translation>%1 cannot be imported: %2</translation>
+    </message>
+    <message>
+        <source>%1 中已有原料、余料或库存流水：本机数据只能导入到空的共享数据库。</source>
+        <translation>%1 already holds materials, offcuts or ledger lines: local data can only be imported into an empty shared database.</translation>
+    </message>
+    <message>
+        <source>%1 无法打开</source>
+        <translation>%1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>导入本机数据：%1</source>
+        <translation>local data imported: %1</translation>
+    </message>
+</context>
+<context>
     <name>MaterialImport</name>
     <message>
         <source>长度</source>
@@ -711,6 +738,17 @@
     <message>
         <source>（另有 %1 件放不进任何原材）</source>
         <translation> (%1 more pieces fit no sheet)</translation>
+    </message>
+</context>
+<context>
+    <name>ServerBackup</name>
+    <message>
+        <source>没有找到 PostgreSQL 的 %1。请安装 PostgreSQL 客户端工具，或在服务器上执行：%2</source>
+        <translation>PostgreSQL's %1 was not found. Install the PostgreSQL client tools, or run on the server: %2</translation>
+    </message>
+    <message>
+        <source>%1 不是共享数据库的备份文件</source>
+        <translation>%1 is not a backup of the shared database</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1818,101 @@ Add grid rows under Settings → Grids.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDatabase</name>
+    <message>
+        <source>数据库</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>本机数据库（%1）</source>
+        <translation>Local database (%1)</translation>
+    </message>
+    <message>
+        <source>共享数据库（PostgreSQL 服务器，多台电脑共用库存）</source>
+        <translation>Shared database (a PostgreSQL server: several computers share one stock)</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>数据库名：</source>
+        <translation>Database name:</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>密码不保存在本程序中，请写在 PostgreSQL 的密码文件里（Windows：%APPDATA%\postgresql\pgpass.conf；Linux：~/.pgpass）。</source>
+        <translation>The password is not kept by this program: write it into PostgreSQL's password file (Windows: %APPDATA%\postgresql\pgpass.conf; Linux: ~/.pgpass).</translation>
+    </message>
+    <message>
+        <source>测试连接</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>导入本机数据</source>
+        <translation>Import local data</translation>
+    </message>
+    <message>
+        <source>把本机数据库的设置、原料、余料、标签模板和库存流水导入空的共享数据库</source>
+        <translation>Import the local database's settings, materials, offcuts, label templates and stock ledger into an empty shared database</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入服务器！</source>
+        <translation>Please enter the server!</translation>
+    </message>
+    <message>
+        <source>请输入数据库名！</source>
+        <translation>Please enter the database name!</translation>
+    </message>
+    <message>
+        <source>请输入用户名！</source>
+        <translation>Please enter the user name!</translation>
+    </message>
+    <message>
+        <source>已连接共享数据库 %1。</source>
+        <translation>Connected to the shared database %1.</translation>
+    </message>
+    <message>
+        <source>无法连接共享数据库 %1：%2</source>
+        <translation>Cannot connect to the shared database %1: %2</translation>
+    </message>
+    <message>
+        <source>数据库的选择无法保存：%1</source>
+        <translation>The choice of database cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>把本机数据库 %1 的设置、原料、余料、标签模板和库存流水导入共享数据库 %2 吗？</source>
+        <translation>Import the settings, materials, offcuts, label templates and stock ledger of the local database %1 into the shared database %2?</translation>
+    </message>
+    <message>
+        <source>正在导入本机数据…</source>
+        <translation>Importing the local data…</translation>
+    </message>
+    <message>
+        <source>本机数据没有导入：%1</source>
+        <translation>The local data was not imported: %1</translation>
+    </message>
+    <message>
+        <source>本机数据已导入共享数据库 %1，本机从现在起使用共享数据库。</source>
+        <translation>The local data was imported into the shared database %1; this computer uses the shared database from now on.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEditYlKcl</name>
     <message>
         <source>修改余料库存量</source>
@@ -2476,6 +2609,10 @@ Add grid rows under Settings → Grids.</translation>
         <translation>No browser could be opened. Copy the address into a browser:
 %1</translation>
     </message>
+    <message>
+        <source>数据库…</source>
+        <translation>Database…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMaterialForm</name>
@@ -2648,6 +2785,22 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>数据还原成功!</source>
         <translation>Data restored!</translation>
+    </message>
+    <message>
+        <source>%1 不是共享数据库的备份文件</source>
+        <translation>%1 is not a backup of the shared database</translation>
+    </message>
+    <message>
+        <source>数据还原：%1</source>
+        <translation>data restored: %1</translation>
+    </message>
+    <message>
+        <source>数据已还原，但库存流水没有记下还原带来的变动：%1</source>
+        <translation>The data was restored, but the stock ledger did not record the changes it made: %1</translation>
+    </message>
+    <message>
+        <source>还原会替换%1 的全部数据，每个工作站都将看到还原后的库存。确定还原吗？</source>
+        <translation>The restore replaces all data of %1; every workstation will see the restored stock. Restore?</translation>
     </message>
 </context>
 <context>
@@ -3431,7 +3584,7 @@ Choose Retry to connect again, Cancel to use the local database.</translation>
     </message>
     <message>
         <source>%1 与其他工作站的操作冲突（%2）</source>
-        <translation>%1: the operation collided with another workstation's (%2)</translation>
+        <translation>%1: the operation collided with another workstation&apos;s (%2)</translation>
     </message>
     <message>
         <source>%1 没有在规定时间内完成操作（%2）</source>

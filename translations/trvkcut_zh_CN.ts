@@ -300,6 +300,33 @@
     </message>
 </context>
 <context>
+    <name>LocalImport</name>
+    <message>
+        <source>表 %1 无法读取（%2）</source>
+        <translation>表 %1 无法读取（%2）</translation>
+    </message>
+    <message>
+        <source>表 %1 第 %2 行：%3</source>
+        <translation>表 %1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>%1 无法导入：%2</source>
+        <translation>%1 无法导入：%2</translation>
+    </message>
+    <message>
+        <source>%1 中已有原料、余料或库存流水：本机数据只能导入到空的共享数据库。</source>
+        <translation>%1 中已有原料、余料或库存流水：本机数据只能导入到空的共享数据库。</translation>
+    </message>
+    <message>
+        <source>%1 无法打开</source>
+        <translation>%1 无法打开</translation>
+    </message>
+    <message>
+        <source>导入本机数据：%1</source>
+        <translation>导入本机数据：%1</translation>
+    </message>
+</context>
+<context>
     <name>MaterialImport</name>
     <message>
         <source>长度</source>
@@ -711,6 +738,17 @@
     <message>
         <source>（另有 %1 件放不进任何原材）</source>
         <translation>（另有 %1 件放不进任何原材）</translation>
+    </message>
+</context>
+<context>
+    <name>ServerBackup</name>
+    <message>
+        <source>没有找到 PostgreSQL 的 %1。请安装 PostgreSQL 客户端工具，或在服务器上执行：%2</source>
+        <translation>没有找到 PostgreSQL 的 %1。请安装 PostgreSQL 客户端工具，或在服务器上执行：%2</translation>
+    </message>
+    <message>
+        <source>%1 不是共享数据库的备份文件</source>
+        <translation>%1 不是共享数据库的备份文件</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1818,101 @@
     </message>
 </context>
 <context>
+    <name>TfrmDatabase</name>
+    <message>
+        <source>数据库</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>本机数据库（%1）</source>
+        <translation>本机数据库（%1）</translation>
+    </message>
+    <message>
+        <source>共享数据库（PostgreSQL 服务器，多台电脑共用库存）</source>
+        <translation>共享数据库（PostgreSQL 服务器，多台电脑共用库存）</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>数据库名：</source>
+        <translation>数据库名：</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>密码不保存在本程序中，请写在 PostgreSQL 的密码文件里（Windows：%APPDATA%\postgresql\pgpass.conf；Linux：~/.pgpass）。</source>
+        <translation>密码不保存在本程序中，请写在 PostgreSQL 的密码文件里（Windows：%APPDATA%\postgresql\pgpass.conf；Linux：~/.pgpass）。</translation>
+    </message>
+    <message>
+        <source>测试连接</source>
+        <translation>测试连接</translation>
+    </message>
+    <message>
+        <source>导入本机数据</source>
+        <translation>导入本机数据</translation>
+    </message>
+    <message>
+        <source>把本机数据库的设置、原料、余料、标签模板和库存流水导入空的共享数据库</source>
+        <translation>把本机数据库的设置、原料、余料、标签模板和库存流水导入空的共享数据库</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>请输入服务器！</source>
+        <translation>请输入服务器！</translation>
+    </message>
+    <message>
+        <source>请输入数据库名！</source>
+        <translation>请输入数据库名！</translation>
+    </message>
+    <message>
+        <source>请输入用户名！</source>
+        <translation>请输入用户名！</translation>
+    </message>
+    <message>
+        <source>已连接共享数据库 %1。</source>
+        <translation>已连接共享数据库 %1。</translation>
+    </message>
+    <message>
+        <source>无法连接共享数据库 %1：%2</source>
+        <translation>无法连接共享数据库 %1：%2</translation>
+    </message>
+    <message>
+        <source>数据库的选择无法保存：%1</source>
+        <translation>数据库的选择无法保存：%1</translation>
+    </message>
+    <message>
+        <source>把本机数据库 %1 的设置、原料、余料、标签模板和库存流水导入共享数据库 %2 吗？</source>
+        <translation>把本机数据库 %1 的设置、原料、余料、标签模板和库存流水导入共享数据库 %2 吗？</translation>
+    </message>
+    <message>
+        <source>正在导入本机数据…</source>
+        <translation>正在导入本机数据…</translation>
+    </message>
+    <message>
+        <source>本机数据没有导入：%1</source>
+        <translation>本机数据没有导入：%1</translation>
+    </message>
+    <message>
+        <source>本机数据已导入共享数据库 %1，本机从现在起使用共享数据库。</source>
+        <translation>本机数据已导入共享数据库 %1，本机从现在起使用共享数据库。</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEditYlKcl</name>
     <message>
         <source>修改余料库存量</source>
@@ -2476,6 +2609,10 @@
         <translation>无法打开浏览器。请将网址复制到浏览器中打开：
 %1</translation>
     </message>
+    <message>
+        <source>数据库…</source>
+        <translation>数据库…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMaterialForm</name>
@@ -2648,6 +2785,22 @@
     <message>
         <source>数据还原成功!</source>
         <translation>数据还原成功!</translation>
+    </message>
+    <message>
+        <source>%1 不是共享数据库的备份文件</source>
+        <translation>%1 不是共享数据库的备份文件</translation>
+    </message>
+    <message>
+        <source>数据还原：%1</source>
+        <translation>数据还原：%1</translation>
+    </message>
+    <message>
+        <source>数据已还原，但库存流水没有记下还原带来的变动：%1</source>
+        <translation>数据已还原，但库存流水没有记下还原带来的变动：%1</translation>
+    </message>
+    <message>
+        <source>还原会替换%1 的全部数据，每个工作站都将看到还原后的库存。确定还原吗？</source>
+        <translation>还原会替换%1 的全部数据，每个工作站都将看到还原后的库存。确定还原吗？</translation>
     </message>
 </context>
 <context>

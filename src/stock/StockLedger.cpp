@@ -1,6 +1,7 @@
 #include "stock/StockLedger.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 
@@ -20,12 +21,6 @@ QString UserName()
     return Text(user.isEmpty() ? qEnvironmentVariable("USERNAME") : user);
 }
 
-QString SizeText(const QVariant& length, const QVariant& width)
-{
-    return GeneralText(length.toDouble(), QLatin1Char('.')) + QStringLiteral("×") +
-           GeneralText(width.toDouble(), QLatin1Char('.'));
-}
-
 // What the row is, as the ledger names it.
 QString ItemOf(const TStockRef& ref, TsysData& data)
 {
@@ -39,36 +34,53 @@ QString ItemOf(const TStockRef& ref, TsysData& data)
                              {{QStringLiteral(":key"), ref.id}});
     if (!row.next())
         return QString();
-    QString item = row.value(0).toString();
-    if (offcut)
-        item += QCoreApplication::translate("StockLedger", " 余料");
-    item += QLatin1Char(' ') + SizeText(row.value(1), row.value(2));
-    if (!row.value(3).toString().isEmpty())
-        item += QLatin1Char(' ') + row.value(3).toString();
-    return item;
+    return StockItemText(row.value(0).toString(), offcut, row.value(1).toDouble(), row.value(2).toDouble(),
+                         row.value(3).toString());
 }
 
 void Record(const TStockRef& ref, const QString& item, double before, double after, const QString& reason,
             TsysData& data)
 {
-    if (before == after)
-        return;
-    data.SetSql(
-        QStringLiteral("INSERT INTO fxLedger(at,station,userName,offcut,stockKey,item,before,after,reason) "
-                       "VALUES(:at,:station,:userName,:offcut,:stockKey,:item,:before,:after,:reason)"));
-    data.SetParam(QStringLiteral("at"), QDateTime::currentDateTime().toString(Qt::ISODate));
-    data.SetParam(QStringLiteral("station"), Text(QSysInfo::machineHostName()));
-    data.SetParam(QStringLiteral("userName"), UserName());
-    data.SetParam(QStringLiteral("offcut"), ref.kind == TStockRef::TKind::Offcut ? 1 : 0);
-    data.SetParam(QStringLiteral("stockKey"), ref.id);
-    data.SetParam(QStringLiteral("item"), Text(item));
-    data.SetParam(QStringLiteral("before"), before);
-    data.SetParam(QStringLiteral("after"), after);
-    data.SetParam(QStringLiteral("reason"), Text(reason));
-    data.ExecSql(); // a failure throws, and the command's transaction is undone
+    if (before != after)
+        TLedgerWriter(reason, data).Add(ref, item, before, after);
 }
 
 } // namespace
+
+QString StockItemText(const QString& name, bool offcut, double length, double width, const QString& place)
+{
+    QString item = name;
+    if (offcut)
+        item += QCoreApplication::translate("StockLedger", " 余料");
+    item += QLatin1Char(' ') + GeneralText(length, QLatin1Char('.')) + QStringLiteral("×") +
+            GeneralText(width, QLatin1Char('.'));
+    if (!place.isEmpty())
+        item += QLatin1Char(' ') + place;
+    return item;
+}
+
+TLedgerWriter::TLedgerWriter(const QString& reason, TsysData& data) : data(data), insert(data.myCon())
+{
+    if (!insert.prepare(QStringLiteral(
+            "INSERT INTO fxLedger(at,station,userName,offcut,stockKey,item,before,after,reason) "
+            "VALUES(:at,:station,:userName,:offcut,:stockKey,:item,:before,:after,:reason)")))
+        data.Fail(insert.lastError());
+    insert.bindValue(QStringLiteral(":station"), Text(QSysInfo::machineHostName()));
+    insert.bindValue(QStringLiteral(":userName"), UserName());
+    insert.bindValue(QStringLiteral(":reason"), Text(reason));
+}
+
+void TLedgerWriter::Add(const TStockRef& ref, const QString& item, double before, double after)
+{
+    insert.bindValue(QStringLiteral(":at"), QDateTime::currentDateTime().toString(Qt::ISODate));
+    insert.bindValue(QStringLiteral(":offcut"), ref.kind == TStockRef::TKind::Offcut ? 1 : 0);
+    insert.bindValue(QStringLiteral(":stockKey"), ref.id);
+    insert.bindValue(QStringLiteral(":item"), Text(item));
+    insert.bindValue(QStringLiteral(":before"), before);
+    insert.bindValue(QStringLiteral(":after"), after);
+    if (!insert.exec()) // the command's transaction is undone
+        data.Fail(insert.lastError());
+}
 
 bool WriteRecorded(const TStockRef& ref, const QString& reason, const std::function<bool()>& write,
                    TsysData& data)
@@ -102,6 +114,41 @@ bool ChangeStockCount(const TStockRef& ref, double change, const QString& reason
             return data.ExecSql();
         },
         data);
+}
+
+TStockCounts StockCounts(TsysData& data)
+{
+    TStockCounts counts;
+    QSqlQuery rows =
+        data.OpenQuery(QStringLiteral("SELECT 0,ylID,ylName,length,width,kcl,'' FROM fxYlinfo UNION ALL "
+                                      "SELECT 1,y.ID,i.ylName,y.length,y.width,y.kcl,y.place FROM fxYuliao y "
+                                      "LEFT JOIN fxYlinfo i ON y.ylID=i.ylID"));
+    while (rows.next()) {
+        const bool offcut = rows.value(0).toInt() == 1;
+        counts[{offcut ? TStockRef::TKind::Offcut : TStockRef::TKind::Material, rows.value(1).toLongLong()}] =
+            {StockItemText(rows.value(2).toString(), offcut, rows.value(3).toDouble(),
+                           rows.value(4).toDouble(), rows.value(6).toString()),
+             rows.value(5).toDouble()};
+    }
+    return counts;
+}
+
+void RecordRestore(const TStockCounts& before, const QString& reason, TsysData& data)
+{
+    data.RunAtomically([&] {
+        const TStockCounts after = StockCounts(data);
+        TLedgerWriter ledger(reason, data);
+        for (const auto& [ref, was] : before) {
+            const auto now = after.find(ref);
+            const double count = now == after.end() ? 0 : now->second.count;
+            if (count != was.count)
+                ledger.Add(ref, was.item, was.count, count);
+        }
+        for (const auto& [ref, now] : after) {
+            if (!before.contains(ref) && now.count != 0)
+                ledger.Add(ref, now.item, 0, now.count);
+        }
+    });
 }
 
 QList<TLedgerRow> LedgerRows(const QString& item, const QDate& from, const QDate& to, TsysData& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include <QDateTime>
 #include <QList>
@@ -17,6 +18,22 @@
 // same; always inside the command's transaction. `reason`: "冲减库存：柜子.FTC",
 // "余料入库：柜子.FTC", "修改原料", …
 
+// How the ledger names a stock row: "白玻 2440×1220", "白玻 余料 500×300 A-1".
+QString StockItemText(const QString& name, bool offcut, double length, double width, const QString& place);
+
+// Ledger lines of one reason, many at a time (an import): one prepared statement, in the
+// command's transaction; a failure throws TDataError.
+class TLedgerWriter
+{
+public:
+    TLedgerWriter(const QString& reason, TsysData& data);
+    void Add(const TStockRef& ref, const QString& item, double before, double after);
+
+private:
+    TsysData& data;
+    QSqlQuery insert;
+};
+
 // Runs `write` on the stock row and records what the row held before it and holds after it
 // (0 when it is gone), named as it was before; returns what `write` returned.
 bool WriteRecorded(const TStockRef& ref, const QString& reason, const std::function<bool()>& write,
@@ -28,6 +45,19 @@ void RecordNewRow(const TStockRef& ref, const QString& reason, TsysData& data);
 // Changes a stock row's count by `change` relative to what it holds now (so that a change
 // made meanwhile elsewhere is not overwritten) and records it; false when the row is gone.
 bool ChangeStockCount(const TStockRef& ref, double change, const QString& reason, TsysData& data);
+
+// What every stock row holds, named as the ledger names it: read before a restore, so
+// that the restore's changes go into the ledger after it.
+struct TStockCount
+{
+    QString item;
+    double count = 0;
+};
+using TStockCounts = std::map<TStockRef, TStockCount>;
+TStockCounts StockCounts(TsysData& data);
+// After a restore: a line for each row whose count it changed (a row it removed: to 0; one
+// it brought back: from 0), as one command.
+void RecordRestore(const TStockCounts& before, const QString& reason, TsysData& data);
 
 struct TLedgerRow
 {

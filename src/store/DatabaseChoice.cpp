@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -97,4 +99,27 @@ bool TDatabaseChoice::Save(QString* reason) const
     if (reason)
         *reason = QCoreApplication::translate("TDatabaseChoice", "无法写入 %1").arg(ChoiceFile());
     return false;
+}
+
+QString ServerProblem(const TServerAddress& server)
+{
+    const QString name = QStringLiteral("TRVKDB-try");
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        db.setDatabaseName(server.name);
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        if (!db.open()) {
+            const QSqlError error = db.lastError();
+            problem = error.databaseText().trimmed().isEmpty() ? error.text().trimmed()
+                                                               : error.databaseText().trimmed();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
 }

@@ -38,3 +38,7 @@ struct TDatabaseChoice
     // False when the choice cannot be written (the reason then in `reason`).
     bool Save(QString* reason = nullptr) const;
 };
+
+// Why the server cannot be used as it is addressed (the server's own words), or nothing
+// when a connection opens.
+QString ServerProblem(const TServerAddress& server);

@@ -491,6 +491,16 @@ QString TsysData::ForUpdate() const
     return server ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+void TsysData::ContinueKeysAfter(const QString& table, const QString& keyColumn)
+{
+    if (!server)
+        return;
+    SetSql(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
+                          "COALESCE((SELECT MAX(%2) FROM %1), 0) + 1, false)")
+               .arg(table.toLower(), keyColumn.toLower()));
+    RunCommon(commonSql);
+}
+
 void TsysData::RunAtomically(const std::function<void()>& work)
 {
     using TCause = TDataError::TCause;

@@ -99,6 +99,9 @@ public:
     // command ends, so that another station waits instead of acting on what it read; the
     // local database is locked as a whole by the command's first write.
     QString ForUpdate() const;
+    // After rows were written with keys of their own (an import): the server's sequence of
+    // `table` goes on after the largest; the local file needs nothing. Our own names only.
+    void ContinueKeysAfter(const QString& table, const QString& keyColumn);
 
     // Runs the statements of one command as one: when `work` throws TDataError, none of
     // them is applied and the error says so. Work the database was too busy for is run
@@ -109,6 +112,10 @@ public:
     static void SetBusyTimeoutForTesting(int milliseconds); // 0: the program's own
     // How long the server may take for one statement.
     static void SetStatementTimeoutForTesting(int milliseconds); // 0: the program's own
+
+    // Throws the TDataError a failed statement of this database deserves (a statement run
+    // on myCon() directly: one prepared once for many rows).
+    [[noreturn]] void Fail(const QSqlError& error);
 
     // Lets the file go (backup and restore copy it); the next statement opens it again.
     void Close();
@@ -147,7 +154,6 @@ private:
     QString BusyText() const;
     QString UnreadableText(const QSqlError& error) const;
     TDataError::TCause CauseOf(const QSqlError& error);
-    [[noreturn]] void Fail(const QSqlError& error);
 
     QString fileName;
     std::optional<TServerAddress> server;

@@ -30,6 +30,7 @@
 #include "results/UnitD2RectDisp.h"
 #include "store/UnitData.h"
 #include "utilities/gui/UnitBackData.h"
+#include "utilities/gui/UnitDatabase.h"
 #include "utilities/gui/UnitRestoreData.h"
 #include "utilities/gui/UnitToolMerge.h"
 #include "utilities/performance.h"
@@ -231,6 +232,8 @@ void TfrmMain::BuildMenus()
     QMenu* data = menu("mnuData", tr("数据维护(&D)"));
     data->addAction(Action("mnuBackup", tr("数据备份"), &TfrmMain::BackupClick));
     data->addAction(Action("mnuRestore", tr("数据还原"), &TfrmMain::RestoreClick));
+    data->addSeparator();
+    data->addAction(Action("mnuDatabase", tr("数据库…"), &TfrmMain::DatabaseClick));
     const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
         {"mnuNew", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {"mnuOpen", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
@@ -786,6 +789,18 @@ void TfrmMain::BackupClick()
 void TfrmMain::RestoreClick()
 {
     TfrmRestoreData(this).exec();
+}
+
+void TfrmMain::DatabaseClick()
+{
+    TfrmDatabase choice(this);
+    choice.exec();
+    if (!choice.Switched())
+        return;
+    LoadPrm(); // the settings of the database now in use
+    ApplyConfig();
+    LoadShowSet();
+    resultView->ShowLayout();
 }
 
 void TfrmMain::TimersClick()

@@ -68,6 +68,7 @@ public:
     void M1Click();          // the size merge tool
     void BackupClick();      // 数据备份
     void RestoreClick();     // 数据还原
+    void DatabaseClick();    // 数据库…
     void TimersClick();      // the performance timers' report
     void HomeClick();
     void AboutClick();

@@ -15,6 +15,7 @@
 #include "QueryRows.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
+#include "stock/LocalImport.h"
 #include "stock/StockCatalogue.h"
 #include "stock/StockPosting.h"
 #include "store/UnitBLL.h"
@@ -435,6 +436,92 @@ private slots:
         TStockCatalogue(window).AddCategory(QStringLiteral("玻璃"));
         QVERIFY(QFileInfo::exists(folder.File(DatabaseName)));
         QCOMPARE(TStockCatalogue(window).Categories().size(), 1);
+    }
+
+    // A shop moving to the shared database brings its local one along: every table as it
+    // was, the keys kept (the offcut labels on the shelf stay valid), new keys after them,
+    // the counts in the ledger. Only into a database without stock; all or nothing.
+    void localDataIntoAnEmptySharedDatabase()
+    {
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        QVERIFY2(Server().Running(), qPrintable(Server().Error()));
+        const QString file = folder.File(QStringLiteral("本机.mdb"));
+        const QStringList compared{
+            QStringLiteral("SELECT * FROM fxYlCate ORDER BY cateID"),
+            QStringLiteral("SELECT * FROM fxYlinfo ORDER BY ylID"),
+            QStringLiteral("SELECT * FROM fxYuliao ORDER BY ID"),
+            QStringLiteral("SELECT * FROM labmdal ORDER BY mdID"),
+            QStringLiteral("SELECT * FROM lblmx ORDER BY mdID,px1,py1"),
+            QStringLiteral("SELECT OptTm,Blade,KeepOffcuts FROM fxPrm"),
+            QStringLiteral("SELECT rawRC,rawName FROM DispSet"),
+            QStringLiteral("SELECT item,before,after,reason FROM fxLedger ORDER BY ID"),
+        };
+        QList<Rows> localRows;
+        {
+            TsysData local(file);
+            TStockCatalogue catalogue(local);
+            catalogue.AddCategory(QStringLiteral("玻璃"));
+            catalogue.AddCategory(QStringLiteral("板材"));
+            catalogue.DeleteCategory(QStringLiteral("1")); // keys with a gap
+            catalogue.AddMaterial(Material(QStringLiteral("白玻"), QStringLiteral("20")));
+            catalogue.AddMaterial(Material(QStringLiteral("灰玻"), QStringLiteral("0")));
+            for (int i = 0; i < 7; ++i)
+                catalogue.BookOffcuts(QStringLiteral("1"), QString::number(500 + i), QStringLiteral("300"),
+                                      QStringLiteral("2"), QStringLiteral("A-%1").arg(i));
+            catalogue.DeleteOffcut(QStringLiteral("3"));
+            local.SetSql(QStringLiteral("UPDATE fxPrm SET OptTm=40,Blade=3.5,KeepOffcuts=1"));
+            local.ExecSql();
+            local.SetSql(QStringLiteral("INSERT INTO labmdal(mdName) VALUES('大标签')"));
+            local.ExecSql();
+            for (const QString& sql : compared)
+                localRows << QueryRows(local, sql);
+        }
+        const TServerAddress address = Server().NewDatabase();
+        TsysData shared(address);
+        qint64 lastDone = 0;
+        ImportLocalDatabase(file, shared, [&](qint64 done, qint64 total) {
+            QVERIFY(done <= total);
+            lastDone = done;
+        });
+        QVERIFY(lastDone > 0);
+        for (qsizetype i = 0; i + 1 < compared.size(); ++i)
+            QCOMPARE(QueryRows(shared, compared[i]), localRows[i]);
+        // the local ledger, then a line for each count brought along
+        const Rows ledger = QueryRows(shared, compared.last());
+        QCOMPARE(ledger.mid(0, localRows.last().size()), localRows.last());
+        QCOMPARE(ledger.mid(localRows.last().size()).size(),
+                 1 + 6); // 白玻 and the offcuts left; 灰玻 holds none
+        QVERIFY(ledger.last()[3].startsWith(QStringLiteral("导入本机数据：")));
+        QCOMPARE(TBLL().GetPrm().OptTime, 40);
+
+        // the server's keys go on after the imported ones
+        TStockCatalogue catalogue(shared);
+        catalogue.AddMaterial(Material(QStringLiteral("茶玻"), QStringLiteral("1")));
+        QCOMPARE(QueryRows(shared, QStringLiteral("SELECT MAX(ylID) FROM fxYlinfo")), (Rows{{"3"}}));
+        const QStringList codes =
+            BookSchemeOffcuts({{"1", "白玻", 900, 800, 1, {}}}, {}, QStringLiteral("x"), shared);
+        QCOMPARE(codes, QStringList{QStringLiteral("Y8")});
+
+        // a second import would mix two shops' stock
+        const Rows before = Counts(shared);
+        QVERIFY_THROWS_EXCEPTION(TDataError, ImportLocalDatabase(file, shared));
+        QCOMPARE(Counts(shared), before);
+
+        // a row the server refuses: nothing at all is imported
+        const TServerAddress strict = Server().NewDatabase();
+        TsysData fresh(strict);
+        QCOMPARE(TBLL().GetPrm(), TD2RPrm()); // made with its first rows
+        QVERIFY(Server().Admin(QStringLiteral("ALTER TABLE fxYuliao ADD CHECK (length < 505)"), strict.name));
+        try {
+            ImportLocalDatabase(file, fresh);
+            QFAIL("imported");
+        } catch (const TDataError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("表 fxYuliao 第 5 行：")),
+                     e.what());
+        }
+        QCOMPARE(QueryRows(fresh, QStringLiteral("SELECT COUNT(*) FROM fxYlinfo")), (Rows{{"0"}}));
+        QCOMPARE(TBLL().GetPrm(), TD2RPrm());
     }
 
     // Two stations post and book against one stock at the same time: no update is lost,

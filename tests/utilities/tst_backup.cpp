@@ -8,11 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BackEnds.h"
+#include "QueryRows.h"
 #include "ScriptedDialogs.h"
 #include "TempAppDir.h"
+#include "stock/StockCatalogue.h"
+#include "stock/StockPosting.h"
 #include "store/UnitBLL.h"
 #include "store/UnitData.h"
 #include "utilities/FileCopy.h"
+#include "utilities/ServerBackup.h"
 #include "utilities/gui/UnitBackData.h"
 #include "utilities/gui/UnitRestoreData.h"
 #include "utilities/performance.h"
@@ -56,6 +61,8 @@ class TestBackup : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { StopServer(); }
+
     void chunks_data()
     {
         QTest::addColumn<qint64>("size");
@@ -246,6 +253,65 @@ private slots:
         SetPath(restore, QString());
         Click(restore, "btnOK");
         QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("请选择数据文件!"));
+    }
+
+    // Backup and restore through their windows on either database: the shared one with
+    // PostgreSQL's own tools. What the restore changed in the stock goes into the ledger.
+    void backupAndRestoreOnEitherDatabase_data() { AddBackEndRows(); }
+    void backupAndRestoreOnEitherDatabase()
+    {
+        QFETCH(bool, shared);
+        TTempAppDir folder;
+        TScriptedDialogs dialogs;
+        const std::unique_ptr<TsysData> made = NewDatabase(shared);
+        TsysData& data = *made;
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=5"));
+        TStockCatalogue catalogue(data);
+        catalogue.AddCategory(QStringLiteral("玻璃"));
+        TMaterial white;
+        white.cateID = QStringLiteral("1");
+        white.ylName = QStringLiteral("白玻");
+        white.length = QStringLiteral("2440");
+        white.width = QStringLiteral("1220");
+        white.kcl = QStringLiteral("10");
+        catalogue.AddMaterial(white);
+        catalogue.BookOffcuts(QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("300"),
+                              QStringLiteral("2"), QStringLiteral("A-1"));
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("saved.bak"));
+        {
+            TfrmBackData window;
+            SetPath(window, backup);
+            Click(window, "btnOK");
+        }
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据备份成功!")});
+        QCOMPARE(IsServerBackup(backup), shared);
+
+        Exec(QStringLiteral("UPDATE fxPrm SET Blade=9"));
+        DeductStock({{{TStockRef::TKind::Material, 1}, QStringLiteral("白玻"), 2440, 1220, 4}},
+                    QStringLiteral("冲减库存：门.FTC"), false, data);
+        catalogue.DeleteOffcut(QStringLiteral("1"));
+        TfrmRestoreData window;
+        const QString text = dir.filePath(QStringLiteral("text.bak"));
+        Write(text, "not a backup");
+        SetPath(window, text);
+        Click(window, "btnOK");
+        QVERIFY(dialogs.Texts(QStringLiteral("info"))
+                    .last()
+                    .contains(shared ? QStringLiteral("不是共享数据库的备份文件")
+                                     : QStringLiteral("不是数据库文件")));
+        SetPath(window, backup);
+        if (shared)
+            dialogs.confirmations = {true}; // every station sees it
+        Click(window, "btnOK");
+        QCOMPARE(dialogs.Texts(QStringLiteral("info")).last(), QStringLiteral("数据还原成功!"));
+        QCOMPARE(TBLL().GetPrm().BladeWidth, 5.0);
+        QCOMPARE(QueryRows(data, QStringLiteral("SELECT kcl,place FROM fxYuliao")),
+                 (QList<QStringList>{{"2", "A-1"}}));
+        QCOMPARE(QueryRows(data, QStringLiteral("SELECT item,before,after,reason FROM fxLedger WHERE reason "
+                                                "LIKE '数据还原%' ORDER BY ID")),
+                 (QList<QStringList>{{"白玻 2440×1220", "6", "10", "数据还原：saved.bak"},
+                                     {"白玻 余料 500×300 A-1", "0", "2", "数据还原：saved.bak"}}));
     }
 
     void folderChooserShowsTheChosenFolder()

@@ -833,6 +833,8 @@ private slots:
                                 << "frmBackData";
         QTest::newRow("restore") << "mnuRestore"
                                  << "frmRestoreData";
+        QTest::newRow("database") << "mnuDatabase"
+                                  << "frmDatabase";
     }
 
     void utilityCommandsOpenTheirDialogs()

@@ -18,6 +18,7 @@
 #include "platform/TDialogs.h"
 #include "store/UnitData.h"
 #include "utilities/FileCopy.h"
+#include "utilities/ServerBackup.h"
 
 TfrmFile::TfrmFile(const QString& start, QWidget* parent) : QDialog(parent)
 {
@@ -162,11 +163,18 @@ void TfrmBackData::btnOKClick()
         Dialogs().InfoBox(tr("请选择备份位置!"));
         return;
     }
-    TsysData::Instance().CloseSettled(); // every committed change in the file
+    TsysData& data = TsysData::Instance();
+    data.CloseSettled(); // every committed change in the file
     bool ok = false;
     QString reason;
-    CopyWithProgress(TsysData::Instance().DatabaseFile(), QDir::fromNativeSeparators(path), prsBar, ok,
-                     &reason);
+    if (data.IsShared()) {
+        prsBar->setRange(0, 0); // the server's tool tells no progress: busy
+        ok = DumpServer(*data.Server(), QDir::fromNativeSeparators(path), &reason,
+                        [] { QCoreApplication::processEvents(); });
+        prsBar->setRange(0, 100);
+    } else {
+        CopyWithProgress(data.DatabaseFile(), QDir::fromNativeSeparators(path), prsBar, ok, &reason);
+    }
     if (ok)
         Dialogs().InfoBox(tr("数据备份成功!"));
     else

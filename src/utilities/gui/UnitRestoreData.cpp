@@ -1,6 +1,8 @@
 #include "utilities/gui/UnitRestoreData.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "platform/TDialogs.h"
+#include "stock/StockLedger.h"
 #include "store/UnitData.h"
+#include "utilities/ServerBackup.h"
 #include "utilities/gui/UnitBackData.h"
 
 namespace {
@@ -78,17 +82,40 @@ void TfrmRestoreData::btnOKClick()
         Dialogs().InfoBox(tr("请选择数据文件!"));
         return;
     }
+    TsysData& data = TsysData::Instance();
     QString reason;
-    if (!TsysData::IsProgramDatabase(path, &reason)) { // the current database stays as it is
-        Dialogs().InfoBox(tr(Failed) + QLatin1Char('\n') + reason);
+    const bool backup = data.IsShared() ? IsServerBackup(path) : TsysData::IsProgramDatabase(path, &reason);
+    if (!backup) { // the current database stays as it is
+        Dialogs().InfoBox(tr(Failed) + QLatin1Char('\n') +
+                          (data.IsShared()
+                               ? tr("%1 不是共享数据库的备份文件").arg(QDir::toNativeSeparators(path))
+                               : reason));
         return;
     }
-    TsysData& data = TsysData::Instance();
+    if (data.IsShared() &&
+        !Dialogs().ConfirmBox(
+            tr("还原会替换%1 的全部数据，每个工作站都将看到还原后的库存。确定还原吗？").arg(data.Shown())))
+        return;
+    const TStockCounts before = StockCounts(data); // for the ledger: what the restore changes
     data.Close();
     bool ok = false;
-    CopyWithProgress(path, data.DatabaseFile(), prsBar, ok, &reason);
-    if (ok)
-        Dialogs().InfoBox(tr("数据还原成功!"));
-    else
+    if (data.IsShared()) {
+        prsBar->setRange(0, 0); // the server's tool tells no progress: busy
+        ok = RestoreServer(*data.Server(), path, &reason, [] { QCoreApplication::processEvents(); });
+        prsBar->setRange(0, 100);
+    } else {
+        CopyWithProgress(path, data.DatabaseFile(), prsBar, ok, &reason);
+    }
+    if (!ok) {
         Dialogs().ErrorBox(tr(Failed) + QLatin1Char('\n') + reason);
+        return;
+    }
+    try {
+        RecordRestore(before, tr("数据还原：%1").arg(QFileInfo(path).fileName()), data);
+    } catch (const TDataError& e) { // restored all the same
+        Dialogs().ErrorBox(
+            tr("数据已还原，但库存流水没有记下还原带来的变动：%1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    Dialogs().InfoBox(tr("数据还原成功!"));
 }
