@@ -101,18 +101,23 @@ bool TDatabaseChoice::Save(QString* reason) const
     return false;
 }
 
+void SetServerConnection(QSqlDatabase& db, const TServerAddress& server)
+{
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setDatabaseName(server.name);
+    db.setUserName(server.user);
+    db.setPassword(server.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=TRVKCut"));
+}
+
 QString ServerProblem(const TServerAddress& server)
 {
     const QString name = QStringLiteral("TRVKDB-try");
     QString problem;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(server.host);
-        db.setPort(server.port);
-        db.setDatabaseName(server.name);
-        db.setUserName(server.user);
-        db.setPassword(server.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        SetServerConnection(db, server);
         if (!db.open()) {
             const QSqlError error = db.lastError();
             problem = error.databaseText().trimmed().isEmpty() ? error.text().trimmed()

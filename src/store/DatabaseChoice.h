@@ -39,6 +39,12 @@ struct TDatabaseChoice
     bool Save(QString* reason = nullptr) const;
 };
 
+class QSqlDatabase;
+
+// A QPSQL connection to the server: its address, a wait of five seconds at most for the
+// server to answer, and the program's name in the server's list of sessions.
+void SetServerConnection(QSqlDatabase& db, const TServerAddress& server);
+
 // Why the server cannot be used as it is addressed (the server's own words), or nothing
 // when a connection opens.
 QString ServerProblem(const TServerAddress& server);

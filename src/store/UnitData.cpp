@@ -109,16 +109,10 @@ void TsysData::AddConnection()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                 connectionName);
-    if (server) {
-        db.setHostName(server->host);
-        db.setPort(server->port);
-        db.setDatabaseName(server->name);
-        db.setUserName(server->user);
-        db.setPassword(server->password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5;application_name=TRVKCut"));
-    } else {
+    if (server)
+        SetServerConnection(db, *server);
+    else
         db.setDatabaseName(fileName);
-    }
     foreign = false;
 }
 

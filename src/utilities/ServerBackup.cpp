@@ -54,14 +54,15 @@ bool RunTool(const QString& name, const QStringList& arguments, const TServerAdd
         tool.setProcessEnvironment(environment);
     }
     tool.start(program, arguments);
-    while (!tool.waitForFinished(100)) {
-        if (tool.state() == QProcess::NotRunning)
-            break;
+    if (!tool.waitForStarted(-1)) {
+        *reason = tool.errorString();
+        return false;
+    }
+    while (!tool.waitForFinished(100) && tool.state() != QProcess::NotRunning) {
         if (waiting)
             waiting();
     }
-    if (tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0 &&
-        tool.error() == QProcess::UnknownError)
+    if (tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
         return true;
     const QString said = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
     *reason = said.isEmpty() ? tool.errorString() : said;

@@ -82,10 +82,7 @@ public:
     TRowHolder(const TServerAddress& address, const QString& lockingSql)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Name);
-        db.setHostName(address.host);
-        db.setPort(address.port);
-        db.setUserName(address.user);
-        db.setDatabaseName(address.name);
+        SetServerConnection(db, address);
         held = db.open() && db.transaction() && QSqlQuery(db).exec(lockingSql);
         if (!held)
             qWarning() << "not held:" << db.lastError().text();

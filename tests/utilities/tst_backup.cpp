@@ -135,6 +135,8 @@ private slots:
             QDir::toNativeSeparators(folder.File(QStringLiteral("TRVKDB-2016-04-03-0905.bak")));
         QCOMPARE(backup.findChild<QLineEdit*>(QStringLiteral("txtPath"))->text(), expected);
         Click(backup, "btnOK");
+        QVERIFY2(dialogs.Texts(QStringLiteral("error")).isEmpty(),
+                 qPrintable(dialogs.Texts(QStringLiteral("error")).join(QLatin1Char('\n'))));
         QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据备份成功!")});
         QCOMPARE(Bytes(folder.File(QStringLiteral("TRVKDB-2016-04-03-0905.bak"))),
                  Bytes(data.DatabaseFile()));
@@ -284,6 +286,8 @@ private slots:
             SetPath(window, backup);
             Click(window, "btnOK");
         }
+        QVERIFY2(dialogs.Texts(QStringLiteral("error")).isEmpty(),
+                 qPrintable(dialogs.Texts(QStringLiteral("error")).join(QLatin1Char('\n'))));
         QCOMPARE(dialogs.Texts(QStringLiteral("info")), QStringList{QStringLiteral("数据备份成功!")});
         QCOMPARE(IsServerBackup(backup), shared);
 
