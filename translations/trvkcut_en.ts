@@ -744,7 +744,7 @@
     <name>ServerBackup</name>
     <message>
         <source>没有找到 PostgreSQL 的 %1。请安装 PostgreSQL 客户端工具，或在服务器上执行：%2</source>
-        <translation>PostgreSQL's %1 was not found. Install the PostgreSQL client tools, or run on the server: %2</translation>
+        <translation>PostgreSQL&apos;s %1 was not found. Install the PostgreSQL client tools, or run on the server: %2</translation>
     </message>
     <message>
         <source>%1 不是共享数据库的备份文件</source>
@@ -1849,7 +1849,7 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>密码不保存在本程序中，请写在 PostgreSQL 的密码文件里（Windows：%APPDATA%\postgresql\pgpass.conf；Linux：~/.pgpass）。</source>
-        <translation>The password is not kept by this program: write it into PostgreSQL's password file (Windows: %APPDATA%\postgresql\pgpass.conf; Linux: ~/.pgpass).</translation>
+        <translation>The password is not kept by this program: write it into PostgreSQL&apos;s password file (Windows: %APPDATA%\postgresql\pgpass.conf; Linux: ~/.pgpass).</translation>
     </message>
     <message>
         <source>测试连接</source>
@@ -1861,7 +1861,7 @@ Add grid rows under Settings → Grids.</translation>
     </message>
     <message>
         <source>把本机数据库的设置、原料、余料、标签模板和库存流水导入空的共享数据库</source>
-        <translation>Import the local database's settings, materials, offcuts, label templates and stock ledger into an empty shared database</translation>
+        <translation>Import the local database&apos;s settings, materials, offcuts, label templates and stock ledger into an empty shared database</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3907,10 +3907,6 @@ Choose Retry to connect again, Cancel to use the local database.</translation>
         <translation>the label template (default: the first)</translation>
     </message>
     <message>
-        <source>the database holding the label templates (default: the program&apos;s)</source>
-        <translation>the database holding the label templates (default: the program&apos;s)</translation>
-    </message>
-    <message>
         <source>solve a job CSV, a workbook or a project file</source>
         <translation>solve a job CSV, a workbook or a project file</translation>
     </message>
@@ -4179,6 +4175,10 @@ scheme needs (another station was first); nothing was changed.
     <message>
         <source>stock %1 takes no file</source>
         <translation>stock %1 takes no file</translation>
+    </message>
+    <message>
+        <source>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</source>
+        <translation>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</translation>
     </message>
 </context>
 </TS>

@@ -3907,10 +3907,6 @@
         <translation>标签模板（默认：第一个）</translation>
     </message>
     <message>
-        <source>the database holding the label templates (default: the program&apos;s)</source>
-        <translation>存放标签模板的数据库（默认：程序自己的）</translation>
-    </message>
-    <message>
         <source>solve a job CSV, a workbook or a project file</source>
         <translation>计算作业 CSV、工作簿或方案文件</translation>
     </message>
@@ -4179,6 +4175,10 @@ postgresql://用户@主机[:端口]/数据库名；环境变量 TRVKCUT_DB 也�
     <message>
         <source>stock %1 takes no file</source>
         <translation>stock %1 不带文件</translation>
+    </message>
+    <message>
+        <source>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</source>
+        <translation>标签模板所在的数据库：数据库文件或 postgresql://用户@主机/数据库名（默认：本机选定的数据库）</translation>
     </message>
 </context>
 </TS>

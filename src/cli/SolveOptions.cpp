@@ -205,7 +205,8 @@ const TOptionSpec Specs[] = {
     {"uncut", nullptr, QT_TRANSLATE_NOOP("trvkcut", "the parts left uncut")},
     {"template", "NAME", QT_TRANSLATE_NOOP("trvkcut", "the label template (default: the first)")},
     {"db", "FILE",
-     QT_TRANSLATE_NOOP("trvkcut", "the database holding the label templates (default: the program's)")},
+     QT_TRANSLATE_NOOP("trvkcut", "the database of the label templates: a file or "
+                                  "postgresql://user@host/name (default: this computer's)")},
 };
 
 // What each command does and the options it takes; none for an unknown command.

@@ -24,8 +24,9 @@ namespace {
 
 enum TExit { Done = 0, Failed = 1, BadInput = 2, Refused = 3 };
 
-// The database the command works on: --db, else TRVKCUT_DB, else this computer's choice.
-std::unique_ptr<TsysData> OpenDatabase(const QString& named)
+} // namespace
+
+std::unique_ptr<TsysData> CommandDatabase(const QString& named)
 {
     const QString place = named.isEmpty() ? qEnvironmentVariable("TRVKCUT_DB") : named;
     if (place.isEmpty())
@@ -37,10 +38,14 @@ std::unique_ptr<TsysData> OpenDatabase(const QString& named)
             throw TJobError(Echo(place) + QStringLiteral(": ") + reason);
         return std::make_unique<TsysData>(*server);
     }
+    if (!QFileInfo(place).isFile())
+        throw TJobError(place + QCoreApplication::translate("trvkcut", ": cannot be read: no such database"));
     if (QString reason; !TsysData::IsProgramDatabase(place, &reason))
         throw TJobError(place + QCoreApplication::translate("trvkcut", ": cannot be used: ") + reason);
     return std::make_unique<TsysData>(place);
 }
+
+namespace {
 
 struct TScheme
 {
@@ -245,7 +250,7 @@ int RunStockCommand(const QStringList& arguments, QTextStream& out, QTextStream&
                     : QCoreApplication::translate("trvkcut", "stock %1 takes no file").arg(command));
         const QDate from = DateOption(parser, QStringLiteral("from"), QDate(2000, 1, 1));
         const QDate to = DateOption(parser, QStringLiteral("to"), QDate::currentDate());
-        const std::unique_ptr<TsysData> data = OpenDatabase(parser.value(QStringLiteral("db")));
+        const std::unique_ptr<TsysData> data = CommandDatabase(parser.value(QStringLiteral("db")));
         const bool json = parser.isSet(QStringLiteral("json"));
         const QString key =
             parser.isSet(QStringLiteral("key")) ? parser.value(QStringLiteral("key")) : TBLL().GetFileKey();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,3 +13,9 @@
 int RunStockCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QString StockHelp();
+
+class TsysData;
+// The database a command works on: `named` (a database file, or postgresql://user@host/name),
+// else the one TRVKCUT_DB names, else this computer's choice. A name that cannot be used
+// throws TJobError saying why.
+std::unique_ptr<TsysData> CommandDatabase(const QString& named);

@@ -290,13 +290,9 @@ void Export(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
 void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, QTextStream& err,
             TOutputFiles& outputs)
 {
-    const QString file = options.database.isEmpty() ? DataDir() + DatabaseName : options.database;
-    if (!options.database.isEmpty() && !QFileInfo(file).isFile())
-        throw TJobError(file + QCoreApplication::translate("trvkcut", ": cannot be read: no such database"));
-    if (QString reason; QFileInfo(file).isFile() && !TsysData::IsProgramDatabase(file, &reason))
-        throw TJobError(file + QCoreApplication::translate("trvkcut", ": cannot be used: ") + reason);
-    TsysData data(file);
-    TLabelStore store(data);
+    const std::unique_ptr<TsysData> data = CommandDatabase(options.database);
+    const QString file = data->Shown();
+    TLabelStore store(*data);
     QStringList names;
     QStringList ids;
     store.Templates(names, ids);
