@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>EdgeWork</name>
+    <message>
+        <source>封边“%1”应为四位数字（长边1、长边2、宽边1、宽边2 的封边类型编号，0 为不封边）</source>
+        <translation>edge work &quot;%1&quot; should be four digits (the edge type numbers of length side 1, length side 2, width side 1, width side 2; 0 for none)</translation>
+    </message>
+</context>
+<context>
     <name>EditChecks</name>
     <message>
         <source>数字非法！</source>
@@ -478,10 +485,6 @@
         <translation>:%1: a quoted field is not closed</translation>
     </message>
     <message>
-        <source>unknown record kind &quot;%1&quot; (sheet or part expected)</source>
-        <translation>unknown record kind &quot;%1&quot; (sheet or part expected)</translation>
-    </message>
-    <message>
         <source>: cannot be read: </source>
         <translation>: cannot be read: </translation>
     </message>
@@ -608,6 +611,18 @@
     <message>
         <source>STOCK: &quot;%1&quot; is no catalogue key (12) or offcut code (Y12)</source>
         <translation>STOCK: &quot;%1&quot; is no catalogue key (12) or offcut code (Y12)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not from 0 to %3</source>
+        <translation>%1: %2 is not from 0 to %3</translation>
+    </message>
+    <message>
+        <source>NUMBER: edge type %1 is declared twice</source>
+        <translation>NUMBER: edge type %1 is declared twice</translation>
+    </message>
+    <message>
+        <source>unknown record kind &quot;%1&quot; (sheet, part or edge expected)</source>
+        <translation>unknown record kind &quot;%1&quot; (sheet, part or edge expected)</translation>
     </message>
 </context>
 <context>
@@ -875,6 +890,14 @@
     <message>
         <source>余料尺寸：</source>
         <translation>Offcuts:</translation>
+    </message>
+    <message>
+        <source>锯切长度：%1 m   修边：%2 m</source>
+        <translation>Saw cuts: %1 m   trims: %2 m</translation>
+    </message>
+    <message>
+        <source>封边 %1 %2：%3 m   %4</source>
+        <translation>Edge work %1 %2: %3 m   %4</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4202,10 @@ scheme needs (another station was first); nothing was changed.
     <message>
         <source>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</source>
         <translation>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</translation>
+    </message>
+    <message>
+        <source>: part row %1: edge type %2 is declared by no edge record</source>
+        <translation>: part row %1: edge type %2 is declared by no edge record</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>EdgeWork</name>
+    <message>
+        <source>封边“%1”应为四位数字（长边1、长边2、宽边1、宽边2 的封边类型编号，0 为不封边）</source>
+        <translation>封边“%1”应为四位数字（长边1、长边2、宽边1、宽边2 的封边类型编号，0 为不封边）</translation>
+    </message>
+</context>
+<context>
     <name>EditChecks</name>
     <message>
         <source>数字非法！</source>
@@ -478,10 +485,6 @@
         <translation>：第 %1 行：引号内的字段没有结束</translation>
     </message>
     <message>
-        <source>unknown record kind &quot;%1&quot; (sheet or part expected)</source>
-        <translation>未知的记录类型“%1”（应为 sheet 或 part）</translation>
-    </message>
-    <message>
         <source>: cannot be read: </source>
         <translation>：无法读取：</translation>
     </message>
@@ -608,6 +611,18 @@
     <message>
         <source>STOCK: &quot;%1&quot; is no catalogue key (12) or offcut code (Y12)</source>
         <translation>STOCK：“%1”不是原料编号（12）或余料编号（Y12）</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not from 0 to %3</source>
+        <translation>%1：%2 不在 0 到 %3 之间</translation>
+    </message>
+    <message>
+        <source>NUMBER: edge type %1 is declared twice</source>
+        <translation>NUMBER：封边类型 %1 声明了两次</translation>
+    </message>
+    <message>
+        <source>unknown record kind &quot;%1&quot; (sheet, part or edge expected)</source>
+        <translation>未知的记录类型“%1”（应为 sheet、part 或 edge）</translation>
     </message>
 </context>
 <context>
@@ -875,6 +890,14 @@
     <message>
         <source>余料尺寸：</source>
         <translation>余料尺寸：</translation>
+    </message>
+    <message>
+        <source>锯切长度：%1 m   修边：%2 m</source>
+        <translation>锯切长度：%1 m   修边：%2 m</translation>
+    </message>
+    <message>
+        <source>封边 %1 %2：%3 m   %4</source>
+        <translation>封边 %1 %2：%3 m   %4</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4202,10 @@ postgresql://用户@主机[:端口]/数据库名；环境变量 TRVKCUT_DB 也�
     <message>
         <source>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</source>
         <translation>标签模板所在的数据库：数据库文件或 postgresql://用户@主机/数据库名（默认：本机选定的数据库）</translation>
+    </message>
+    <message>
+        <source>: part row %1: edge type %2 is declared by no edge record</source>
+        <translation>：下料第 %1 行：封边类型 %2 没有 edge 记录声明</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
 #include "results/CuttingPlan.h"
+#include "results/EdgeTotals.h"
 #include "results/MaterialResults.h"
 
 namespace {
@@ -51,7 +52,7 @@ QJsonArray SheetsJson(const TD2RRawArr& raws, bool materials)
     return sheets;
 }
 
-QJsonArray PartsJson(const TD2REleArr& eles, bool materials)
+QJsonArray PartsJson(const TD2REleArr& eles, bool materials, bool edges)
 {
     QJsonArray parts;
     for (const TD2REle& e : eles) {
@@ -64,6 +65,8 @@ QJsonArray PartsJson(const TD2REleArr& eles, bool materials)
                          {QStringLiteral("rotation"), e.Rotation}};
         if (materials)
             part[QStringLiteral("material")] = e.Material;
+        if (edges)
+            part[QStringLiteral("edges")] = e.Edges;
         parts.append(part);
     }
     return parts;
@@ -157,8 +160,19 @@ QJsonObject PatternJson(const TD2RGene& g, const TCutStats& cuts, const TCutting
     return pattern;
 }
 
+QJsonArray EdgesJson(const QList<TEdgeTotal>& totals)
+{
+    QJsonArray edges;
+    for (const TEdgeTotal& t : totals)
+        edges.append(QJsonObject{{QStringLiteral("number"), t.type.number},
+                                 {QStringLiteral("name"), t.type.name},
+                                 {QStringLiteral("metres"), t.metres},
+                                 {QStringLiteral("price"), t.Price()}});
+    return edges;
+}
+
 QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBound,
-                        const QList<TMaterialResult>& materials)
+                        const QList<TMaterialResult>& materials, const QList<TEdgeTotal>& edges)
 {
     QJsonArray bySize;
     for (const TUseRaw& u : r.UseRawArr) {
@@ -195,6 +209,10 @@ QJsonObject SummaryJson(const TD2Rslt& r, const TCutStats& cuts, qint64 lowerBou
                         {QStringLiteral("offcuts"), offcuts},
                         {QStringLiteral("sheets_lower_bound"), lowerBound}};
     AddCuts(summary, cuts);
+    summary[QStringLiteral("cut_length_m")] = cuts.length / 1000;
+    summary[QStringLiteral("trim_length_m")] = cuts.trimLength / 1000;
+    if (!edges.isEmpty())
+        summary[QStringLiteral("edges")] = EdgesJson(edges);
     const std::optional<TBinSize> largest = LargestOffcut(r);
     summary[QStringLiteral("largest_offcut")] =
         largest ? QJsonValue(QJsonObject{{QStringLiteral("length"), largest->length},
@@ -282,7 +300,9 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     member("elapsed_seconds", solved.elapsedSeconds);
     member("parameters", ParametersJson(solved));
     const bool materials = UsesMaterials(solved.job.raws, solved.job.eles);
-    member("parts", PartsJson(solved.job.eles, materials));
+    const bool edges = std::any_of(solved.job.eles.begin(), solved.job.eles.end(),
+                                   [](const TD2REle& e) { return !e.Edges.isEmpty(); });
+    member("parts", PartsJson(solved.job.eles, materials, edges));
     write("    \"patterns\": [\n");
     TCutStats total;
     for (int i = 0; i < solved.schame.size(); ++i) {
@@ -303,7 +323,8 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     const qint64 lowerBound = SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm);
     member("summary",
            SummaryJson(solved.result, total, lowerBound,
-                       MaterialResults(solved.schame, solved.prm, solved.job.eles)),
+                       MaterialResults(solved.schame, solved.prm, solved.job.eles),
+                       EdgeTotals(solved.schame, solved.job.eles, solved.job.edgeTypes)),
            true);
     write("}\n");
 }

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "projectfile/JobCsv.h"
 #include "results/CutStats.h"
+#include "results/EdgeTotals.h"
 #include "results/MaterialResults.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
@@ -38,6 +39,20 @@ QString SummaryText(const TSolvedJob& solved)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
     lines << QCoreApplication::translate("SummaryText", "面积下限：%1 张")
                  .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm));
+    TCutStats saw;
+    for (const TD2RGene& gene : solved.schame) {
+        const TCutStats cuts = CountCuts(gene, solved.prm);
+        saw.length += gene.RawCount * cuts.length;
+        saw.trimLength += gene.RawCount * cuts.trimLength;
+    }
+    lines << QCoreApplication::translate("SummaryText", "锯切长度：%1 m   修边：%2 m")
+                 .arg(FixedText(saw.length / 1000, 2, LocaleDecimalPoint()),
+                      FixedText(saw.trimLength / 1000, 2, LocaleDecimalPoint()));
+    for (const TEdgeTotal& edge : EdgeTotals(solved.schame, solved.job.eles, solved.job.edgeTypes))
+        lines << QCoreApplication::translate("SummaryText", "封边 %1 %2：%3 m   %4")
+                     .arg(edge.type.number)
+                     .arg(edge.type.name, FixedText(edge.metres, 2, LocaleDecimalPoint()),
+                          FixedText(edge.Price(), 2, LocaleDecimalPoint()));
     const QStringList offcuts = OffcutSummaryRow(r);
     lines << offcuts[0] + offcuts[1] + QStringLiteral("   ") + offcuts[2] + offcuts[3];
     if (const QStringList bound = DeepBoundTexts(solved.schame, solved.bound); !bound.isEmpty())

@@ -118,7 +118,7 @@ TSolvedJob Load(const TSolveOptions& options)
     }
     try {
         const TProjectContent content = ReadProjectFile(options.input, options.key);
-        loaded.job = TJob{content.raws, content.eles};
+        loaded.job = TJob{content.raws, content.eles, content.edgeTypes};
         content.params.ApplyTo(loaded.prm);
         loaded.schame = content.schame;
         SetSawOffcuts(loaded.schame, loaded.prm);
@@ -148,6 +148,15 @@ void CheckSolvable(const TSolvedJob& solved, const QString& input)
             input + QCoreApplication::translate("trvkcut", ": part row %1: no sheet row of material \"%2\"")
                         .arg(orphans.first().XH)
                         .arg(Echo(MaterialKey(orphans.first().Material))));
+    for (const TD2REle& part : solved.job.eles) {
+        if (const int type =
+                MissingEdgeType(ParseEdgeCode(part.Edges).value_or(TEdgeCode{}), solved.job.edgeTypes))
+            throw TJobError(input +
+                            QCoreApplication::translate(
+                                "trvkcut", ": part row %1: edge type %2 is declared by no edge record")
+                                .arg(part.XH)
+                                .arg(type));
+    }
     const JobLimits::TJobSize size = JobLimits::SizeOf(solved.job.eles);
     if (!size.FitsOnePass())
         throw TJobError(input + QCoreApplication::translate(
@@ -194,7 +203,7 @@ void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, b
         return;
     try {
         outputs.Add(options.outFile, ProjectFileBytes(solved.job.raws, solved.job.eles, solved.prm,
-                                                      solved.schame, options.key));
+                                                      solved.schame, options.key, solved.job.edgeTypes));
     } catch (const TFileError& e) {
         throw TOutputError(options.outFile, e.Text());
     }

@@ -11,8 +11,9 @@ namespace JobLimits {
 
 inline constexpr double MaxSize = 100000; // mm: a side of a sheet or a part, a trim, an offcut
 inline constexpr int MaxCount = 2000000000;
-inline constexpr double MaxPrice = 1e9; // per square metre
-inline constexpr double MaxKerf = 20;   // mm
+inline constexpr double MaxPrice = 1e9;        // per square metre
+inline constexpr double MaxKerf = 20;          // mm
+inline constexpr double MaxEdgeThickness = 20; // mm of edge tape on a side
 // The tolerance is measuring slack: a turnable part may overhang its space by that much.
 inline constexpr int MaxTolerance = 10; // mm
 inline constexpr int MaxDeepSeconds = 3600;

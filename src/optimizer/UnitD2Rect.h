@@ -37,6 +37,7 @@ struct TD2REle
     int Count = 0;
     int Rotation = 1; // 1 may turn (no grain, "无"); 0 keeps its orientation (grain, "有")
     QString Material;
+    QString Edges; // edge work: "1120" (EdgeWork.h), empty for none
 
     bool operator==(const TD2REle&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/JobLimits.h"
 #include "optimizer/MaterialGroups.h"
 #include "platform/InputBounds.h"
@@ -120,7 +121,7 @@ TD2RRaw ReadSheet(const RecordReader& r, int xh)
 
 TD2REle ReadPart(const RecordReader& r, int xh)
 {
-    r.ExpectAtMost(10);
+    r.ExpectAtMost(11);
     TD2REle ele;
     ele.XH = xh;
     ele.Length = r.Size(1, "LENGTH");
@@ -132,9 +133,33 @@ TD2REle ReadPart(const RecordReader& r, int xh)
     ele.Demo2 = r.Text(7);
     ele.Demo3 = r.Text(8);
     ele.Material = MaterialKey(r.Text(9));
-    if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
-        std::swap(ele.Length, ele.Width);
+    QString reason;
+    const std::optional<TEdgeCode> edges = ParseEdgeCode(r.Text(10), &reason);
+    if (!edges)
+        r.Fail(QStringLiteral("EDGES: ") + reason);
+    ele.Edges = edges->Text();
+    KeepLongSideAsLength(ele);
     return ele;
+}
+
+TEdgeType ReadEdgeType(const RecordReader& r)
+{
+    r.ExpectAtMost(6);
+    TEdgeType type;
+    type.number = r.Whole(1, "NUMBER", true, 1, MaxEdgeTypes);
+    type.name = r.Text(2);
+    const auto bounded = [&r](int field, const char* name, double high) {
+        const double value = r.Number(field, name, false);
+        if (value < 0 || value > high)
+            r.Fail(QCoreApplication::translate("ProjectFile", "%1: %2 is not from 0 to %3")
+                       .arg(QLatin1String(name), Echo(r.Text(field)))
+                       .arg(high));
+        return value;
+    };
+    type.thickness = bounded(3, "THICKNESS", JobLimits::MaxEdgeThickness);
+    type.overlength = bounded(4, "OVERLENGTH", JobLimits::MaxSize);
+    type.pricePerM = bounded(5, "PRICE_PER_M", JobLimits::MaxPrice);
+    return type;
 }
 
 } // namespace
@@ -238,6 +263,7 @@ TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
         // a header names its columns ("kind,length,width,count"); a first record with a typo
         // in its kind ("shet,2440,1220,10") is an error like any other
         const bool header = firstRecord && kind != QLatin1String("sheet") && kind != QLatin1String("part") &&
+                            kind != QLatin1String("edge") &&
                             !GuessJobFields(fields.mid(1), TJobListKind::Parts).isEmpty();
         firstRecord = false;
         if (header)
@@ -247,9 +273,17 @@ TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
             job.raws.append(ReadSheet(reader, static_cast<int>(job.raws.size() + 1)));
         else if (kind == QLatin1String("part"))
             job.eles.append(ReadPart(reader, static_cast<int>(job.eles.size() + 1)));
-        else
-            reader.Fail(QCoreApplication::translate("ProjectFile",
-                                                    "unknown record kind \"%1\" (sheet or part expected)")
+        else if (kind == QLatin1String("edge")) {
+            const TEdgeType type = ReadEdgeType(reader);
+            if (std::any_of(job.edgeTypes.begin(), job.edgeTypes.end(),
+                            [&](const TEdgeType& t) { return t.number == type.number; }))
+                reader.Fail(
+                    QCoreApplication::translate("ProjectFile", "NUMBER: edge type %1 is declared twice")
+                        .arg(type.number));
+            job.edgeTypes.append(type);
+        } else
+            reader.Fail(QCoreApplication::translate(
+                            "ProjectFile", "unknown record kind \"%1\" (sheet, part or edge expected)")
                             .arg(Echo(fields[0].trimmed())));
     }
     return job;
@@ -312,18 +346,24 @@ QString JobCsvText(const TJob& job)
         return !r.DbID.isEmpty() && r.DbID != QLatin1String("-1");
     };
     const bool stock = std::any_of(job.raws.begin(), job.raws.end(), fromStock);
-    const bool materials = stock || UsesMaterials(job.raws, job.eles);
-    QString text = QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO%1 / "
-                                  "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3%2\n")
-                       .arg(QLatin1String(stock       ? ",MATERIAL,STOCK"
-                                          : materials ? ",MATERIAL"
-                                                      : ""),
-                            QLatin1String(materials ? ",MATERIAL" : ""));
+    const bool edges =
+        std::any_of(job.eles.begin(), job.eles.end(), [](const TD2REle& e) { return !e.Edges.isEmpty(); });
+    const bool materials = stock || edges || UsesMaterials(job.raws, job.eles);
+    QString text =
+        QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO%1 / "
+                       "part,LENGTH,WIDTH,COUNT,ROTATABLE,NAME,NOTE1,NOTE2,NOTE3%2%3\n")
+            .arg(QLatin1String(stock       ? ",MATERIAL,STOCK"
+                               : materials ? ",MATERIAL"
+                                           : ""),
+                 QLatin1String(materials ? ",MATERIAL" : ""), QLatin1String(edges ? ",EDGES" : ""));
     const auto withMaterial = [materials](QStringList fields, const QString& material) {
         if (materials)
             fields.append(material);
         return fields;
     };
+    for (const TEdgeType& t : job.edgeTypes)
+        text += CsvLine({QStringLiteral("edge"), QString::number(t.number), t.name, GeneralText(t.thickness),
+                         GeneralText(t.overlength), GeneralText(t.pricePerM)});
     for (const TD2RRaw& r : job.raws) {
         QStringList fields =
             withMaterial({QStringLiteral("sheet"), GeneralText(r.Length), GeneralText(r.Width),
@@ -333,11 +373,15 @@ QString JobCsvText(const TJob& job)
             fields.append(fromStock(r) ? r.DbID : QString());
         text += CsvLine(fields);
     }
-    for (const TD2REle& e : job.eles)
-        text += CsvLine(withMaterial({QStringLiteral("part"), GeneralText(e.Length), GeneralText(e.Width),
-                                      QString::number(e.Count), QString::number(e.Rotation == 1 ? 1 : 0),
-                                      e.Name1, e.Demo1, e.Demo2, e.Demo3},
-                                     e.Material));
+    for (const TD2REle& e : job.eles) {
+        QStringList fields = withMaterial(
+            {QStringLiteral("part"), GeneralText(e.Length), GeneralText(e.Width), QString::number(e.Count),
+             QString::number(e.Rotation == 1 ? 1 : 0), e.Name1, e.Demo1, e.Demo2, e.Demo3},
+            e.Material);
+        if (edges)
+            fields.append(e.Edges);
+        text += CsvLine(fields);
+    }
     return text;
 }
 

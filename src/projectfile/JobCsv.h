@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/UnitD2Rect.h"
 
 // A job as text, one record per line (a line starting with '#' is a comment, an optional
@@ -17,6 +18,7 @@ struct TJob
 {
     TD2RRawArr raws;
     TD2REleArr eles;
+    TEdgeTypes edgeTypes; // declared by the job: over the database's of the same number
 };
 
 // Bad input, naming the place: "job.csv:7: LENGTH: "abc" is not a number".

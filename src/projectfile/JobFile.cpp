@@ -80,7 +80,8 @@ TJob JobOfWorkbook(const QByteArray& bytes, const QString& fileName)
                                        "JobFile", ": 工作簿既不是作业 CSV 的布局（第一列为 sheet 或 part），"
                                                   "也没有名为“原材”和“下料”（sheets 和 parts）的工作表"));
     return TJob{ListOfSheet(*raws, TJobListKind::Sheets, fileName).raws,
-                ListOfSheet(*parts, TJobListKind::Parts, fileName).eles};
+                ListOfSheet(*parts, TJobListKind::Parts, fileName).eles,
+                {}};
 }
 
 } // namespace

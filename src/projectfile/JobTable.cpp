@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/JobLimits.h"
 #include "optimizer/MaterialGroups.h"
 #include "platform/NumberText.h"
@@ -210,8 +211,7 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
             ele.Demo3 = Value(cell, TJobField::Note3);
             ele.Rotation = Truth(Value(cell, TJobField::Grain)) ? 0 : 1;
             ele.Material = MaterialKey(Value(cell, TJobField::Material));
-            if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
-                std::swap(ele.Length, ele.Width);
+            KeepLongSideAsLength(ele);
             table.eles << ele;
         }
     }

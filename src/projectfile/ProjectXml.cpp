@@ -117,7 +117,7 @@ void TStoredParams::ApplyTo(TD2RPrm& prm) const
 }
 
 QString ProjectXml(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                   const TD2RSchame& schame)
+                   const TD2RSchame& schame, const TEdgeTypes& edgeTypes)
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?>");
     TElementWriter w(xml);
@@ -162,6 +162,7 @@ QString ProjectXml(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2
             .Int("EC", e.Count)
             .Int("XZ", e.Rotation)
             .TextIfAny("MT", e.Material)
+            .TextIfAny("EG", e.Edges)
             .EndEmpty();
     }
     w.Close("ELST");
@@ -169,6 +170,19 @@ QString ProjectXml(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2
     for (const TD2RGene& g : schame)
         WriteGene(w, g);
     w.Close("FYS");
+    const TEdgeTypes named = NamedEdgeTypes(eleArr, edgeTypes);
+    if (!named.isEmpty()) { // after the scheme: readers before edge work pass it by
+        w.Open("EDGT").EndStart();
+        for (const TEdgeType& t : named)
+            w.Open("ET")
+                .Int("N", t.number)
+                .Text("NM", t.name)
+                .Dec("T", t.thickness)
+                .Dec("O", t.overlength)
+                .Dec("P", t.pricePerM)
+                .EndEmpty();
+        w.Close("EDGT");
+    }
     w.Close("TRVK");
     return xml;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/UnitD2Rect.h"
 
 // The plaintext of a project file: a root TRVK with the stored parameters and three
@@ -31,10 +32,13 @@ struct TProjectContent
     TD2REleArr eles;
     QList<QStringList> eleCells; // grid columns 1..8 of each part row
     TD2RSchame schame;
+    TEdgeTypes edgeTypes; // the kinds of edge work its parts name
 };
 
+// `edgeTypes`: those the parts name are written, so that another computer shows and prices
+// the same edge work.
 QString ProjectXml(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                   const TD2RSchame& schame);
+                   const TD2RSchame& schame, const TEdgeTypes& edgeTypes = {});
 
 // Throws TFileError naming what is wrong.
 TProjectContent ParseProjectXml(const QString& xml);

@@ -161,6 +161,12 @@ public:
             case 2:
                 ReadScheme();
                 break;
+            case 3:
+                if (reader.name() == QLatin1String("EDGT"))
+                    ReadEdgeTypes();
+                else
+                    reader.skipCurrentElement();
+                break;
             default:
                 reader.skipCurrentElement();
             }
@@ -286,11 +292,31 @@ private:
             e.Count = n.Int("EC", 0, JobLimits::MaxCount);
             e.Rotation = n.Int("XZ");
             e.Material = MaterialKey(n.Text("MT"));
+            QString reason;
+            const std::optional<TEdgeCode> edges = ParseEdgeCode(n.Text("EG"), &reason);
+            if (!edges)
+                n.Fail(QStringLiteral("EG: ") + reason);
+            e.Edges = edges->Text();
             content.eles.append(e);
             content.eleCells.append(
                 QStringList{e.Name1, n.Text("EL"), n.Text("EW"), n.Text("EC"),
                             n.Text("XZ") == QLatin1String("0") ? GrainWord() : NoGrainWord(), e.Demo1,
-                            e.Demo2, e.Demo3, e.Material});
+                            e.Demo2, e.Demo3, e.Material, e.Edges});
+            reader.skipCurrentElement();
+        }
+    }
+
+    void ReadEdgeTypes()
+    {
+        while (NextChild()) {
+            const TElement n = Current(QStringLiteral("ET %1").arg(content.edgeTypes.size() + 1));
+            TEdgeType t;
+            t.number = n.Int("N", 1, MaxEdgeTypes);
+            t.name = n.Text("NM");
+            t.thickness = n.Dec("T", 0, JobLimits::MaxEdgeThickness);
+            t.overlength = n.Dec("O", 0, JobLimits::MaxSize);
+            t.pricePerM = n.Dec("P", 0, JobLimits::MaxPrice);
+            content.edgeTypes.append(t);
             reader.skipCurrentElement();
         }
     }

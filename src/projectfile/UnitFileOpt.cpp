@@ -57,9 +57,9 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
 }
 
 QByteArray ProjectFileBytes(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                            const TD2RSchame& Schame, const QString& keyText)
+                            const TD2RSchame& Schame, const QString& keyText, const TEdgeTypes& edgeTypes)
 {
-    return EncryptText(ProjectXml(rawArr, eleArr, prm, Schame), keyText).toLatin1() + "\r\n";
+    return EncryptText(ProjectXml(rawArr, eleArr, prm, Schame, edgeTypes), keyText).toLatin1() + "\r\n";
 }
 
 void TD2File::SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,

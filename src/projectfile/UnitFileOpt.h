@@ -11,7 +11,8 @@ TProjectContent ReadProjectFile(const QString& fileName, const QString& keyText)
 
 // The bytes of a project file: one line of hex text and CR LF.
 QByteArray ProjectFileBytes(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                            const TD2RSchame& Schame, const QString& keyText);
+                            const TD2RSchame& Schame, const QString& keyText,
+                            const TEdgeTypes& edgeTypes = {});
 
 // Saving and opening jobs with their accepted scheme; file-type registration.
 // Holds no state.

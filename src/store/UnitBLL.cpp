@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/JobLimits.h"
 #include "optimizer/MaterialGroups.h"
 #include "platform/CellWords.h"
@@ -441,8 +442,7 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         ele.Count = row.Integer(4);
         ele.Rotation = HasGrain(cell(5)) ? 0 : 1;
         ele.Material = MaterialKey(cell(9));
-        if (ele.Rotation == 1 && ele.Length < ele.Width) // a turnable part keeps its long side as length
-            std::swap(ele.Length, ele.Width);
+        KeepLongSideAsLength(ele);
         eleArr.append(ele);
     }
     return true;

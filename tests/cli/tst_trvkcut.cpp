@@ -172,8 +172,8 @@ private slots:
         QTest::newRow("stock row")
             << "sheet,1,1,1,1,a,0,茶玻,Y0\n"
             << "job.csv:1: STOCK: \"Y0\" is no catalogue key (12) or offcut code (Y12)";
-        QTest::newRow("a field past the padding") << "sheet,2440,1220,5\npart,600,400,2,1,,,,,,x,,\n"
-                                                  << "job.csv:2: 11 fields";
+        QTest::newRow("a field past the padding") << "sheet,2440,1220,5\npart,600,400,2,1,,,,,,,x,,\n"
+                                                  << "job.csv:2: 12 fields";
         QTest::newRow("comments and header count as lines")
             << "# cabinet\nkind,length,width,count\n\nsheet,2440,1220,x\n"
             << "job.csv:4: COUNT";
@@ -420,8 +420,9 @@ private slots:
             for (const QByteArray& line : json.split('\n')) {
                 if (line.contains("\"largest_offcut\": {"))
                     inLargest = true;
+                // the figures added since (the times differ anyway)
                 const bool skipped = inLargest || line.contains("_seconds\"") ||
-                                     line.contains("\"offcut_area\"") ||
+                                     line.contains("\"offcut_area\"") || line.contains("_length_m\"") ||
                                      line.contains("\"largest_offcut\": null");
                 if (inLargest && line.trimmed() == "},")
                     inLargest = false;
@@ -448,6 +449,75 @@ private slots:
 
     // A job of two materials: each part on its own material's sheets, the rows and the
     // summary naming the materials, in the JSON of the run and of the file it saved.
+    // A job with edge work: the types its edge records declare, the code on each part row
+    // (turned with a part entered the other way round), metres per type against a count of
+    // the pieces in the patterns, the saw's metres against the patterns' cuts; the project
+    // file keeps the types, so its JSON gives the same totals.
+    void jobWithEdgeWork()
+    {
+        QTemporaryDir dir;
+        const QString job = WriteJob(dir, QStringLiteral("edge,1,直边磨边,0,0,8\n"
+                                                         "edge,2,1 mm PVC,1,30,2.5\n"
+                                                         "sheet,2440,1220,10,35\n"
+                                                         "part,800,400,6,1,门板,,,,,1120\n"
+                                                         "part,300,600,4,1,侧板,,,,,2011\n"
+                                                         "part,500,500,3,0,搁板,,,,\n"));
+        const QString file = dir.filePath(QStringLiteral("edges.FTC"));
+        const TRun run = Run({QStringLiteral("solve"), job, QStringLiteral("--seed"), QStringLiteral("2"),
+                              QStringLiteral("--passes"), QStringLiteral("2"), QStringLiteral("--out"), file,
+                              QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const QJsonObject json = ParseJson(run.out);
+        QStringList codes;
+        for (const QJsonValue& part : json[QStringLiteral("parts")].toArray())
+            codes << part[QStringLiteral("edges")].toString();
+        QCOMPARE(codes, (QStringList{"1120", "1120", ""})); // 侧板 turned to 600 × 300
+
+        QHash<int, qint64> pieces;
+        double sawMm = 0;
+        for (const QJsonValue& pattern : json[QStringLiteral("patterns")].toArray()) {
+            const int count = pattern[QStringLiteral("count")].toInt();
+            for (const QJsonValue& part : pattern[QStringLiteral("parts")].toArray())
+                pieces[part[QStringLiteral("xh")].toInt()] += count;
+            sawMm += count * pattern[QStringLiteral("cut_length")].toDouble();
+        }
+        // per piece: 门板 two 800 sides of type 1, a 400 side of type 2 (+30); 侧板 600/300 alike
+        const double type1 = (pieces[1] * 2 * 800 + pieces[2] * 2 * 600) / 1000.0;
+        const double type2 = (pieces[1] * (400 + 30) + pieces[2] * (300 + 30)) / 1000.0;
+        const auto check = [&](const QJsonObject& summary) {
+            const QJsonArray edges = summary[QStringLiteral("edges")].toArray();
+            QCOMPARE(edges.size(), 2);
+            QCOMPARE(edges[0][QStringLiteral("name")].toString(), QStringLiteral("直边磨边"));
+            QVERIFY(qFuzzyCompare(edges[0][QStringLiteral("metres")].toDouble(), type1));
+            QVERIFY(qFuzzyCompare(edges[1][QStringLiteral("metres")].toDouble(), type2));
+            QVERIFY(qFuzzyCompare(edges[1][QStringLiteral("price")].toDouble(), type2 * 2.5));
+            QVERIFY(qFuzzyCompare(summary[QStringLiteral("cut_length_m")].toDouble(), sawMm / 1000));
+        };
+        check(json[QStringLiteral("summary")].toObject());
+        const TRun shown = Run({QStringLiteral("show"), file, QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(shown.code, 0);
+        check(ParseJson(shown.out)[QStringLiteral("summary")].toObject());
+        const TRun text = Run({QStringLiteral("show"), file});
+        QVERIFY2(text.out.contains(QStringLiteral("封边 2 1 mm PVC：%1 m").arg(type2, 0, 'f', 2)),
+                 qPrintable(text.out));
+
+        const QString undeclared =
+            WriteJob(dir, QStringLiteral("sheet,2440,1220,10\npart,800,400,6,1,门板,,,,,0300\n"));
+        const TRun refused =
+            Run({QStringLiteral("solve"), undeclared, QStringLiteral("--passes"), QStringLiteral("1")});
+        QCOMPARE(refused.code, 2);
+        QVERIFY2(
+            refused.err.contains(QStringLiteral(": part row 1: edge type 3 is declared by no edge record")),
+            qPrintable(refused.err));
+        const QString twice =
+            WriteJob(dir, QStringLiteral("edge,1,a,0,0,0\nedge,1,b,0,0,0\nsheet,2440,1220,1\n"));
+        QVERIFY(Run({QStringLiteral("solve"), twice})
+                    .err.contains(QStringLiteral("job.csv:2: NUMBER: edge type 1 is declared twice")));
+        const QString badCode = WriteJob(dir, QStringLiteral("sheet,2440,1220,1\npart,8,4,1,1,,,,,,12\n"));
+        QVERIFY(Run({QStringLiteral("solve"), badCode})
+                    .err.contains(QStringLiteral("job.csv:2: EDGES: 封边“12”应为四位数字")));
+    }
+
     void jobOfTwoMaterials()
     {
         QTemporaryDir dir;
