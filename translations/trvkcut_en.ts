@@ -1290,6 +1290,10 @@ Add grid rows under Settings → Grids.</translation>
         <source>-下料</source>
         <translation>-parts</translation>
     </message>
+    <message>
+        <source>封边</source>
+        <translation>Edges</translation>
+    </message>
 </context>
 <context>
     <name>TLabelDesigner</name>

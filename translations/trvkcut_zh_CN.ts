@@ -1290,6 +1290,10 @@
         <source>-下料</source>
         <translation>-下料</translation>
     </message>
+    <message>
+        <source>封边</source>
+        <translation>封边</translation>
+    </message>
 </context>
 <context>
     <name>TLabelDesigner</name>

@@ -63,11 +63,12 @@ QByteArray ProjectFileBytes(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, 
 }
 
 void TD2File::SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                         const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const
+                         const TD2RSchame& Schame, const QString& fileName, const QString& keyText,
+                         const TEdgeTypes& edgeTypes) const
 {
     QByteArray bytes;
     try {
-        bytes = ProjectFileBytes(rawArr, eleArr, prm, Schame, keyText);
+        bytes = ProjectFileBytes(rawArr, eleArr, prm, Schame, keyText, edgeTypes);
     } catch (const TFileError& e) {
         throw TOutputError(fileName, e.Text());
     }

@@ -22,7 +22,8 @@ public:
     // Writes the job as last accepted (not the grids). The previous file stays intact
     // until the new one is complete and on the disk. Throws TOutputError.
     void SaveToFile(const TD2RRawArr& rawArr, const TD2REleArr& eleArr, const TD2RPrm& prm,
-                    const TD2RSchame& Schame, const QString& fileName, const QString& keyText) const;
+                    const TD2RSchame& Schame, const QString& fileName, const QString& keyText,
+                    const TEdgeTypes& edgeTypes = {}) const;
     // The second half of OpenFile, for a file already read.
     bool OpenContent(TStringGrid& rawTree, TStringGrid& eleTree, TD2RRawArr& rawArr, TD2REleArr& eleArr,
                      TD2RPrm& prm, TD2RSchame& Schame, const TProjectContent& content) const;

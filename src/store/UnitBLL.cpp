@@ -99,6 +99,15 @@ public:
         return value;
     }
 
+    QString EdgeCode(int col) const
+    {
+        QString reason;
+        const std::optional<TEdgeCode> code = ParseEdgeCode(Text(col), &reason);
+        if (!code)
+            Fail(col, reason);
+        return code->Text();
+    }
+
     int Integer(int col) const
     {
         bool ok = false;
@@ -442,6 +451,7 @@ bool TBLL::InitArr(const TStringGrid& treeRaw, const TStringGrid& treeEle, TD2RR
         ele.Count = row.Integer(4);
         ele.Rotation = HasGrain(cell(5)) ? 0 : 1;
         ele.Material = MaterialKey(cell(9));
+        ele.Edges = row.EdgeCode(10);
         KeepLongSideAsLength(ele);
         eleArr.append(ele);
     }

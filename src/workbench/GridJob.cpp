@@ -54,7 +54,8 @@ qsizetype FillPartRows(TStringGrid& parts, const TD2REleArr& eles)
                            e.Demo1,
                            e.Demo2,
                            e.Demo3,
-                           e.Material};
+                           e.Material,
+                           e.Edges};
     });
 }
 

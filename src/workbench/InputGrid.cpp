@@ -419,7 +419,8 @@ void TInputGrid::ApplyLayout(const TConfig& c)
                                       {50, ShownCaption(c.rawCount), true},
                                       {80, ShownCaption(c.rawDemo), c.rawShowDemo == 1},
                                       {0, QString(), false},
-                                      {80, ShownCaption(c.rawMaterial), c.rawShowMaterial == 1}}
+                                      {80, ShownCaption(c.rawMaterial), c.rawShowMaterial == 1},
+                                      {0, QString(), false}}
                : std::vector<TColumn>{{30, tr("序号"), true},
                                       {60, ShownCaption(c.eleName), c.eleShowName == 1},
                                       {50, ShownCaption(c.eleLength), true},
@@ -429,7 +430,8 @@ void TInputGrid::ApplyLayout(const TConfig& c)
                                       {80, ShownCaption(c.eleDemo1), c.eleShowDemo1 == 1},
                                       {80, ShownCaption(c.eleDemo2), c.eleShowDemo2 == 1},
                                       {80, ShownCaption(c.eleDemo3), c.eleShowDemo3 == 1},
-                                      {80, ShownCaption(c.eleMaterial), c.eleShowMaterial == 1}};
+                                      {80, ShownCaption(c.eleMaterial), c.eleShowMaterial == 1},
+                                      {60, tr("封边"), false}};
     {
         TStringGrid::TUpdateBlock block(grid);
         grid.SetRowCount(dataRows + 1);
@@ -460,6 +462,28 @@ QStringList TInputGrid::Materials() const
             materials.append(material);
     }
     return materials;
+}
+
+bool TInputGrid::HoldsEdges() const
+{
+    if (kind != Kind::Parts)
+        return false;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        if (!grid.Cell(EdgesColumn, row).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void TInputGrid::ShowEdges(bool used)
+{
+    const int width = used ? 60 : Hidden;
+    if (kind != Kind::Parts || width == configuredWidths[EdgesColumn])
+        return;
+    configuredWidths[EdgesColumn] = width;
+    grid.SetColWidth(EdgesColumn, width);
+    FitColumnsToContent();
+    emit ColumnsResized();
 }
 
 void TInputGrid::ShowMaterials(bool jobUsesThem)

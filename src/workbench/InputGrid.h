@@ -28,8 +28,9 @@ class TInputGrid : public QWidget
 
 public:
     enum class Kind { Sheets, Parts };
-    static constexpr int Columns = 10;
+    static constexpr int Columns = 11;
     static constexpr int MaterialColumn = 9;
+    static constexpr int EdgesColumn = 10; // of the part grid: "1120" (optimizer/EdgeWork.h)
 
     TInputGrid(Kind kind, QWidget* parent = nullptr);
     ~TInputGrid() override;
@@ -72,6 +73,9 @@ public:
     QStringList Materials() const;
     // The material column shows when the settings say so, or while a job uses materials.
     void ShowMaterials(bool jobUsesThem);
+    // The part grid's 封边 column shows while a row holds edge work.
+    bool HoldsEdges() const;
+    void ShowEdges(bool used);
     // What a material cell offers while it is typed into.
     void SetMaterialChoices(std::function<QStringList()> choices) { materialChoices = std::move(choices); }
     QStringList MaterialChoices() const { return materialChoices ? materialChoices() : QStringList(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/SchemeBound.h"
 #include "optimizer/UnitD2Rect.h"
 #include "results/ResultTypes.h"
@@ -8,12 +9,13 @@
 // The current job, owned by the main window for the life of the program.
 struct TJobState
 {
-    TD2RRawArr rawArr; // sheets of the last calculation started, or of the opened file
-    TD2REleArr eleArr; // parts likewise
-    TD2RPrm prm;       // parameters of the last calculation or of the opened file
-    TD2RPrm tmpPrm;    // parameters as currently set
-    TD2RSchame Schame; // the accepted scheme: shown, saved, printed, posted
-    TD2RPrm SchamePrm; // the parameters Schame was made with
+    TD2RRawArr rawArr;    // sheets of the last calculation started, or of the opened file
+    TD2REleArr eleArr;    // parts likewise
+    TEdgeTypes edgeTypes; // the edge work the job's file or CSV declared, saved with it
+    TD2RPrm prm;          // parameters of the last calculation or of the opened file
+    TD2RPrm tmpPrm;       // parameters as currently set
+    TD2RSchame Schame;    // the accepted scheme: shown, saved, printed, posted
+    TD2RPrm SchamePrm;    // the parameters Schame was made with
     // Schame was built from rawArr, eleArr and prm (false after a cancelled run on new input).
     bool schemeFitsLists = true;
     // The grids were edited since Schame was shown: it is drawn and summed up as stale until

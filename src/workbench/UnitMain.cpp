@@ -107,7 +107,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
         connect(&grid->Grid(), &TStringGrid::CellChanged, this, [this](int col, int row) {
             if (row > 0) // not a caption
                 ListsEdited();
-            if (col == TInputGrid::MaterialColumn)
+            if (col == TInputGrid::MaterialColumn || col == TInputGrid::EdgesColumn)
                 ShowMaterialColumns();
         });
         connect(&grid->Grid(), &TStringGrid::Reset, this, &TfrmMain::ListsEdited);
@@ -410,6 +410,7 @@ void TfrmMain::ShowMaterialColumns()
     const bool used = !sgRaw->Materials().isEmpty() || !sgEle->Materials().isEmpty();
     sgRaw->ShowMaterials(used);
     sgEle->ShowMaterials(used);
+    sgEle->ShowEdges(sgEle->HoldsEdges());
 }
 
 void TfrmMain::ApplyPanelWidth()
@@ -515,6 +516,7 @@ void TfrmMain::ClearJob()
     resultView->Clear();
     job.rawArr.clear();
     job.eleArr.clear();
+    job.edgeTypes.clear();
     job.SchamePrm = job.prm;
     job.schemeFitsLists = true;
     job.schemeStale = false;
@@ -562,6 +564,7 @@ void TfrmMain::OpenProject(const QString& fileName, bool clearGrids)
     }
     job.rawArr.clear();
     job.eleArr.clear();
+    job.edgeTypes = content.edgeTypes;
     const bool complete = TD2File().OpenContent(sgRaw->Grid(), sgEle->Grid(), job.rawArr, job.eleArr, job.prm,
                                                 job.Schame, content);
     GridsFilledAnew();
@@ -621,7 +624,7 @@ bool TfrmMain::SaveAs(const QString& fileName)
 {
     try {
         TD2File().SaveToFile(job.rawArr, job.eleArr, job.prm, job.SchemeToSave(), fileName,
-                             TBLL().GetFileKey());
+                             TBLL().GetFileKey(), job.edgeTypes);
     } catch (const TOutputError& e) { // the old file and the current name stay
         Dialogs().ErrorBox(e.Message());
         return false;
@@ -683,6 +686,7 @@ void TfrmMain::ImportCsvClick()
         return;
     }
     ClearJob(); // a new job, not yet saved anywhere
+    job.edgeTypes = imported.edgeTypes;
     const TRowsLeftOut left = FillGrids(sgRaw->Grid(), sgEle->Grid(), imported.raws, imported.eles);
     SetUnsaved(true);
     if (left.sheets > 0 || left.parts > 0)
@@ -722,6 +726,7 @@ void TfrmMain::ExportCsvClick()
     TJob grids;
     if (!ReadGrids(grids.raws, grids.eles))
         return;
+    grids.edgeTypes = NamedEdgeTypes(grids.eles, job.edgeTypes);
     const QString fileName = Dialogs().SaveFileName(CsvFilter, CsvSuffix, QString(),
                                                     Dialogs().JobExportName(QString(), CsvSuffix));
     if (fileName.isEmpty())

@@ -297,6 +297,46 @@ private slots:
         QCOMPARE(ReadProjectFile(second, DefaultFileKey).eles, again.eles);
     }
 
+    // Edge work opened from a file shows in the part grid's 封边 column and is saved again
+    // with its types; a code that is not four digits stops the reading of the grids.
+    void edgeWorkKeptThroughTheWindow()
+    {
+        TWindowFixture fixture;
+        const QString first = fixture.Path(QStringLiteral("edges.FTC"));
+        TSavedJob job;
+        job.raws.append(Sheet(2440, 1220, 10, 0, 1, QStringLiteral("板1"), 45));
+        job.eles = Numbered(TD2REleArr{Part(800, 400, 6, 1, 1, QStringLiteral("门板")),
+                                       Part(600, 300, 8, 0, 2, QStringLiteral("侧板"))});
+        job.eles[0].Edges = QStringLiteral("1120");
+        const TEdgeTypes types{{1, QStringLiteral("直边磨边"), 0, 0, 8},
+                               {2, QStringLiteral("斜边"), 0, 10, 12}};
+        TD2File().SaveToFile(job.raws, job.eles, TD2RPrm(), {}, first, DefaultFileKey, types);
+
+        TfrmMain window;
+        TStringGrid& parts = window.EleGrid()->Grid();
+        QVERIFY(parts.ColWidth(TInputGrid::EdgesColumn) <= 0); // no edge work: no column
+        fixture.dialogs.fileNames = {first};
+        Trigger(window, "tlOpenFile");
+        QCOMPARE(parts.Cell(TInputGrid::EdgesColumn, 1), QStringLiteral("1120"));
+        QCOMPARE(parts.Cell(TInputGrid::EdgesColumn, 0), QStringLiteral("封边"));
+        QVERIFY(parts.ColWidth(TInputGrid::EdgesColumn) > 0);
+
+        parts.SetCell(TInputGrid::EdgesColumn, 2, QStringLiteral("2000"));
+        const QString second = fixture.Path(QStringLiteral("second.FTC"));
+        fixture.dialogs.fileNames = {second};
+        Trigger(window, "N3");
+        const TProjectContent saved = ReadProjectFile(second, DefaultFileKey);
+        QCOMPARE(saved.eles[0].Edges, QStringLiteral("1120"));
+        QCOMPARE(saved.eles[1].Edges, QStringLiteral("2000"));
+        QCOMPARE(saved.edgeTypes, types);
+
+        parts.SetCell(TInputGrid::EdgesColumn, 2, QStringLiteral("20"));
+        TD2RRawArr raws;
+        TD2REleArr eles;
+        QVERIFY_THROWS_EXCEPTION(TConversionError,
+                                 TBLL().InitArr(window.RawGrid()->Grid(), parts, raws, eles));
+    }
+
     void unsavedEditsAreAskedAbout_data()
     {
         QTest::addColumn<QString>("command"); // an action, or "close" for the window's close box

@@ -130,7 +130,7 @@ private slots:
         Trigger(window, "ToolButton2");
         const auto row = [&grid](int r) {
             QStringList cells;
-            for (int c = 1; c < grid.ColCount(); ++c)
+            for (int c = 1; c <= TInputGrid::MaterialColumn; ++c) // the sheet grid's columns
                 cells << grid.Cell(c, r);
             return cells;
         };
