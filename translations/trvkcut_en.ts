@@ -626,6 +626,81 @@
     </message>
 </context>
 <context>
+    <name>QuoteSheet</name>
+    <message>
+        <source>报价单</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>客户：</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>计价：按所用原材</source>
+        <translation>Priced by the sheets used</translation>
+    </message>
+    <message>
+        <source>计价：按成品面积，每块至少 %1 m²</source>
+        <translation>Priced by the pieces&apos; area, at least %1 m² a piece</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>长(mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>宽(mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>面积(m²)</source>
+        <translation>Area (m²)</translation>
+    </message>
+    <message>
+        <source>金额</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>封边 %1</source>
+        <translation>Edge work %1</translation>
+    </message>
+    <message>
+        <source>切割费</source>
+        <translation>Cutting</translation>
+    </message>
+    <message>
+        <source>合计（不含税）</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>税额 %1%</source>
+        <translation>Tax %1%</translation>
+    </message>
+    <message>
+        <source>总计</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>ResultSheets</name>
     <message>
         <source>序号</source>
@@ -4210,6 +4285,38 @@ scheme needs (another station was first); nothing was changed.
     <message>
         <source>: part row %1: edge type %2 is declared by no edge record</source>
         <translation>: part row %1: edge type %2 is declared by no edge record</translation>
+    </message>
+    <message>
+        <source>the workbook to write</source>
+        <translation>the workbook to write</translation>
+    </message>
+    <message>
+        <source>charge the sheets used, or the pieces&apos; own area (default sheets)</source>
+        <translation>charge the sheets used, or the pieces&apos; own area (default sheets)</translation>
+    </message>
+    <message>
+        <source>the least area charged a piece, by the parts rule (default 0)</source>
+        <translation>the least area charged a piece, by the parts rule (default 0)</translation>
+    </message>
+    <message>
+        <source>price per metre of saw cut (default 0: none)</source>
+        <translation>price per metre of saw cut (default 0: none)</translation>
+    </message>
+    <message>
+        <source>tax added to the total (default 0)</source>
+        <translation>tax added to the total (default 0)</translation>
+    </message>
+    <message>
+        <source>the customer the quote is for</source>
+        <translation>the customer the quote is for</translation>
+    </message>
+    <message>
+        <source>a customer quote of the scheme as a PDF or a workbook</source>
+        <translation>a customer quote of the scheme as a PDF or a workbook</translation>
+    </message>
+    <message>
+        <source>quote needs one of --pdf FILE and --xlsx FILE</source>
+        <translation>quote needs one of --pdf FILE and --xlsx FILE</translation>
     </message>
 </context>
 </TS>

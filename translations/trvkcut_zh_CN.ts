@@ -626,6 +626,81 @@
     </message>
 </context>
 <context>
+    <name>QuoteSheet</name>
+    <message>
+        <source>报价单</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>客户：</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>计价：按所用原材</source>
+        <translation>计价：按所用原材</translation>
+    </message>
+    <message>
+        <source>计价：按成品面积，每块至少 %1 m²</source>
+        <translation>计价：按成品面积，每块至少 %1 m²</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>长(mm)</source>
+        <translation>长(mm)</translation>
+    </message>
+    <message>
+        <source>宽(mm)</source>
+        <translation>宽(mm)</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>面积(m²)</source>
+        <translation>面积(m²)</translation>
+    </message>
+    <message>
+        <source>金额</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>封边 %1</source>
+        <translation>封边 %1</translation>
+    </message>
+    <message>
+        <source>切割费</source>
+        <translation>切割费</translation>
+    </message>
+    <message>
+        <source>合计（不含税）</source>
+        <translation>合计（不含税）</translation>
+    </message>
+    <message>
+        <source>税额 %1%</source>
+        <translation>税额 %1%</translation>
+    </message>
+    <message>
+        <source>总计</source>
+        <translation>总计</translation>
+    </message>
+</context>
+<context>
     <name>ResultSheets</name>
     <message>
         <source>序号</source>
@@ -4210,6 +4285,38 @@ postgresql://用户@主机[:端口]/数据库名；环境变量 TRVKCUT_DB 也�
     <message>
         <source>: part row %1: edge type %2 is declared by no edge record</source>
         <translation>：下料第 %1 行：封边类型 %2 没有 edge 记录声明</translation>
+    </message>
+    <message>
+        <source>the workbook to write</source>
+        <translation>要写入的工作簿</translation>
+    </message>
+    <message>
+        <source>charge the sheets used, or the pieces&apos; own area (default sheets)</source>
+        <translation>按所用原材计价，或按成品自身面积计价（默认按原材）</translation>
+    </message>
+    <message>
+        <source>the least area charged a piece, by the parts rule (default 0)</source>
+        <translation>按成品面积计价时每块的最小计价面积（默认 0）</translation>
+    </message>
+    <message>
+        <source>price per metre of saw cut (default 0: none)</source>
+        <translation>每米锯切的价格（默认 0：不收）</translation>
+    </message>
+    <message>
+        <source>tax added to the total (default 0)</source>
+        <translation>加在总价上的税率（默认 0）</translation>
+    </message>
+    <message>
+        <source>the customer the quote is for</source>
+        <translation>报价单的客户</translation>
+    </message>
+    <message>
+        <source>a customer quote of the scheme as a PDF or a workbook</source>
+        <translation>方案的客户报价单，PDF 或工作簿</translation>
+    </message>
+    <message>
+        <source>quote needs one of --pdf FILE and --xlsx FILE</source>
+        <translation>quote 需要 --pdf 文件 与 --xlsx 文件 之一</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,7 @@ const QStringList PriorityNames{QStringLiteral("uti"), QStringLiteral("cut"), QS
 const QStringList FirstCutNames{QStringLiteral("hv"), QStringLiteral("hd"), QStringLiteral("vd")};
 const QStringList LayoutNames{QStringLiteral("regular"), QStringLiteral("hstrip"), QStringLiteral("vstrip")};
 const QStringList CutOrderOptions{QStringLiteral("cuts"), QStringLiteral("fence")};
+const QStringList QuoteRuleNames{QStringLiteral("sheets"), QStringLiteral("parts")};
 
 } // namespace
 
@@ -204,6 +205,14 @@ const TOptionSpec Specs[] = {
      QT_TRANSLATE_NOOP("trvkcut", "the offcut list (labels: one label per reusable offcut)")},
     {"uncut", nullptr, QT_TRANSLATE_NOOP("trvkcut", "the parts left uncut")},
     {"template", "NAME", QT_TRANSLATE_NOOP("trvkcut", "the label template (default: the first)")},
+    {"xlsx", "FILE.xlsx", QT_TRANSLATE_NOOP("trvkcut", "the workbook to write")},
+    {"rule", "sheets|parts",
+     QT_TRANSLATE_NOOP("trvkcut", "charge the sheets used, or the pieces' own area (default sheets)")},
+    {"min-area", "M2",
+     QT_TRANSLATE_NOOP("trvkcut", "the least area charged a piece, by the parts rule (default 0)")},
+    {"cut-price", "PER_M", QT_TRANSLATE_NOOP("trvkcut", "price per metre of saw cut (default 0: none)")},
+    {"tax", "PERCENT", QT_TRANSLATE_NOOP("trvkcut", "tax added to the total (default 0)")},
+    {"customer", "NAME", QT_TRANSLATE_NOOP("trvkcut", "the customer the quote is for")},
     {"db", "FILE",
      QT_TRANSLATE_NOOP("trvkcut", "the database of the label templates: a file or "
                                   "postgresql://user@host/name (default: this computer's)")},
@@ -240,6 +249,10 @@ const TCommandSpec Commands[] = {
      "FILE.FTC",
      QT_TRANSLATE_NOOP("trvkcut", "print the labels to a PDF of A4 label sheets"),
      {"pdf", "template", "offcuts", "db", "key"}},
+    {"quote",
+     "FILE.FTC",
+     QT_TRANSLATE_NOOP("trvkcut", "a customer quote of the scheme as a PDF or a workbook"),
+     {"pdf", "xlsx", "rule", "min-area", "cut-price", "tax", "customer", "key"}},
     {"stock",
      "list|post|book|ledger",
      QT_TRANSLATE_NOOP("trvkcut",
@@ -456,6 +469,23 @@ TSolveOptions ParseSolveOptions(const QStringList& arguments)
     }
     if (options.deep.seconds > 0 && options.deep.iterations > 0)
         UsageError(QCoreApplication::translate("trvkcut", "--deep and --deep-iterations: give one budget"));
+    if (options.command == QLatin1String("quote")) {
+        options.xlsxFile = value("xlsx");
+        if (options.pdfFile.isEmpty() == options.xlsxFile.isEmpty())
+            UsageError(
+                QCoreApplication::translate("trvkcut", "quote needs one of --pdf FILE and --xlsx FILE"));
+        if (given("rule"))
+            options.quote.rule = NamedValue<TQuoteRule>(option("rule"), value("rule"), QuoteRuleNames);
+        if (given("min-area"))
+            options.quote.minArea = NumberBetween(option("min-area"), value("min-area"), 0, 100);
+        if (given("cut-price"))
+            options.quote.cutPricePerM =
+                NumberBetween(option("cut-price"), value("cut-price"), 0, JobLimits::MaxPrice);
+        if (given("tax"))
+            options.quote.taxPercent = NumberBetween(option("tax"), value("tax"), 0, 100);
+        options.quote.customer = value("customer");
+        options.quote.date = QDate::currentDate();
+    }
     if (options.command == QLatin1String("labels") && options.pdfFile.isEmpty())
         UsageError(QCoreApplication::translate("trvkcut", "labels needs --pdf FILE"));
     return options;

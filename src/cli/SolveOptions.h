@@ -7,6 +7,7 @@
 
 #include "optimizer/DeepSearch.h"
 #include "optimizer/UnitD2Rect.h"
+#include "results/Quote.h"
 #include "store/UnitBLL.h"
 
 // Seeds stay exact as JSON numbers.
@@ -48,6 +49,8 @@ struct TSolveOptions
     QString exportFile;
     QString labelTemplate; // the first template when empty
     QString database;      // the program's own when empty
+    TQuoteTerms quote;     // quote: how the customer is charged
+    QString xlsxFile;      // quote: the workbook to write
 
     void ApplyTo(TD2RPrm& prm) const;
 };

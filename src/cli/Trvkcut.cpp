@@ -30,11 +30,13 @@
 #include "projectfile/UnitFileOpt.h"
 #include "results/LayoutDxf.h"
 #include "results/PartTally.h"
+#include "results/QuoteSheet.h"
 #include "results/ResultSheets.h"
 #include "results/SchemeSummary.h"
 #include "results/UnitD2RectDisp.h"
 #include "results/gui/LayoutPages.h"
 #include "results/gui/LayoutSvg.h"
+#include "results/gui/QuotePages.h"
 #include "results/gui/SchemePages.h"
 #include "store/UnitData.h"
 
@@ -336,6 +338,27 @@ void Labels(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
         << '\n';
 }
 
+// A customer quote of the scheme, as a PDF of A4 pages or a workbook.
+void Quote(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
+{
+    if (solved.schame.isEmpty())
+        throw TJobError(options.input + QCoreApplication::translate("trvkcut", ": the file holds no scheme"));
+    const TWorksheet sheet = QuoteSheet(
+        MakeQuote(solved.schame, solved.prm, solved.job.eles, solved.job.edgeTypes, options.quote));
+    if (!options.xlsxFile.isEmpty()) {
+        SaveWorkbook(sheet, options.xlsxFile);
+        out << options.xlsxFile << '\n';
+        return;
+    }
+    QPdfWriter pdf(&outputs.Add(options.pdfFile));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setTitle(QCoreApplication::translate("QuoteSheet", "报价单"));
+    pdf.setCreator(QStringLiteral("TRVKCut"));
+    PrintQuote(pdf, sheet);
+    out << options.pdfFile << '\n';
+}
+
 void Report(const TSolvedJob& solved, const TSolveOptions& options, QTextStream& out, TOutputFiles& outputs)
 {
     if (!options.jsonFile.isEmpty()) {
@@ -389,6 +412,8 @@ int RunTrvkcut(const QStringList& arguments, QTextStream& out, QTextStream& err,
             Export(solved, options, out);
         else if (options.command == QLatin1String("labels"))
             Labels(solved, options, out, err, outputs);
+        else if (options.command == QLatin1String("quote"))
+            Quote(solved, options, out, outputs);
         else
             Report(solved, options, out, outputs);
         outputs.Commit();

@@ -14,7 +14,8 @@
 int main(int argc, char* argv[])
 {
     // Drawing needs fonts, so render runs a GUI application; it needs no screen.
-    const bool render = argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "labels") == 0);
+    const bool render = argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "labels") == 0 ||
+                                     qstrcmp(argv[1], "quote") == 0);
     if (render && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app(render ? new QGuiApplication(argc, argv)

@@ -18,6 +18,7 @@
 #include "WorkbookReaders.h"
 #include "cli/Trvkcut.h"
 #include "labels/LabelTemplate.h"
+#include "platform/NumberText.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/gui/LayoutPages.h"
 #include "store/UnitBLL.h"
@@ -350,6 +351,86 @@ private slots:
                           QStringLiteral(": cannot be used: 不是数据库文件\n"));
         QVERIFY(dialogs.shown.isEmpty() ||
                 !dialogs.Texts(QStringLiteral("info")).join(QString()).contains(notADatabase));
+    }
+
+    // trvkcut quote: a workbook with numbers as numbers whose amounts add up, by either rule,
+    // the least area charged the small pieces only; the PDF says the same total.
+    void quoteAsWorkbookAndPdf()
+    {
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("job.csv"));
+        QFile csv(job);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("edge,1,直边磨边,0,0,8\nsheet,2440,1220,10,35\n"
+                  "part,800,400,6,1,门板,,,,,1100\npart,200,100,5,1,小片\n");
+        csv.close();
+        const QString file = dir.filePath(QStringLiteral("job.FTC"));
+        QCOMPARE(Run({QStringLiteral("solve"), job, QStringLiteral("--passes"), QStringLiteral("1"),
+                      QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--out"), file}),
+                 0);
+        const auto lastNumber = [](const QJsonArray& row) {
+            for (qsizetype c = row.size() - 1; c >= 0; --c)
+                if (row[c].isDouble())
+                    return row[c].toDouble();
+            return -1.0;
+        };
+        QHash<QString, double> totals;
+        for (const QString& rule : {QStringLiteral("sheets"), QStringLiteral("parts")}) {
+            const QString xlsx = dir.filePath(rule + QStringLiteral(".xlsx"));
+            QCOMPARE(Run({QStringLiteral("quote"), file, QStringLiteral("--xlsx"), xlsx,
+                          QStringLiteral("--rule"), rule, QStringLiteral("--min-area"), QStringLiteral("0.1"),
+                          QStringLiteral("--cut-price"), QStringLiteral("2"), QStringLiteral("--tax"),
+                          QStringLiteral("10"), QStringLiteral("--customer"), QStringLiteral("张三")}),
+                     0);
+            const TReadBack back = ReadBackIndependently(xlsx);
+            QVERIFY(back.ok);
+            double lines = 0;
+            double net = -1;
+            double tax = -1;
+            double total = -1;
+            for (const QJsonValue& value : back.rows) {
+                const QJsonArray row = value.toArray();
+                const QString label = row.at(1).toString();
+                if (row.at(0).isDouble()) { // a part row: number, name, length, width, pieces, area, amount
+                    lines += row.at(6).toDouble();
+                    if (row.at(1).toString() == QStringLiteral("小片")) // 5 pieces of 0.02 m²
+                        QCOMPARE(row.at(5).toDouble(), rule == QLatin1String("parts") ? 0.5 : 0.1);
+                } else if (label == QStringLiteral("直边磨边") || label == QStringLiteral("切割费")) {
+                    QVERIFY(qFuzzyCompare(row.at(6).toDouble(), row.at(3).toDouble() * row.at(5).toDouble()));
+                    lines += row.at(6).toDouble();
+                } else if (label == QStringLiteral("合计（不含税）")) {
+                    net = lastNumber(row);
+                } else if (label.startsWith(QStringLiteral("税额"))) {
+                    tax = lastNumber(row);
+                } else if (label == QStringLiteral("总计")) {
+                    total = lastNumber(row);
+                }
+            }
+            QVERIFY(qFuzzyCompare(net, lines));
+            QVERIFY(qFuzzyCompare(tax, net * 0.1));
+            QVERIFY(qFuzzyCompare(total, net + tax));
+            totals[rule] = total;
+        }
+        QVERIFY(totals[QStringLiteral("parts")] != totals[QStringLiteral("sheets")]);
+
+        const QString pdf = dir.filePath(QStringLiteral("quote.pdf"));
+        QCOMPARE(Run({QStringLiteral("quote"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--rule"),
+                      QStringLiteral("parts"), QStringLiteral("--min-area"), QStringLiteral("0.1"),
+                      QStringLiteral("--cut-price"), QStringLiteral("2"), QStringLiteral("--tax"),
+                      QStringLiteral("10"), QStringLiteral("--customer"), QStringLiteral("张三")}),
+                 0);
+        const QString text = PdfPages(pdf).join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("张三")), qPrintable(text));
+        QVERIFY2(text.contains(FixedText(totals[QStringLiteral("parts")], 2, LocaleDecimalPoint())),
+                 qPrintable(text));
+
+        QString err;
+        QCOMPARE(Run({QStringLiteral("quote"), file}, &err), 2);
+        QVERIFY(err.contains(QStringLiteral("quote needs one of --pdf FILE and --xlsx FILE")));
+        QCOMPARE(Run({QStringLiteral("quote"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--rule"),
+                      QStringLiteral("area")},
+                     &err),
+                 2);
     }
 
     void damagedFileAndBadOptions_data()
