@@ -4283,10 +4283,6 @@ scheme needs (another station was first); nothing was changed.
         <translation>the database of the label templates: a file or postgresql://user@host/name (default: this computer&apos;s)</translation>
     </message>
     <message>
-        <source>: part row %1: edge type %2 is declared by no edge record</source>
-        <translation>: part row %1: edge type %2 is declared by no edge record</translation>
-    </message>
-    <message>
         <source>the workbook to write</source>
         <translation>the workbook to write</translation>
     </message>
@@ -4317,6 +4313,10 @@ scheme needs (another station was first); nothing was changed.
     <message>
         <source>quote needs one of --pdf FILE and --xlsx FILE</source>
         <translation>quote needs one of --pdf FILE and --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>: part row %1: edge type %2 is declared neither by an edge record nor in the database</source>
+        <translation>: part row %1: edge type %2 is declared neither by an edge record nor in the database</translation>
     </message>
 </context>
 </TS>

@@ -4283,10 +4283,6 @@ postgresql://用户@主机[:端口]/数据库名；环境变量 TRVKCUT_DB 也�
         <translation>标签模板所在的数据库：数据库文件或 postgresql://用户@主机/数据库名（默认：本机选定的数据库）</translation>
     </message>
     <message>
-        <source>: part row %1: edge type %2 is declared by no edge record</source>
-        <translation>：下料第 %1 行：封边类型 %2 没有 edge 记录声明</translation>
-    </message>
-    <message>
         <source>the workbook to write</source>
         <translation>要写入的工作簿</translation>
     </message>
@@ -4317,6 +4313,10 @@ postgresql://用户@主机[:端口]/数据库名；环境变量 TRVKCUT_DB 也�
     <message>
         <source>quote needs one of --pdf FILE and --xlsx FILE</source>
         <translation>quote 需要 --pdf 文件 与 --xlsx 文件 之一</translation>
+    </message>
+    <message>
+        <source>: part row %1: edge type %2 is declared neither by an edge record nor in the database</source>
+        <translation>：下料第 %1 行：封边类型 %2 既没有 edge 记录声明，数据库中也没有</translation>
     </message>
 </context>
 </TS>

@@ -150,15 +150,6 @@ void CheckSolvable(const TSolvedJob& solved, const QString& input)
             input + QCoreApplication::translate("trvkcut", ": part row %1: no sheet row of material \"%2\"")
                         .arg(orphans.first().XH)
                         .arg(Echo(MaterialKey(orphans.first().Material))));
-    for (const TD2REle& part : solved.job.eles) {
-        if (const int type =
-                MissingEdgeType(ParseEdgeCode(part.Edges).value_or(TEdgeCode{}), solved.job.edgeTypes))
-            throw TJobError(input +
-                            QCoreApplication::translate(
-                                "trvkcut", ": part row %1: edge type %2 is declared by no edge record")
-                                .arg(part.XH)
-                                .arg(type));
-    }
     const JobLimits::TJobSize size = JobLimits::SizeOf(solved.job.eles);
     if (!size.FitsOnePass())
         throw TJobError(input + QCoreApplication::translate(
@@ -171,10 +162,39 @@ void CheckSolvable(const TSolvedJob& solved, const QString& input)
                                     .arg(JobLimits::MaxRowsTimesPieces));
 }
 
+// The first part row naming an edge type the job does not have, and that type; nothing
+// when there is none.
+std::optional<std::pair<int, int>> UndeclaredEdgeType(const TJob& job)
+{
+    for (const TD2REle& part : job.eles) {
+        if (const int type = MissingEdgeType(ParseEdgeCode(part.Edges).value_or(TEdgeCode{}), job.edgeTypes))
+            return std::pair{part.XH, type};
+    }
+    return std::nullopt;
+}
+
+// The job's edge types, and the database's of other numbers when a part names one the job
+// does not declare; a type neither has stops the job.
+void CompleteEdgeTypes(TJob& job, const QString& input)
+{
+    if (!UndeclaredEdgeType(job))
+        return;
+    const std::unique_ptr<TsysData> database = CommandDatabase(QString());
+    job.edgeTypes = MergedEdgeTypes(job.edgeTypes, TBLL().GetEdgeTypes());
+    if (const std::optional<std::pair<int, int>> missing = UndeclaredEdgeType(job))
+        throw TJobError(input + QCoreApplication::translate(
+                                    "trvkcut",
+                                    ": part row %1: edge type %2 is declared neither by an edge record "
+                                    "nor in the database")
+                                    .arg(missing->first)
+                                    .arg(missing->second));
+}
+
 void Solve(TSolvedJob& solved, const TSolveOptions& options, QTextStream& err, bool errIsTerminal,
            TOutputFiles& outputs)
 {
     options.ApplyTo(solved.prm);
+    CompleteEdgeTypes(solved.job, options.input);
     CheckSolvable(solved, options.input);
     solved.seed = options.seed.value_or(ClockSeed() & MaxSeed);
 

@@ -144,6 +144,14 @@ QString LedgerTable()
                           "after REAL NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '') STRICT");
 }
 
+QString EdgeTypeTable()
+{
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS fxEdgeType (edgeNo INTEGER PRIMARY KEY, name TEXT NOT NULL "
+        "DEFAULT '', thickness REAL NOT NULL DEFAULT 0, overlength REAL NOT NULL DEFAULT 0, "
+        "price REAL NOT NULL DEFAULT 0) STRICT");
+}
+
 QString RememberedTable()
 {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS fxRemembered (name TEXT PRIMARY KEY, value TEXT NOT "
@@ -236,6 +244,7 @@ QStringList DatabaseSchema()
     schema << QStringList{
         LedgerTable(),
         RememberedTable(),
+        EdgeTypeTable(),
         QStringLiteral("INSERT INTO DispSet DEFAULT VALUES"),
         QStringLiteral("INSERT INTO fxPrm DEFAULT VALUES"),
         QStringLiteral("INSERT INTO ShowSet DEFAULT VALUES"),

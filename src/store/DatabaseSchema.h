@@ -14,6 +14,10 @@ QStringList StockPlaceUpgrade();
 // when opened.
 QString LedgerTable();
 
+// The kinds of edge work (optimizer/EdgeWork.h), by their number 1-9; a database made before
+// them gains the table empty when opened.
+QString EdgeTypeTable();
+
 // What the windows remember of their last use (an import's columns, a panel's width), by
 // name; a database made before it has it made when first needed.
 QString RememberedTable();

@@ -379,6 +379,36 @@ void TBLL::SetPanelWidth(int _w) const
     data.ExecSql();
 }
 
+TEdgeTypes TBLL::GetEdgeTypes() const
+{
+    TEdgeTypes types;
+    QSqlQuery query = TsysData::Instance().OpenQuery(
+        QStringLiteral("SELECT edgeNo,name,thickness,overlength,price FROM fxEdgeType ORDER BY edgeNo"));
+    while (query.next())
+        types.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toDouble(),
+                      query.value(3).toDouble(), query.value(4).toDouble()});
+    return types;
+}
+
+void TBLL::SetEdgeTypes(const TEdgeTypes& types) const
+{
+    TsysData& data = TsysData::Instance();
+    data.RunAtomically([&] {
+        data.SetSql(QStringLiteral("DELETE FROM fxEdgeType"));
+        data.ExecSql();
+        for (const TEdgeType& t : types) {
+            data.SetSql(QStringLiteral("INSERT INTO fxEdgeType(edgeNo,name,thickness,overlength,price) "
+                                       "VALUES(:edgeNo,:name,:thickness,:overlength,:price)"));
+            data.SetParam(QStringLiteral("edgeNo"), t.number);
+            data.SetParam(QStringLiteral("name"), t.name.isNull() ? QStringLiteral("") : t.name);
+            data.SetParam(QStringLiteral("thickness"), t.thickness);
+            data.SetParam(QStringLiteral("overlength"), t.overlength);
+            data.SetParam(QStringLiteral("price"), t.pricePerM);
+            data.ExecSql();
+        }
+    });
+}
+
 QString TBLL::Remembered(const QString& name) const
 {
     TsysData& data = TsysData::Instance();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/UnitD2Rect.h"
 #include "platform/Language.h"
 #include "platform/TStringGrid.h"
@@ -95,6 +96,12 @@ public:
 
     // The interface language chosen in the settings (following the system when none is).
     TLanguage GetLanguage() const;
+
+    // The kinds of edge work of this database (参数设置 → 封边/磨边类型), by number; none when
+    // it cannot be read.
+    TEdgeTypes GetEdgeTypes() const;
+    // Replaces them all, as one command; throws TDataError.
+    void SetEdgeTypes(const TEdgeTypes& types) const;
     void SetLanguage(TLanguage language) const;
 
     // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with

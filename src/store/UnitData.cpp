@@ -340,6 +340,8 @@ bool TsysData::Prepare(QSqlDatabase& db, TTables tables)
             statements << LedgerTable();
         if (!HasTable(db.tables(), QStringLiteral("fxRemembered")))
             statements << RememberedTable();
+        if (!HasTable(db.tables(), QStringLiteral("fxEdgeType")))
+            statements << EdgeTypeTable();
     }
     if (statements.isEmpty())
         return true;

@@ -9,11 +9,14 @@
 
 #include "CliRun.h"
 #include "SchemeCheck.h"
+#include "TempAppDir.h"
 #include "WorkbookCorpus.h"
 #include "optimizer/D2RectThread.h"
 #include "platform/Version.h"
 #include "results/UnitD2RectDisp.h"
 #include "spreadsheet/Workbook.h"
+#include "store/UnitBLL.h"
+#include "store/UnitData.h"
 
 namespace {
 
@@ -501,14 +504,30 @@ private slots:
         QVERIFY2(text.out.contains(QStringLiteral("封边 2 1 mm PVC：%1 m").arg(type2, 0, 'f', 2)),
                  qPrintable(text.out));
 
-        const QString undeclared =
+        // a type the job does not declare comes from the database, or stops the job
+        TTempAppDir folder;
+        {
+            TsysData database;
+            TBLL().SetEdgeTypes({{3, QStringLiteral("斜边"), 0, 10, 12}});
+        }
+        const QString fromDatabase =
             WriteJob(dir, QStringLiteral("sheet,2440,1220,10\npart,800,400,6,1,门板,,,,,0300\n"));
+        const TRun priced = Run({QStringLiteral("solve"), fromDatabase, QStringLiteral("--passes"),
+                                 QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("-")});
+        QCOMPARE(priced.code, 0);
+        const QJsonArray edges =
+            ParseJson(priced.out)[QStringLiteral("summary")][QStringLiteral("edges")].toArray();
+        QCOMPARE(edges.size(), 1);
+        QCOMPARE(edges[0][QStringLiteral("name")].toString(), QStringLiteral("斜边"));
+        QCOMPARE(edges[0][QStringLiteral("metres")].toDouble(), 6 * (800 + 10) / 1000.0);
+        const QString undeclared =
+            WriteJob(dir, QStringLiteral("sheet,2440,1220,10\npart,800,400,6,1,门板,,,,,0400\n"));
         const TRun refused =
             Run({QStringLiteral("solve"), undeclared, QStringLiteral("--passes"), QStringLiteral("1")});
         QCOMPARE(refused.code, 2);
-        QVERIFY2(
-            refused.err.contains(QStringLiteral(": part row 1: edge type 3 is declared by no edge record")),
-            qPrintable(refused.err));
+        QVERIFY2(refused.err.contains(QStringLiteral(
+                     ": part row 1: edge type 4 is declared neither by an edge record nor in the database")),
+                 qPrintable(refused.err));
         const QString twice =
             WriteJob(dir, QStringLiteral("edge,1,a,0,0,0\nedge,1,b,0,0,0\nsheet,2440,1220,1\n"));
         QVERIFY(Run({QStringLiteral("solve"), twice})

@@ -284,6 +284,14 @@ private slots:
         QCOMPARE(config.eleShowDemo1, 1);
         QCOMPARE(config.eleDemo1, QStringLiteral("说明"));
         QCOMPARE(config.eleWL, QStringLiteral("纹理"));
+
+        QVERIFY(bll.GetEdgeTypes().isEmpty());
+        const TEdgeTypes types{{1, QStringLiteral("直边磨边"), 0, 0, 8.5},
+                               {4, QStringLiteral("1 mm PVC"), 1, 30, 2}};
+        bll.SetEdgeTypes(types);
+        QCOMPARE(bll.GetEdgeTypes(), types);
+        bll.SetEdgeTypes({types[1]});
+        QCOMPARE(bll.GetEdgeTypes(), TEdgeTypes{types[1]});
         QVERIFY(dialogs.shown.isEmpty());
     }
 

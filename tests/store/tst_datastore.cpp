@@ -115,9 +115,11 @@ private slots:
               "ALTER TABLE fxYuliao DROP COLUMN place",
               "CREATE VIEW vYuanliao AS SELECT i.ylID AS ylID, i.ylName AS ylName, 0 AS YI FROM fxYlinfo i",
               "CREATE VIEW vYCKC AS SELECT ylID, ylName, YI FROM vYuanliao",
-              "CREATE VIEW vYuliao AS SELECT y.ID AS ID, y.ylID AS ylID FROM fxYuliao y"})
+              "CREATE VIEW vYuliao AS SELECT y.ID AS ID, y.ylID AS ylID FROM fxYuliao y",
+              "DROP TABLE fxEdgeType"})
             Exec(QLatin1String(statement));
         data.Close();
+        QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM fxEdgeType")).toInt(), 0); // gained, empty
         QCOMPARE(Scalar(QStringLiteral("SELECT place FROM fxYuliao")), QVariant(QString()));
         QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM vYCKC WHERE place='' AND offcutID=1")).toInt(),
                  1);
