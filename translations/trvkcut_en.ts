@@ -3135,6 +3135,34 @@ Add grid rows under Settings → Grids.</translation>
         <source>同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角</source>
         <translation>Of equally good schemes take the one with fewer, larger offcuts; sparse single sheets get their parts packed into a corner</translation>
     </message>
+    <message>
+        <source>封边/磨边类型</source>
+        <translation>Edge work types</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>扣除厚度(mm)</source>
+        <translation>Thickness taken off (mm)</translation>
+    </message>
+    <message>
+        <source>每边加长(mm)</source>
+        <translation>Overlength per side (mm)</translation>
+    </message>
+    <message>
+        <source>单价(每米)</source>
+        <translation>Price per metre</translation>
+    </message>
+    <message>
+        <source>下料表格的“封边”列用行号（1–9）指定每条边的类型，例如 1120。</source>
+        <translation>The part grid&apos;s &quot;Edges&quot; column names each side&apos;s type by its row number (1–9), for example 1120.</translation>
+    </message>
+    <message>
+        <source>封边/磨边类型第 %1 行“%2”：&apos;%3&apos; 应为 0 到 %4 之间的数字！</source>
+        <translation>Edge work types row %1 &quot;%2&quot;: &apos;%3&apos; should be a number from 0 to %4!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmToolMerge</name>

@@ -3135,6 +3135,34 @@
         <source>同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角</source>
         <translation>同样好的方案中，取余料块数少、单块大的；利用率低的单张原材把零件排向一角</translation>
     </message>
+    <message>
+        <source>封边/磨边类型</source>
+        <translation>封边/磨边类型</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>扣除厚度(mm)</source>
+        <translation>扣除厚度(mm)</translation>
+    </message>
+    <message>
+        <source>每边加长(mm)</source>
+        <translation>每边加长(mm)</translation>
+    </message>
+    <message>
+        <source>单价(每米)</source>
+        <translation>单价(每米)</translation>
+    </message>
+    <message>
+        <source>下料表格的“封边”列用行号（1–9）指定每条边的类型，例如 1120。</source>
+        <translation>下料表格的“封边”列用行号（1–9）指定每条边的类型，例如 1120。</translation>
+    </message>
+    <message>
+        <source>封边/磨边类型第 %1 行“%2”：&apos;%3&apos; 应为 0 到 %4 之间的数字！</source>
+        <translation>封边/磨边类型第 %1 行“%2”：&apos;%3&apos; 应为 0 到 %4 之间的数字！</translation>
+    </message>
 </context>
 <context>
     <name>TfrmToolMerge</name>

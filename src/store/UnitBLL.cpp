@@ -392,8 +392,13 @@ TEdgeTypes TBLL::GetEdgeTypes() const
 
 void TBLL::SetEdgeTypes(const TEdgeTypes& types) const
 {
+    TsysData::Instance().RunAtomically([&] { WriteEdgeTypes(types); });
+}
+
+void TBLL::WriteEdgeTypes(const TEdgeTypes& types) const
+{
     TsysData& data = TsysData::Instance();
-    data.RunAtomically([&] {
+    {
         data.SetSql(QStringLiteral("DELETE FROM fxEdgeType"));
         data.ExecSql();
         for (const TEdgeType& t : types) {
@@ -406,7 +411,7 @@ void TBLL::SetEdgeTypes(const TEdgeTypes& types) const
             data.SetParam(QStringLiteral("price"), t.pricePerM);
             data.ExecSql();
         }
-    });
+    }
 }
 
 QString TBLL::Remembered(const QString& name) const

@@ -102,6 +102,8 @@ public:
     TEdgeTypes GetEdgeTypes() const;
     // Replaces them all, as one command; throws TDataError.
     void SetEdgeTypes(const TEdgeTypes& types) const;
+    // The same statements inside a command that runs several as one.
+    void WriteEdgeTypes(const TEdgeTypes& types) const;
     void SetLanguage(TLanguage language) const;
 
     // Reads the grids (row 0 is the header) into a sheet list and a part list. A row with

@@ -87,6 +87,7 @@ TfrmSettings::TfrmSettings(QWidget* parent, double smallestSheetSide)
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->addTab(BuildParameterPage(), tr("设置计算参数"));
     pages->addTab(BuildGridPage(), tr("设置数据表格"));
+    pages->addTab(BuildEdgePage(), tr("封边/磨边类型"));
 
     auto* btnOK = new QPushButton(tr("保存(&S)"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -105,6 +106,61 @@ TfrmSettings::TfrmSettings(QWidget* parent, double smallestSheetSide)
     layout->addLayout(buttons);
     FormCreate();
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* TfrmSettings::BuildEdgePage()
+{
+    tblEdgeTypes = new QTableWidget(MaxEdgeTypes, 4);
+    tblEdgeTypes->setObjectName(QStringLiteral("tblEdgeTypes"));
+    tblEdgeTypes->setHorizontalHeaderLabels(
+        {tr("名称"), tr("扣除厚度(mm)"), tr("每边加长(mm)"), tr("单价(每米)")});
+    tblEdgeTypes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (const TEdgeType& type : TBLL().GetEdgeTypes()) {
+        const int row = type.number - 1;
+        if (row < 0 || row >= MaxEdgeTypes)
+            continue;
+        const QChar point = LocaleDecimalPoint();
+        const QStringList cells{type.name, GeneralText(type.thickness, point),
+                                GeneralText(type.overlength, point), GeneralText(type.pricePerM, point)};
+        for (int c = 0; c < cells.size(); ++c)
+            tblEdgeTypes->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* hint = new QLabel(tr("下料表格的“封边”列用行号（1–9）指定每条边的类型，例如 1120。"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    layout->addWidget(tblEdgeTypes);
+    return page;
+}
+
+std::optional<TEdgeTypes> TfrmSettings::TypedEdgeTypes() const
+{
+    TEdgeTypes types;
+    const auto cell = [this](int row, int col) {
+        const QTableWidgetItem* item = tblEdgeTypes->item(row, col);
+        return item ? item->text().trimmed() : QString();
+    };
+    const double limits[] = {JobLimits::MaxEdgeThickness, JobLimits::MaxSize, JobLimits::MaxPrice};
+    for (int row = 0; row < MaxEdgeTypes; ++row) {
+        if (cell(row, 0).isEmpty())
+            continue;
+        double values[3] = {};
+        for (int col = 1; col <= 3; ++col) {
+            const std::optional<double> value =
+                cell(row, col).isEmpty() ? std::optional(0.0) : LocaleNumber(cell(row, col));
+            if (!value || *value < 0 || *value > limits[col - 1]) {
+                TsysData::InfoBox(tr("封边/磨边类型第 %1 行“%2”：'%3' 应为 0 到 %4 之间的数字！")
+                                      .arg(row + 1)
+                                      .arg(tblEdgeTypes->horizontalHeaderItem(col)->text(), cell(row, col))
+                                      .arg(limits[col - 1]));
+                return std::nullopt;
+            }
+            values[col - 1] = *value;
+        }
+        types.append({row + 1, cell(row, 0), values[0], values[1], values[2]});
+    }
+    return types;
 }
 
 QWidget* TfrmSettings::BuildParameterPage()
@@ -408,6 +464,9 @@ void TfrmSettings::btnOKClick()
                       tr("切割误差应为 0 到 %1 之间的整数（mm）！").arg(JobLimits::MaxTolerance)) ||
         !SawValuesValid())
         return;
+    const std::optional<TEdgeTypes> edgeTypes = TypedEdgeTypes();
+    if (!edgeTypes)
+        return;
 
     TsysData& data = TsysData::Instance();
     const QString noSettingsRow = tr("数据库中没有设置记录，设置未保存。");
@@ -475,6 +534,7 @@ void TfrmSettings::btnOKClick()
             data.SetParam(QStringLiteral("KeepOffcuts"), Flag(chkKeepOffcuts));
             if (!data.ExecSql())
                 throw TDataError(noSettingsRow);
+            TBLL().WriteEdgeTypes(*edgeTypes);
         });
     } catch (const TDataError& e) {
         Dialogs().ErrorBox(QString::fromUtf8(e.what()));

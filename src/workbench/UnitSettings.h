@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
+
+#include "optimizer/EdgeWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +40,10 @@ private:
     QWidget* BuildSawGroup();
     bool SawValuesValid() const;
     QWidget* BuildGridPage();
+    QWidget* BuildEdgePage();
+    // The types the edge table holds (a row is one when it has a name); nothing, and the
+    // user told which cell, when a number is not one.
+    std::optional<TEdgeTypes> TypedEdgeTypes() const;
     QTableWidget* BuildGrid(const QString& name);
     void FormCreate();
     QString Target(QTableWidget* grid, int row) const; // "修改为" of a data row, trimmed
@@ -64,6 +72,7 @@ private:
     QSpinBox* spDeepSeconds = nullptr;
     QTableWidget* GridView1 = nullptr;
     QTableWidget* GridView2 = nullptr;
+    QTableWidget* tblEdgeTypes = nullptr; // 封边/磨边类型: rows 1-9
     QCheckBox* chkRawShowName = nullptr;
     QCheckBox* chkRawShowDemo = nullptr;
     QCheckBox* chkRawPrio = nullptr;

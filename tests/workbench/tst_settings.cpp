@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "platform/NumberText.h"
 #include "store/UnitBLL.h"
 #include "workbench/UnitSettings.h"
 
@@ -276,6 +277,39 @@ private slots:
         QCOMPARE(Find<QLineEdit>(again, "txtEdgR")->text(), QStringLiteral("406"));
         QCOMPARE(Find<QComboBox>(again, "cbFirCut")->currentText(), QStringLiteral("横向"));
         QCOMPARE(Find<QComboBox>(again, "cbLayOut")->currentText(), QStringLiteral("竖条"));
+    }
+
+    // 封边/磨边类型: a row with a name is the type of its number; a number that is none is
+    // said with its cell, and nothing is saved.
+    void edgeTypesRoundTrip()
+    {
+        TWindowFixture fixture;
+        const auto type = [](QTableWidget* table, int row, const QStringList& cells) {
+            for (int c = 0; c < cells.size(); ++c)
+                table->setItem(row, c, new QTableWidgetItem(cells[c]));
+        };
+        {
+            TfrmSettings dialog;
+            auto* table = Find<QTableWidget>(dialog, "tblEdgeTypes");
+            type(table, 0, {QStringLiteral("直边磨边"), QString(), QString(), QStringLiteral("8")});
+            type(table, 2,
+                 {QStringLiteral("1 mm PVC"), QStringLiteral("1"), QStringLiteral("30"),
+                  QStringLiteral("2") + LocaleDecimalPoint() + QStringLiteral("5")});
+            type(table, 4, {QString(), QStringLiteral("7")}); // no name: no type
+            type(table, 5, {QStringLiteral("坏"), QStringLiteral("厚")});
+            Find<QPushButton>(dialog, "btnOK")->click();
+            QVERIFY(!dialog.isOk);
+            QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")).last(),
+                     QStringLiteral("封边/磨边类型第 6 行“扣除厚度(mm)”：'厚' 应为 0 到 20 之间的数字！"));
+            QVERIFY(TBLL().GetEdgeTypes().isEmpty());
+            table->item(5, 0)->setText(QString());
+            Find<QPushButton>(dialog, "btnOK")->click();
+            QVERIFY(dialog.isOk);
+        }
+        QCOMPARE(TBLL().GetEdgeTypes(), (TEdgeTypes{{1, QStringLiteral("直边磨边"), 0, 0, 8},
+                                                    {3, QStringLiteral("1 mm PVC"), 1, 30, 2.5}}));
+        TfrmSettings again;
+        QCOMPARE(Find<QTableWidget>(again, "tblEdgeTypes")->item(2, 2)->text(), QStringLiteral("30"));
     }
 
     void boundsAreAccepted()
