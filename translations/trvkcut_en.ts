@@ -2715,6 +2715,14 @@ Add grid rows under Settings → Grids.</translation>
         <source>数据库…</source>
         <translation>Database…</translation>
     </message>
+    <message>
+        <source>报价单…</source>
+        <translation>Quote…</translation>
+    </message>
+    <message>
+        <source>当前没有切割方案，请先计算或打开方案文件！</source>
+        <translation>There is no cutting scheme. Calculate one or open a project file first!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMaterialForm</name>
@@ -2840,6 +2848,65 @@ Add grid rows under Settings → Grids.</translation>
     <message>
         <source>-已切割</source>
         <translation>-cut</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuote</name>
+    <message>
+        <source>报价单</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>按所用原材计价</source>
+        <translation>By the sheets used</translation>
+    </message>
+    <message>
+        <source>按成品面积计价</source>
+        <translation>By the pieces&apos; area</translation>
+    </message>
+    <message>
+        <source>客户：</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>计价方式：</source>
+        <translation>Pricing:</translation>
+    </message>
+    <message>
+        <source>每块最小计价面积(m²)：</source>
+        <translation>Least area charged a piece (m²):</translation>
+    </message>
+    <message>
+        <source>切割费(每米)：</source>
+        <translation>Cutting (per metre):</translation>
+    </message>
+    <message>
+        <source>税率(%)：</source>
+        <translation>Tax rate (%):</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿|*.xlsx</source>
+        <translation>Excel workbook|*.xlsx</translation>
+    </message>
+    <message>
+        <source>-报价单</source>
+        <translation>-quote</translation>
+    </message>
+    <message>
+        <source>报价单已导出：%1</source>
+        <translation>The quote was exported: %1</translation>
     </message>
 </context>
 <context>

@@ -2715,6 +2715,14 @@
         <source>数据库…</source>
         <translation>数据库…</translation>
     </message>
+    <message>
+        <source>报价单…</source>
+        <translation>报价单…</translation>
+    </message>
+    <message>
+        <source>当前没有切割方案，请先计算或打开方案文件！</source>
+        <translation>当前没有切割方案，请先计算或打开方案文件！</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMaterialForm</name>
@@ -2840,6 +2848,65 @@
     <message>
         <source>-已切割</source>
         <translation>-已切割</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuote</name>
+    <message>
+        <source>报价单</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>按所用原材计价</source>
+        <translation>按所用原材计价</translation>
+    </message>
+    <message>
+        <source>按成品面积计价</source>
+        <translation>按成品面积计价</translation>
+    </message>
+    <message>
+        <source>客户：</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>计价方式：</source>
+        <translation>计价方式：</translation>
+    </message>
+    <message>
+        <source>每块最小计价面积(m²)：</source>
+        <translation>每块最小计价面积(m²)：</translation>
+    </message>
+    <message>
+        <source>切割费(每米)：</source>
+        <translation>切割费(每米)：</translation>
+    </message>
+    <message>
+        <source>税率(%)：</source>
+        <translation>税率(%)：</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>导出Excel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿|*.xlsx</source>
+        <translation>Excel 工作簿|*.xlsx</translation>
+    </message>
+    <message>
+        <source>-报价单</source>
+        <translation>-报价单</translation>
+    </message>
+    <message>
+        <source>报价单已导出：%1</source>
+        <translation>报价单已导出：%1</translation>
     </message>
 </context>
 <context>

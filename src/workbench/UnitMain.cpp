@@ -42,6 +42,7 @@
 #include "workbench/ResultView.h"
 #include "workbench/StockCommands.h"
 #include "workbench/UnitImportJob.h"
+#include "workbench/UnitQuote.h"
 #include "workbench/UnitSettings.h"
 #include "workbench/UnitTbOpt.h"
 
@@ -201,6 +202,7 @@ void TfrmMain::BuildMenus()
     file->addAction(Action("mnuImport", tr("导入…"), &TfrmMain::ImportClick));
     file->addAction(Action("mnuImportCsv", tr("导入CSV…"), &TfrmMain::ImportCsvClick));
     file->addAction(Action("mnuExportCsv", tr("导出CSV…"), &TfrmMain::ExportCsvClick));
+    file->addAction(Action("mnuQuote", tr("报价单…"), &TfrmMain::QuoteClick));
     file->addSeparator();
     QAction* exit = Action("mnuExit", tr("退出(&X)"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -806,6 +808,16 @@ void TfrmMain::DatabaseClick()
     ApplyConfig();
     LoadShowSet();
     resultView->ShowLayout();
+}
+
+void TfrmMain::QuoteClick()
+{
+    if (job.Schame.isEmpty()) {
+        Dialogs().InfoBox(tr("当前没有切割方案，请先计算或打开方案文件！"));
+        return;
+    }
+    const TEdgeTypes edgeTypes = MergedEdgeTypes(job.edgeTypes, TBLL().GetEdgeTypes());
+    TfrmQuote(job.Schame, job.SawPrm(), job.eleArr, edgeTypes, this).exec();
 }
 
 void TfrmMain::TimersClick()

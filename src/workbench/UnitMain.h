@@ -69,6 +69,7 @@ public:
     void BackupClick();      // 数据备份
     void RestoreClick();     // 数据还原
     void DatabaseClick();    // 数据库…
+    void QuoteClick();       // 报价单…
     void TimersClick();      // the performance timers' report
     void HomeClick();
     void AboutClick();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include "PdfText.h"
 #include "WindowFixture.h"
 #include "WorkbookReaders.h"
+#include "platform/NumberText.h"
 #include "projectfile/UnitFileOpt.h"
 #include "results/CutStats.h"
 #include "results/UnitD2RectDisp.h"
@@ -25,6 +28,7 @@
 #include "workbench/ResultView.h"
 #include "workbench/UPrintSelPbt.h"
 #include "workbench/UnitMain.h"
+#include "workbench/UnitQuote.h"
 #include "workbench/UnitSettings.h"
 
 namespace {
@@ -66,6 +70,52 @@ class TestReports : public QObject
     Q_OBJECT
 
 private slots:
+    // 文件 → 报价单…: nothing without a scheme; the quote by the pieces' area previewed (to a
+    // PDF) and exported with its numbers, its total what the quote model gives.
+    void quoteFromTheWindow()
+    {
+        {
+            TWindowFixture fixture;
+            TfrmMain empty;
+            Trigger(empty, "mnuQuote");
+            QCOMPARE(fixture.dialogs.Texts(QStringLiteral("info")),
+                     QStringList{QStringLiteral("当前没有切割方案，请先计算或打开方案文件！")});
+        }
+        TSchemeWindow scheme;
+        TScriptedDialogs& dialogs = scheme.fixture.dialogs;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("quote.pdf"));
+        const QString xlsx = dir.filePath(QStringLiteral("quote.xlsx"));
+        dialogs.printFiles = {pdf};
+        dialogs.fileNames = {xlsx};
+        double total = 0;
+        OnModal<TfrmQuote>([&](TfrmQuote& quote) {
+            quote.findChild<QLineEdit*>(QStringLiteral("txtCustomer"))->setText(QStringLiteral("李四"));
+            quote.findChild<QComboBox*>(QStringLiteral("cbRule"))->setCurrentIndex(1);
+            quote.findChild<QDoubleSpinBox*>(QStringLiteral("spMinArea"))->setValue(0.5);
+            quote.findChild<QDoubleSpinBox*>(QStringLiteral("spTax"))->setValue(6);
+            quote.findChild<QDoubleSpinBox*>(QStringLiteral("spCutPrice"))
+                ->setValue(3); // the sheets cost nothing
+            const TQuote made = quote.Quote();
+            QCOMPARE(made.terms.rule, TQuoteRule::Parts);
+            total = made.Total();
+            quote.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+            quote.findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+            quote.reject();
+        });
+        Trigger(scheme.window, "mnuQuote");
+        QVERIFY(total > 0);
+        const QString text = PdfPages(pdf).join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("李四")) &&
+                     text.contains(FixedText(total, 2, LocaleDecimalPoint())),
+                 qPrintable(text));
+        const TReadBack back = ReadBackIndependently(xlsx);
+        QVERIFY(back.ok);
+        const QJsonArray last = back.rows.last().toArray();
+        QCOMPARE(last.at(1).toString(), QStringLiteral("总计"));
+        QVERIFY(qFuzzyCompare(last.at(6).toDouble(), total));
+    }
+
     // File dialogs start beside the job with its name; without a job, where the last one
     // was chosen.
     void fileDialogsStartBesideTheJob()

@@ -31,10 +31,25 @@ void PrintQuote(QPagedPaintDevice& device, const TWorksheet& sheet)
         const auto cell = sheet.Cells().find({row, col});
         return cell == sheet.Cells().end() ? QString() : CellText(cell->second);
     };
-    QString html = QStringLiteral("<h2 align=\"center\">%1</h2><table width=\"100%\" cellspacing=\"0\" "
-                                  "cellpadding=\"4\" border=\"1\">")
-                       .arg(at(1, 1));
-    for (int row = 2; row <= rows; ++row) {
+    // the heading's rows (customer, date, the pricing rule) as lines; the table from the
+    // first row of five cells or more
+    const auto filled = [&](int row) {
+        int cells = 0;
+        for (int col = 1; col <= columns; ++col)
+            cells += !at(row, col).isEmpty();
+        return cells;
+    };
+    QString html = QStringLiteral("<h2 align=\"center\">%1</h2>").arg(at(1, 1));
+    int row = 2;
+    for (; row <= rows && filled(row) < 5; ++row) {
+        QStringList texts;
+        for (int col = 1; col <= columns; ++col)
+            if (!at(row, col).isEmpty())
+                texts << at(row, col);
+        html += QStringLiteral("<p>%1</p>").arg(texts.join(QStringLiteral(" ")));
+    }
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\">");
+    for (; row <= rows; ++row) {
         html += QStringLiteral("<tr>");
         for (int col = 1; col <= columns; ++col) {
             const auto cell = sheet.Cells().find({row, col});
