@@ -829,6 +829,18 @@
         <source>（另有 %1 件放不进任何原材）</source>
         <translation> (%1 more pieces fit no sheet)</translation>
     </message>
+    <message>
+        <source>封边 %1：</source>
+        <translation>Edge work %1:</translation>
+    </message>
+    <message>
+        <source>长度：</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>金额：</source>
+        <translation>Amount:</translation>
+    </message>
 </context>
 <context>
     <name>ServerBackup</name>

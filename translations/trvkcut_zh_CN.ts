@@ -829,6 +829,18 @@
         <source>（另有 %1 件放不进任何原材）</source>
         <translation>（另有 %1 件放不进任何原材）</translation>
     </message>
+    <message>
+        <source>封边 %1：</source>
+        <translation>封边 %1：</translation>
+    </message>
+    <message>
+        <source>长度：</source>
+        <translation>长度：</translation>
+    </message>
+    <message>
+        <source>金额：</source>
+        <translation>金额：</translation>
+    </message>
 </context>
 <context>
     <name>ServerBackup</name>

@@ -286,8 +286,14 @@ void Render(const TSolvedJob& solved, const TSolveOptions& options, QTextStream&
         }
     } else {
         const TSchemePages pages = ReportPages(SchemeHeading(options.input),
-                                               {solved.schame, solved.result, solved.prm, solved.job.raws,
-                                                solved.job.eles, TConfig().rawShowPrice},
+                                               {solved.schame,
+                                                solved.result,
+                                                solved.prm,
+                                                solved.job.raws,
+                                                solved.job.eles,
+                                                TConfig().rawShowPrice,
+                                                {},
+                                                solved.job.edgeTypes},
                                                options.details);
         QPdfWriter pdf(&outputs.Add(options.pdfFile));
         SetUpSchemePdf(pdf, pages.heading);

@@ -5,6 +5,7 @@
 
 #include "platform/NumberText.h"
 #include "results/CutStats.h"
+#include "results/EdgeTotals.h"
 #include "results/MaterialResults.h"
 #include "results/PartTally.h"
 #include "results/UnitD2RectDisp.h"
@@ -36,6 +37,15 @@ QList<QStringList> SawRows(const TSchemeFigures& f)
                              QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
                              QCoreApplication::translate("SchemeSummary", "锯切长度："),
                              SizeText(length) + QStringLiteral(" mm")}};
+    for (const TEdgeTotal& edge : EdgeTotals(f.schame, f.eles, f.edgeTypes)) {
+        QStringList row{QCoreApplication::translate("SchemeSummary", "封边 %1：").arg(edge.type.number),
+                        edge.type.name, QCoreApplication::translate("SchemeSummary", "长度："),
+                        FixedText(edge.metres, 2, LocaleDecimalPoint()) + QStringLiteral(" m")};
+        if (f.showPrice == 1)
+            row << QCoreApplication::translate("SchemeSummary", "金额：")
+                << FixedText(edge.Price(), 2, LocaleDecimalPoint());
+        rows << row;
+    }
     rows << OffcutSummaryRow(f.result);
     if (const QStringList bound = DeepBoundTexts(f.schame, f.bound); !bound.isEmpty())
         rows << bound;

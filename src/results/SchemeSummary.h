@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optimizer/EdgeWork.h"
 #include "optimizer/SchemeBound.h"
 #include "optimizer/UnitD2Rect.h"
 #include "results/ResultTypes.h"
@@ -13,8 +14,9 @@ struct TSchemeFigures
     const TD2RPrm& prm; // the parameters the scheme was made with
     const TD2RRawArr& raws;
     const TD2REleArr& eles;
-    int showPrice = 0;       // 1: the price total too
-    TSchemeBound bound = {}; // the deep search's, when it made the scheme
+    int showPrice = 0;         // 1: the price total too
+    TSchemeBound bound = {};   // the deep search's, when it made the scheme
+    TEdgeTypes edgeTypes = {}; // what the parts' edge work is named and priced by
 };
 
 // After a deep search: "下界 N 张", then the gap to the bound's area or "已达下界" when the
@@ -24,7 +26,8 @@ QStringList DeepBoundTexts(const TD2RSchame& schame, const TSchemeBound& bound);
 // The summary rows of the result: of a job of several materials first a row per material
 // (MaterialSummaryRow), then the totals, and after their first two the saw's figures: kerf,
 // trims and the area's lower bound of sheets, then the cuts and their length over all
-// sheets, then the deep search's bound (none without a scheme).
+// sheets, the metres of edge work per type, then the deep search's bound (none without a
+// scheme).
 void OutSummary(TTreeList& tree, const TSchemeFigures& figures);
 QList<QStringList> SummaryRows(const TSchemeFigures& figures);
 

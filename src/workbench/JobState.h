@@ -34,6 +34,10 @@ struct TJobState
     double dv = 0; // mm per pixel of the large view
     TConfig Config;
 
+    // The edge types the job's parts are priced and totalled with: the job's own, then the
+    // database's of other numbers.
+    TEdgeTypes AllEdgeTypes() const { return MergedEdgeTypes(edgeTypes, TBLL().GetEdgeTypes()); }
+
     // The parameters the saw's plan of Schame is made with: Schame's, in the cut order now set.
     TD2RPrm SawPrm() const
     {

@@ -103,7 +103,7 @@ void TResultReports::ExportScheme(bool details)
     auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const TSchemePages pages = ReportPages(SchemeHeading(job.curFileName),
                                            {job.Schame, job.SchRslt, job.SawPrm(), job.rawArr, job.eleArr,
-                                            job.Config.rawShowPrice, job.SchameBound},
+                                            job.Config.rawShowPrice, job.SchameBound, job.AllEdgeTypes()},
                                            details);
     try {
         TOutputFiles file;

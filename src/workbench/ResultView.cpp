@@ -220,7 +220,7 @@ void TResultView::OutResult()
 {
     const TD2Result result;
     OutSummary(*treeResult, {job.Schame, job.SchRslt, job.SchamePrm, job.rawArr, job.eleArr,
-                             job.Config.rawShowPrice, job.SchameBound});
+                             job.Config.rawShowPrice, job.SchameBound, job.AllEdgeTypes()});
     result.OutBinSize(*treeBin, job.SchRslt);
     result.OutNoCutEle(*treeNoCutEle, job.SchRslt);
     for (int tab = 0; tab < listTabs->count(); ++tab)

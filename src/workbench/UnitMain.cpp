@@ -816,8 +816,7 @@ void TfrmMain::QuoteClick()
         Dialogs().InfoBox(tr("当前没有切割方案，请先计算或打开方案文件！"));
         return;
     }
-    const TEdgeTypes edgeTypes = MergedEdgeTypes(job.edgeTypes, TBLL().GetEdgeTypes());
-    TfrmQuote(job.Schame, job.SawPrm(), job.eleArr, edgeTypes, this).exec();
+    TfrmQuote(job.Schame, job.SawPrm(), job.eleArr, job.AllEdgeTypes(), this).exec();
 }
 
 void TfrmMain::TimersClick()

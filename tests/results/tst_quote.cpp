@@ -2,6 +2,8 @@
 
 #include "results/CutStats.h"
 #include "results/Quote.h"
+#include "results/SchemeSummary.h"
+#include "results/UnitD2RectDisp.h"
 
 namespace {
 
@@ -107,6 +109,21 @@ private slots:
         const double net = doorPrice + smallPrice + 64 + sawMm / 1000 * 2;
         QVERIFY(qFuzzyCompare(quote.Net(), net));
         QVERIFY(qFuzzyCompare(quote.Total(), net * 1.1));
+    }
+
+    // The window's summary and the printed scheme name the edge work per type.
+    void summaryNamesTheEdgeWork()
+    {
+        const TFixture f;
+        const TD2Rslt result = TD2Result().GetResult(f.schame, TD2RPrm(), f.eles);
+        const TD2RPrm prm;
+        const TD2RRawArr raws;
+        const QList<QStringList> rows = SummaryRows({f.schame, result, prm, raws, f.eles, 1, {}, f.types});
+        QVERIFY2(rows.contains(QStringList{"封边 1：", "直边磨边", "长度：", "8.00 m", "金额：", "64.00"}),
+                 qPrintable(rows.last().join(QLatin1Char(' '))));
+        const QList<QStringList> plain = SummaryRows({f.schame, result, prm, raws, f.eles, 0, {}, {}});
+        QVERIFY(
+            plain.contains(QStringList{"封边 1：", "", "长度：", "8.00 m", "", ""})); // a type no table names
     }
 };
 
