@@ -201,6 +201,10 @@
         <source>材料</source>
         <translation>Material</translation>
     </message>
+    <message>
+        <source>封边</source>
+        <translation>Edges</translation>
+    </message>
 </context>
 <context>
     <name>LabelFields</name>

@@ -201,6 +201,10 @@
         <source>材料</source>
         <translation>材料</translation>
     </message>
+    <message>
+        <source>封边</source>
+        <translation>封边</translation>
+    </message>
 </context>
 <context>
     <name>LabelFields</name>

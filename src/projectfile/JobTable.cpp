@@ -32,6 +32,7 @@ const QList<TFieldNames> KnownNames{
     {TJobField::Count, {"数量", "件数", "张数", "块数", "可用量", "qty", "quantity", "count", "pcs", "数"}},
     {TJobField::Name, {"名称", "零件名称", "原材名称", "名字", "name", "part"}},
     {TJobField::Material, {"材料", "材质", "material", "材料名称"}},
+    {TJobField::Edges, {"封边", "磨边", "edges", "edge", "edging"}},
     {TJobField::Grain, {"纹理", "纹路", "有纹路", "有纹理", "grain"}},
     {TJobField::Note1, {"备注", "备注1", "note", "note1", "remark", "notes"}},
     {TJobField::Note2, {"备注2", "note2"}},
@@ -74,9 +75,9 @@ QString Value(const std::map<TJobField, QString>& cells, TJobField field)
 QList<TJobField> JobFieldsOf(TJobListKind kind)
 {
     if (kind == TJobListKind::Parts)
-        return {TJobField::Ignore, TJobField::Length,  TJobField::Width, TJobField::Count,
-                TJobField::Grain,  TJobField::Name,    TJobField::Note1, TJobField::Note2,
-                TJobField::Note3,  TJobField::Material};
+        return {TJobField::Ignore, TJobField::Length,   TJobField::Width, TJobField::Count,
+                TJobField::Grain,  TJobField::Name,     TJobField::Note1, TJobField::Note2,
+                TJobField::Note3,  TJobField::Material, TJobField::Edges};
     return {TJobField::Ignore, TJobField::Length, TJobField::Width, TJobField::Count,
             TJobField::Price,  TJobField::Name,   TJobField::Prio,  TJobField::Material};
 }
@@ -106,6 +107,8 @@ QString JobFieldCaption(TJobField field)
         return QCoreApplication::translate("JobTable", "优先");
     case TJobField::Material:
         return QCoreApplication::translate("JobTable", "材料");
+    case TJobField::Edges:
+        return QCoreApplication::translate("JobTable", "封边");
     case TJobField::Ignore:
         break;
     }
@@ -182,6 +185,10 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
         const double price = Value(cell, TJobField::Price).isEmpty()
                                  ? 0
                                  : number(TJobField::Price, 0, JobLimits::MaxPrice, false);
+        QString edgeProblem;
+        const std::optional<TEdgeCode> edges = ParseEdgeCode(Value(cell, TJobField::Edges), &edgeProblem);
+        if (!edges && problem.isEmpty())
+            problem = edgeProblem;
         if (!problem.isEmpty()) {
             table.skipped << QCoreApplication::translate("JobTable", "第 %1 行：%2")
                                  .arg(rowNumbers.value(r, firstRow + static_cast<int>(r)))
@@ -211,6 +218,7 @@ TJobTable JobListFromRows(const QList<QStringList>& rows, const QList<TJobField>
             ele.Demo3 = Value(cell, TJobField::Note3);
             ele.Rotation = Truth(Value(cell, TJobField::Grain)) ? 0 : 1;
             ele.Material = MaterialKey(Value(cell, TJobField::Material));
+            ele.Edges = edges->Text();
             KeepLongSideAsLength(ele);
             table.eles << ele;
         }

@@ -23,7 +23,8 @@ enum class TJobField {
     Note3,
     Price,
     Prio,
-    Material
+    Material,
+    Edges // four digits of edge work (optimizer/EdgeWork.h)
 };
 QList<TJobField> JobFieldsOf(TJobListKind kind); // in the choosers' order, Ignore first
 QString JobFieldCaption(TJobField field);

@@ -9,6 +9,7 @@
 #include "optimizer/CutTree.h"
 #include "optimizer/D2RectThread.h"
 #include "platform/OutputFiles.h"
+#include "projectfile/JobTable.h"
 #include "projectfile/TextEnvelope.h"
 #include "projectfile/UnitFileOpt.h"
 
@@ -584,6 +585,41 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TFileError, opened.Open(path));
         QVERIFY(opened.Open(path, QStringLiteral("another key")));
         QCOMPARE(opened.eleArr, job.eles);
+    }
+
+    // A workbook job's 封边 column: the same four digits (turned with a part entered the other
+    // way round); a row with a code that is none is left out and named.
+    void workbookJobsCarryEdgeWork()
+    {
+        const QList<TJobField> fields = GuessJobFields(
+            {QStringLiteral("长度"), QStringLiteral("宽度"), QStringLiteral("数量"), QStringLiteral("封边")},
+            TJobListKind::Parts);
+        QCOMPARE(fields.last(), TJobField::Edges);
+        const TJobTable table = JobListFromRows({{"800", "400", "2", "1120"},
+                                                 {"300", "600", "1", "2011"},
+                                                 {"500", "500", "1", "12"},
+                                                 {"700", "300", "1", ""}},
+                                                fields, TJobListKind::Parts, 2);
+        QCOMPARE(table.eles.size(), 3);
+        QCOMPARE(table.eles[0].Edges, QStringLiteral("1120"));
+        QCOMPARE(table.eles[1].Edges, QStringLiteral("1120")); // 600 × 300 now
+        QCOMPARE(table.eles[2].Edges, QString());
+        QCOMPARE(table.skipped.size(), 1);
+        QVERIFY2(table.skipped[0].startsWith(QStringLiteral("第 4 行：封边“12”应为四位数字")),
+                 qPrintable(table.skipped[0]));
+
+        // the project file keeps the codes and the types they name
+        TD2REleArr eles = table.eles;
+        const TEdgeTypes types{{1, QStringLiteral("直边磨边"), 0, 0, 8},
+                               {2, QStringLiteral("斜边"), 0, 10, 12},
+                               {5, QStringLiteral("不用"), 0, 0, 1}};
+        const TProjectContent read = ParseProjectXml(
+            ProjectXml({Sheet(2440, 1220, 5, 0, 1, QStringLiteral("板"))}, eles, TD2RPrm(), {}, types));
+        QCOMPARE(read.eles, eles);
+        QCOMPARE(read.edgeTypes, types.mid(0, 2)); // those the parts name
+        // a file whose parts have none is written as before: no edge types at all
+        QVERIFY(!ProjectXml({Sheet(2440, 1220, 5, 0, 1, QStringLiteral("板"))}, {}, TD2RPrm(), {}, types)
+                     .contains(QStringLiteral("EDGT")));
     }
 };
 
