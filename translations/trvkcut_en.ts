@@ -97,6 +97,30 @@
         <source>封边“%1”应为四位数字（长边1、长边2、宽边1、宽边2 的封边类型编号，0 为不封边）</source>
         <translation>edge work &quot;%1&quot; should be four digits (the edge type numbers of length side 1, length side 2, width side 1, width side 2; 0 for none)</translation>
     </message>
+    <message>
+        <source>长边1</source>
+        <translation>Length side 1</translation>
+    </message>
+    <message>
+        <source>长边2</source>
+        <translation>Length side 2</translation>
+    </message>
+    <message>
+        <source>宽边1</source>
+        <translation>Width side 1</translation>
+    </message>
+    <message>
+        <source>宽边2</source>
+        <translation>Width side 2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>类型 %1（未定义）</source>
+        <translation>type %1 (not defined)</translation>
+    </message>
 </context>
 <context>
     <name>EditChecks</name>

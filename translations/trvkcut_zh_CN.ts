@@ -97,6 +97,30 @@
         <source>封边“%1”应为四位数字（长边1、长边2、宽边1、宽边2 的封边类型编号，0 为不封边）</source>
         <translation>封边“%1”应为四位数字（长边1、长边2、宽边1、宽边2 的封边类型编号，0 为不封边）</translation>
     </message>
+    <message>
+        <source>长边1</source>
+        <translation>长边1</translation>
+    </message>
+    <message>
+        <source>长边2</source>
+        <translation>长边2</translation>
+    </message>
+    <message>
+        <source>宽边1</source>
+        <translation>宽边1</translation>
+    </message>
+    <message>
+        <source>宽边2</source>
+        <translation>宽边2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>类型 %1（未定义）</source>
+        <translation>类型 %1（未定义）</translation>
+    </message>
 </context>
 <context>
     <name>EditChecks</name>

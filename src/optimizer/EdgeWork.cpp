@@ -83,6 +83,31 @@ TEdgeTypes MergedEdgeTypes(const TEdgeTypes& first, const TEdgeTypes& second)
     return merged;
 }
 
+QString DescribeEdgeCode(const QString& code, const TEdgeTypes& types)
+{
+    QString reason;
+    const std::optional<TEdgeCode> parsed = ParseEdgeCode(code, &reason);
+    if (!parsed)
+        return reason;
+    const char* const sides[] = {
+        QT_TRANSLATE_NOOP("EdgeWork", "长边1"), QT_TRANSLATE_NOOP("EdgeWork", "长边2"),
+        QT_TRANSLATE_NOOP("EdgeWork", "宽边1"), QT_TRANSLATE_NOOP("EdgeWork", "宽边2")};
+    QStringList texts;
+    for (int side = 0; side < 4; ++side) {
+        const int type = parsed->sides[side];
+        if (type == 0)
+            continue;
+        const auto known =
+            std::find_if(types.begin(), types.end(), [type](const TEdgeType& t) { return t.number == type; });
+        texts << QCoreApplication::translate("EdgeWork", "%1：%2")
+                     .arg(QCoreApplication::translate("EdgeWork", sides[side]),
+                          known == types.end()
+                              ? QCoreApplication::translate("EdgeWork", "类型 %1（未定义）").arg(type)
+                              : known->name);
+    }
+    return texts.join(QStringLiteral("  "));
+}
+
 int MissingEdgeType(const TEdgeCode& code, const TEdgeTypes& types)
 {
     for (const int type : code.sides) {

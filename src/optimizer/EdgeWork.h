@@ -55,6 +55,10 @@ TEdgeTypes MergedEdgeTypes(const TEdgeTypes& first, const TEdgeTypes& second);
 // The first type number a code names that `types` does not hold, or 0.
 int MissingEdgeType(const TEdgeCode& code, const TEdgeTypes& types);
 
+// What a code means, side by side: "长边1：直边磨边  长边2：直边磨边  宽边1：斜边"; a type no table
+// holds is named by its number; a code that is none, why; nothing for no edge work.
+QString DescribeEdgeCode(const QString& code, const TEdgeTypes& types);
+
 // The length of edge work on one piece of a part, per type number (index 1-9), in mm: each
 // side with a type, its finished length plus the type's overlength.
 std::array<double, MaxEdgeTypes + 1> EdgeLengthsOfPiece(const TD2REle& part, const TEdgeTypes& types);

@@ -464,6 +464,14 @@ QStringList TInputGrid::Materials() const
     return materials;
 }
 
+void TInputGrid::SetEdgeTypes(std::function<TEdgeTypes()> types)
+{
+    model->SetToolTips([this, types = std::move(types)](int col, int row) {
+        return col == EdgesColumn && kind == Kind::Parts ? DescribeEdgeCode(grid.Cell(col, row), types())
+                                                         : QString();
+    });
+}
+
 bool TInputGrid::HoldsEdges() const
 {
     if (kind != Kind::Parts)

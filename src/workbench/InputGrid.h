@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "optimizer/EdgeWork.h"
 #include "platform/TStringGrid.h"
 
 class QAction;
@@ -78,6 +79,8 @@ public:
     void ShowEdges(bool used);
     // What a material cell offers while it is typed into.
     void SetMaterialChoices(std::function<QStringList()> choices) { materialChoices = std::move(choices); }
+    // The edge types the 封边 cells' tooltips name their codes by.
+    void SetEdgeTypes(std::function<TEdgeTypes()> types);
     QStringList MaterialChoices() const { return materialChoices ? materialChoices() : QStringList(); }
 
 signals:

@@ -115,6 +115,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent) : QMainWindow(
         connect(&grid->Grid(), &TStringGrid::Reset, this, &TfrmMain::ShowMaterialColumns);
     }
     sgEle->SetMaterialChoices([this] { return sgRaw->Materials(); });
+    sgEle->SetEdgeTypes([this] { return job.AllEdgeTypes(); });
     BuildReportActions();
     BuildActions();
     BuildMenus();

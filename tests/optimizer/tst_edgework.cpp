@@ -87,6 +87,11 @@ private slots:
         TD2REle plain;
         plain.Edges = QStringLiteral("0200");
         QCOMPARE(NamedEdgeTypes({plain}, merged), own);
+
+        QCOMPARE(DescribeEdgeCode(QStringLiteral("1203"), types),
+                 QStringLiteral("长边1：直边磨边  长边2：1 mm PVC  宽边2：类型 3（未定义）"));
+        QVERIFY(DescribeEdgeCode(QStringLiteral("12"), types).startsWith(QStringLiteral("封边“12”")));
+        QVERIFY(DescribeEdgeCode(QString(), types).isEmpty());
     }
 };
 

@@ -320,6 +320,10 @@ private slots:
         QCOMPARE(parts.Cell(TInputGrid::EdgesColumn, 1), QStringLiteral("1120"));
         QCOMPARE(parts.Cell(TInputGrid::EdgesColumn, 0), QStringLiteral("封边"));
         QVERIFY(parts.ColWidth(TInputGrid::EdgesColumn) > 0);
+        const QAbstractItemModel* shown = window.EleGrid()->View()->model();
+        QCOMPARE(shown->data(shown->index(0, TInputGrid::EdgesColumn), Qt::ToolTipRole).toString(),
+                 QStringLiteral("长边1：直边磨边  长边2：直边磨边  宽边1：斜边"));
+        QVERIFY(!shown->data(shown->index(1, TInputGrid::EdgesColumn), Qt::ToolTipRole).isValid());
 
         parts.SetCell(TInputGrid::EdgesColumn, 2, QStringLiteral("2000"));
         const QString second = fixture.Path(QStringLiteral("second.FTC"));

@@ -52,6 +52,10 @@ QVariant TStringGridModel::data(const QModelIndex& index, int role) const
         return QPalette().brush(QPalette::Button);
     if (role == Qt::TextAlignmentRole && index.column() == 0)
         return int(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && toolTips) {
+        const QString tip = toolTips(index.column(), index.row() + 1);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     return QVariant();
 }
 

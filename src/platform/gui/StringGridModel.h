@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QAbstractTableModel>
 
 #include "platform/TStringGrid.h"
@@ -22,10 +24,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The tooltip of a cell (column, grid row), or none.
+    void SetToolTips(std::function<QString(int col, int row)> tips) { toolTips = std::move(tips); }
+
 private:
     void GridReset();
 
     TStringGrid& grid;
+    std::function<QString(int, int)> toolTips;
     int rows = 0;
     int cols = 0;
 };
