@@ -280,6 +280,10 @@
         <source>库位</source>
         <translation>Place</translation>
     </message>
+    <message>
+        <source>封边</source>
+        <translation>Edges</translation>
+    </message>
 </context>
 <context>
     <name>LabelLegend</name>

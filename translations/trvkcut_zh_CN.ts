@@ -280,6 +280,10 @@
         <source>库位</source>
         <translation>库位</translation>
     </message>
+    <message>
+        <source>封边</source>
+        <translation>封边</translation>
+    </message>
 </context>
 <context>
     <name>LabelLegend</name>

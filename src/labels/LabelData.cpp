@@ -42,10 +42,11 @@ TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool
             for (const TRectEle& e : gene.EleList) {
                 if (Full(rows, cut))
                     return rows;
-                const QString ordered =
-                    e.XH >= 1 && e.XH <= parts.size() ? QString::number(parts[e.XH - 1].Count) : QString();
+                const bool known = e.XH >= 1 && e.XH <= parts.size();
+                const QString ordered = known ? QString::number(parts[e.XH - 1].Count) : QString();
                 rows.append({QString::number(n + 1), QString::number(e.XH), e.Name, NumberText(e.Length),
-                             NumberText(e.Width), ordered, e.Demo1, e.Demo2, e.Demo3, QString(), QString()});
+                             NumberText(e.Width), ordered, e.Demo1, e.Demo2, e.Demo3, QString(), QString(),
+                             known ? parts[e.XH - 1].Edges : QString()});
             }
         }
     }
@@ -84,7 +85,7 @@ TLabelRows OffcutLabelRows(const TD2RSchame& schame, const TBin& bin, const QLis
                 rows.append({QString::number(n + 1), code(n, k, sheet, gene, kept[k]), gene.RawName,
                              NumberText(kept[k].Length), NumberText(kept[k].Width), QStringLiteral("1"),
                              QString(), QString(), QString(), QString(),
-                             bookedRow == booked.end() ? QString() : bookedRow->place});
+                             bookedRow == booked.end() ? QString() : bookedRow->place, QString()});
             }
         }
     }

@@ -16,7 +16,8 @@ const QStringList LabelFields{QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields",
                               QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注2")),
                               QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "备注3")),
                               QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "其它")),
-                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "库位"))};
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "库位")),
+                              QString::fromUtf8(QT_TRANSLATE_NOOP("LabelFields", "封边"))};
 // A field's name as shown (the names themselves are kept in templates as they are).
 QString ShownFieldName(const QString& field);
 
@@ -32,7 +33,8 @@ constexpr qsizetype MaxLabelRows = 1000000;
 
 // One label per cut piece: for each layout (numbered from 1), as many times as sheets are
 // cut with it, each placed part: layout, part number, name, length and width as placed,
-// the ordered quantity of the part, its three notes, an empty 其它 and 库位.
+// the ordered quantity of the part, its three notes, an empty 其它 and 库位, and its edge work
+// ("1120": length side 1, length side 2, width side 1, width side 2).
 // Labels beyond MaxLabelRows are left out and `cut` (when given) set.
 TLabelRows PartLabelRows(const TD2RSchame& schame, const TD2REleArr& parts, bool* cut = nullptr);
 

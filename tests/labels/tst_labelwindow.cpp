@@ -484,7 +484,9 @@ private slots:
     void dataGridFromTheScheme()
     {
         TWindowFixture fixture;
-        TfrmLabelPrint window(nullptr, TwoSheets(), FourLayoutParts(), TBin{100, 100});
+        TD2REleArr parts = FourLayoutParts();
+        parts[2].Edges = QStringLiteral("1100"); // 门板 ground on both long sides
+        TfrmLabelPrint window(nullptr, TwoSheets(), parts, TBin{100, 100});
         window.show();
         QCOMPARE(window.sgD->rowCount(), 6 + 2); // 3 parts × 2 sheets, the captions and an empty row
         QCOMPARE(window.gpData->title(), QStringLiteral("数据：[6]"));
@@ -495,9 +497,11 @@ private slots:
             return cells;
         };
         QCOMPARE(row(0).first(), QStringLiteral("排版序号"));
-        QCOMPARE(row(1), (QStringList{"1", "3", "门板", "400.5", "300", "9", "d1-3", "", "备注三", "", ""}));
+        QCOMPARE(row(1),
+                 (QStringList{"1", "3", "门板", "400.5", "300", "9", "d1-3", "", "备注三", "", "", "1100"}));
         QCOMPARE(row(4), row(1));
-        QCOMPARE(row(3), (QStringList{"1", "2", "背板", "200", "150", "2", "d1-2", "", "备注三", "", ""}));
+        QCOMPARE(row(3),
+                 (QStringList{"1", "2", "背板", "200", "150", "2", "d1-2", "", "备注三", "", "", ""}));
 
         window.cbSource->setCurrentIndex(1); // 余料标签: 199 × 300 and 800 × 150 on each sheet
         QCOMPARE(window.gpData->title(), QStringLiteral("数据：[4]"));
