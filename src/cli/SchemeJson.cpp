@@ -300,8 +300,7 @@ void WriteSchemeJson(const TSolvedJob& solved, const std::function<void(const QB
     member("elapsed_seconds", solved.elapsedSeconds);
     member("parameters", ParametersJson(solved));
     const bool materials = UsesMaterials(solved.job.raws, solved.job.eles);
-    const bool edges = std::any_of(solved.job.eles.begin(), solved.job.eles.end(),
-                                   [](const TD2REle& e) { return !e.Edges.isEmpty(); });
+    const bool edges = UsesEdgeWork(solved.job.eles);
     member("parts", PartsJson(solved.job.eles, materials, edges));
     write("    \"patterns\": [\n");
     TCutStats total;

@@ -39,12 +39,7 @@ QString SummaryText(const TSolvedJob& solved)
                  .arg(FixedText(r.TotalPrice, 1, LocaleDecimalPoint()));
     lines << QCoreApplication::translate("SummaryText", "面积下限：%1 张")
                  .arg(SheetLowerBound(solved.job.raws, solved.job.eles, solved.prm));
-    TCutStats saw;
-    for (const TD2RGene& gene : solved.schame) {
-        const TCutStats cuts = CountCuts(gene, solved.prm);
-        saw.length += gene.RawCount * cuts.length;
-        saw.trimLength += gene.RawCount * cuts.trimLength;
-    }
+    const TCutStats saw = CountSchemeCuts(solved.schame, solved.prm);
     lines << QCoreApplication::translate("SummaryText", "锯切长度：%1 m   修边：%2 m")
                  .arg(FixedText(saw.length / 1000, 2, LocaleDecimalPoint()),
                       FixedText(saw.trimLength / 1000, 2, LocaleDecimalPoint()));

@@ -4,6 +4,18 @@
 
 #include <QCoreApplication>
 
+const TEdgeType* FindEdgeType(const TEdgeTypes& types, int number)
+{
+    const auto found =
+        std::find_if(types.begin(), types.end(), [number](const TEdgeType& t) { return t.number == number; });
+    return found == types.end() ? nullptr : &*found;
+}
+
+bool UsesEdgeWork(const TD2REleArr& parts)
+{
+    return std::any_of(parts.begin(), parts.end(), [](const TD2REle& e) { return !e.Edges.isEmpty(); });
+}
+
 bool TEdgeCode::Any() const
 {
     return std::any_of(sides.begin(), sides.end(), [](int type) { return type != 0; });
@@ -74,8 +86,7 @@ TEdgeTypes MergedEdgeTypes(const TEdgeTypes& first, const TEdgeTypes& second)
 {
     TEdgeTypes merged = first;
     for (const TEdgeType& t : second) {
-        if (std::none_of(first.begin(), first.end(),
-                         [&](const TEdgeType& f) { return f.number == t.number; }))
+        if (!FindEdgeType(first, t.number))
             merged.append(t);
     }
     std::sort(merged.begin(), merged.end(),
@@ -97,13 +108,11 @@ QString DescribeEdgeCode(const QString& code, const TEdgeTypes& types)
         const int type = parsed->sides[side];
         if (type == 0)
             continue;
-        const auto known =
-            std::find_if(types.begin(), types.end(), [type](const TEdgeType& t) { return t.number == type; });
+        const TEdgeType* known = FindEdgeType(types, type);
         texts << QCoreApplication::translate("EdgeWork", "%1：%2")
                      .arg(QCoreApplication::translate("EdgeWork", sides[side]),
-                          known == types.end()
-                              ? QCoreApplication::translate("EdgeWork", "类型 %1（未定义）").arg(type)
-                              : known->name);
+                          known ? known->name
+                                : QCoreApplication::translate("EdgeWork", "类型 %1（未定义）").arg(type));
     }
     return texts.join(QStringLiteral("  "));
 }
@@ -111,8 +120,7 @@ QString DescribeEdgeCode(const QString& code, const TEdgeTypes& types)
 int MissingEdgeType(const TEdgeCode& code, const TEdgeTypes& types)
 {
     for (const int type : code.sides) {
-        if (type != 0 &&
-            std::none_of(types.begin(), types.end(), [type](const TEdgeType& t) { return t.number == type; }))
+        if (type != 0 && !FindEdgeType(types, type))
             return type;
     }
     return 0;
@@ -128,9 +136,8 @@ std::array<double, MaxEdgeTypes + 1> EdgeLengthsOfPiece(const TD2REle& part, con
         const int type = code->sides[side];
         if (type == 0)
             continue;
-        const auto known =
-            std::find_if(types.begin(), types.end(), [type](const TEdgeType& t) { return t.number == type; });
-        const double overlength = known == types.end() ? 0 : known->overlength;
+        const TEdgeType* known = FindEdgeType(types, type);
+        const double overlength = known ? known->overlength : 0;
         lengths[type] += (side < 2 ? part.Length : part.Width) + overlength;
     }
     return lengths;

@@ -38,6 +38,12 @@ struct TEdgeCode
     bool operator==(const TEdgeCode&) const = default;
 };
 
+// The type of a number in `types`, or none.
+const TEdgeType* FindEdgeType(const TEdgeTypes& types, int number);
+
+// Whether any part row has edge work.
+bool UsesEdgeWork(const TD2REleArr& parts);
+
 // A cell or field as typed: empty (no edge work) or four digits 0-9; blanks around it do
 // not count. Otherwise nothing, and why.
 std::optional<TEdgeCode> ParseEdgeCode(const QString& text, QString* reason = nullptr);

@@ -275,8 +275,7 @@ TJob JobOfRecords(const QList<TCsvRecord>& records, const QString& fileName)
             job.eles.append(ReadPart(reader, static_cast<int>(job.eles.size() + 1)));
         else if (kind == QLatin1String("edge")) {
             const TEdgeType type = ReadEdgeType(reader);
-            if (std::any_of(job.edgeTypes.begin(), job.edgeTypes.end(),
-                            [&](const TEdgeType& t) { return t.number == type.number; }))
+            if (FindEdgeType(job.edgeTypes, type.number))
                 reader.Fail(
                     QCoreApplication::translate("ProjectFile", "NUMBER: edge type %1 is declared twice")
                         .arg(type.number));
@@ -346,8 +345,7 @@ QString JobCsvText(const TJob& job)
         return !r.DbID.isEmpty() && r.DbID != QLatin1String("-1");
     };
     const bool stock = std::any_of(job.raws.begin(), job.raws.end(), fromStock);
-    const bool edges =
-        std::any_of(job.eles.begin(), job.eles.end(), [](const TD2REle& e) { return !e.Edges.isEmpty(); });
+    const bool edges = UsesEdgeWork(job.eles);
     const bool materials = stock || edges || UsesMaterials(job.raws, job.eles);
     QString text =
         QStringLiteral("# TRVKCut job: sheet,LENGTH,WIDTH,COUNT,PRICE,NAME,PRIO%1 / "

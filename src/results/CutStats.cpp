@@ -20,6 +20,19 @@ TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene)
     return stats;
 }
 
+TCutStats CountSchemeCuts(const TD2RSchame& schame, const TD2RPrm& prm)
+{
+    TCutStats total;
+    for (const TD2RGene& gene : schame) {
+        const TCutStats sheet = CountCuts(gene, prm);
+        total.cuts += gene.RawCount * sheet.cuts;
+        total.length += gene.RawCount * sheet.length;
+        total.trimCuts += gene.RawCount * sheet.trimCuts;
+        total.trimLength += gene.RawCount * sheet.trimLength;
+    }
+    return total;
+}
+
 qint64 SheetLowerBound(const TD2RRawArr& raws, const TD2REleArr& eles, const TD2RPrm& prm)
 {
     qint64 sheets = 0;

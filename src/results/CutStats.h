@@ -15,6 +15,8 @@ struct TCutStats
 
 TCutStats CountCuts(const TD2RGene& gene, const TD2RPrm& prm);
 TCutStats CountCuts(const TCutTree& tree, const TD2RGene& gene);
+// Over every sheet the scheme cuts.
+TCutStats CountSchemeCuts(const TD2RSchame& schame, const TD2RPrm& prm);
 
 // The fewest sheets the parts can need by area: the total area of the parts that fit a
 // sheet (sides less the tolerance) over the largest usable sheet area (trims taken off),

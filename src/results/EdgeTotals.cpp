@@ -28,10 +28,9 @@ QList<TEdgeTotal> EdgeTotals(const TD2RSchame& schame, const TD2REleArr& eles, c
     for (int type = 1; type <= MaxEdgeTypes; ++type) {
         if (millimetres[type] == 0)
             continue;
-        const auto known =
-            std::find_if(types.begin(), types.end(), [type](const TEdgeType& t) { return t.number == type; });
+        const TEdgeType* known = FindEdgeType(types, type);
         TEdgeTotal total;
-        total.type = known == types.end() ? TEdgeType{type, QString(), 0, 0, 0} : *known;
+        total.type = known ? *known : TEdgeType{type, QString(), 0, 0, 0};
         total.metres = millimetres[type] / 1000;
         totals.append(total);
     }

@@ -21,7 +21,6 @@ TQuote MakeQuote(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr&
     double sheetsPrice = 0;
     for (const TD2RGene& gene : schame) {
         sheetsPrice += gene.RawCount * gene.RawLength * gene.RawWidth / 1e6 * gene.RawPrice;
-        quote.cutMetres += gene.RawCount * CountCuts(gene, prm).length / 1000;
         for (const TRectEle& piece : gene.EleList) {
             TQuoteLine& line = byRow[piece.XH];
             const double area = piece.Length * piece.Width / 1e6;
@@ -50,5 +49,6 @@ TQuote MakeQuote(const TD2RSchame& schame, const TD2RPrm& prm, const TD2REleArr&
         quote.materialPrice += line.price;
     }
     quote.edges = EdgeTotals(schame, eles, edgeTypes);
+    quote.cutMetres = CountSchemeCuts(schame, prm).length / 1000;
     return quote;
 }

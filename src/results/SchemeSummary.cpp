@@ -14,13 +14,7 @@ namespace {
 
 QList<QStringList> SawRows(const TSchemeFigures& f)
 {
-    qint64 cuts = 0;
-    double length = 0;
-    for (const TD2RGene& gene : f.schame) {
-        const TCutStats saw = CountCuts(gene, f.prm);
-        cuts += gene.RawCount * saw.cuts;
-        length += gene.RawCount * saw.length;
-    }
+    const TCutStats saw = CountSchemeCuts(f.schame, f.prm);
     const TEdge& e = f.prm.Edg;
     QList<QStringList> rows{{QCoreApplication::translate("SchemeSummary", "锯缝："),
                              SizeText(f.prm.BladeWidth) + QStringLiteral(" mm"),
@@ -34,9 +28,9 @@ QList<QStringList> SawRows(const TSchemeFigures& f)
                              QString::number(SheetLowerBound(f.raws, f.eles, f.prm)) +
                                  QCoreApplication::translate("SchemeSummary", " 张")},
                             {QCoreApplication::translate("SchemeSummary", "锯切："),
-                             QString::number(cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
+                             QString::number(saw.cuts) + QCoreApplication::translate("SchemeSummary", " 刀"),
                              QCoreApplication::translate("SchemeSummary", "锯切长度："),
-                             SizeText(length) + QStringLiteral(" mm")}};
+                             SizeText(saw.length) + QStringLiteral(" mm")}};
     for (const TEdgeTotal& edge : EdgeTotals(f.schame, f.eles, f.edgeTypes)) {
         QStringList row{QCoreApplication::translate("SchemeSummary", "封边 %1：").arg(edge.type.number),
                         edge.type.name, QCoreApplication::translate("SchemeSummary", "长度："),

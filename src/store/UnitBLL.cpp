@@ -398,19 +398,17 @@ void TBLL::SetEdgeTypes(const TEdgeTypes& types) const
 void TBLL::WriteEdgeTypes(const TEdgeTypes& types) const
 {
     TsysData& data = TsysData::Instance();
-    {
-        data.SetSql(QStringLiteral("DELETE FROM fxEdgeType"));
+    data.SetSql(QStringLiteral("DELETE FROM fxEdgeType"));
+    data.ExecSql();
+    for (const TEdgeType& t : types) {
+        data.SetSql(QStringLiteral("INSERT INTO fxEdgeType(edgeNo,name,thickness,overlength,price) "
+                                   "VALUES(:edgeNo,:name,:thickness,:overlength,:price)"));
+        data.SetParam(QStringLiteral("edgeNo"), t.number);
+        data.SetParam(QStringLiteral("name"), t.name.isNull() ? QStringLiteral("") : t.name);
+        data.SetParam(QStringLiteral("thickness"), t.thickness);
+        data.SetParam(QStringLiteral("overlength"), t.overlength);
+        data.SetParam(QStringLiteral("price"), t.pricePerM);
         data.ExecSql();
-        for (const TEdgeType& t : types) {
-            data.SetSql(QStringLiteral("INSERT INTO fxEdgeType(edgeNo,name,thickness,overlength,price) "
-                                       "VALUES(:edgeNo,:name,:thickness,:overlength,:price)"));
-            data.SetParam(QStringLiteral("edgeNo"), t.number);
-            data.SetParam(QStringLiteral("name"), t.name.isNull() ? QStringLiteral("") : t.name);
-            data.SetParam(QStringLiteral("thickness"), t.thickness);
-            data.SetParam(QStringLiteral("overlength"), t.overlength);
-            data.SetParam(QStringLiteral("price"), t.pricePerM);
-            data.ExecSql();
-        }
     }
 }
 

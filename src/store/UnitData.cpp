@@ -73,6 +73,12 @@ bool HasTable(const QStringList& tables, const QString& table)
     return tables.contains(table, Qt::CaseInsensitive);
 }
 
+bool HoldsNeededTables(const QStringList& tables)
+{
+    return std::all_of(NeededTables().begin(), NeededTables().end(),
+                       [&](const QString& t) { return HasTable(tables, t); });
+}
+
 } // namespace
 
 std::unique_ptr<TsysData> ChosenDatabase()
@@ -307,10 +313,7 @@ TsysData::TTables TsysData::CheckTables(const QSqlDatabase& db)
     QStringList tables;
     while (query.next())
         tables << query.value(0).toString();
-    return std::all_of(NeededTables().begin(), NeededTables().end(),
-                       [&](const QString& t) { return HasTable(tables, t); })
-               ? TTables::Ours
-               : TTables::Foreign;
+    return HoldsNeededTables(tables) ? TTables::Ours : TTables::Foreign;
 }
 
 TsysData::TTables TsysData::CheckServerTables(const QSqlDatabase& db)
@@ -318,10 +321,7 @@ TsysData::TTables TsysData::CheckServerTables(const QSqlDatabase& db)
     const QStringList tables = db.tables(QSql::Tables);
     if (tables.isEmpty())
         return TTables::None;
-    return std::all_of(NeededTables().begin(), NeededTables().end(),
-                       [&](const QString& t) { return HasTable(tables, t); })
-               ? TTables::Ours
-               : TTables::Foreign;
+    return HoldsNeededTables(tables) ? TTables::Ours : TTables::Foreign;
 }
 
 // A database made now gets the whole schema; one made by an older version what this one
