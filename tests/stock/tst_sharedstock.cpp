@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -251,11 +252,13 @@ private slots:
         const TRunResult refused =
             Trvkcut({QStringLiteral("stock"), QStringLiteral("--db"), db, QStringLiteral("post"), scheme});
         QCOMPARE(refused.code, 3);
-        // the command line speaks the system's language: English here
-        QVERIFY2(refused.err.contains(QStringLiteral("白玻 2440×1220: %1 sheets needed, 0 in stock")
-                                          .arg(taken[QStringLiteral("1")])),
-                 qPrintable(refused.err));
-        QVERIFY(refused.err.contains(QStringLiteral("all its changes were undone")));
+        // the command line speaks the system's language: Chinese under zh_CN, English else
+        const bool chinese = QLocale().language() == QLocale::Chinese;
+        const QString row = chinese ? QStringLiteral("白玻 2440×1220：需要 %1 张，库存 0 张")
+                                    : QStringLiteral("白玻 2440×1220: %1 sheets needed, 0 in stock");
+        QVERIFY2(refused.err.contains(row.arg(taken[QStringLiteral("1")])), qPrintable(refused.err));
+        QVERIFY(refused.err.contains(chinese ? QStringLiteral("本次的全部修改均已撤销")
+                                             : QStringLiteral("all its changes were undone")));
         QCOMPARE(Counts(data), emptied);
         QCOMPARE(LedgerLines(data), lines + 1);
         QVERIFY(before != emptied);
